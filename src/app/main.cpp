@@ -1,0 +1,67 @@
+// PARADOR: parse the command line, open the data folder, then run the game or a script.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/data_folder.hpp"
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "app/script.hpp"
+
+namespace {
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Initialise: options, data folder, script.
+    auto parsed = app::parse_command_line(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    app::Options options = std::get<app::Options>(parsed);
+
+    std::string problem;
+    const auto data_folder = app::prepare_data_folder(options.data_dir, problem);
+    if (!data_folder) {
+        std::cerr << "parador: " << problem << '\n';
+        return app::exit_usage;
+    }
+
+    const app::ScriptCommands commands = app::basic_script_commands();
+    std::optional<app::Script> script;
+    if (!options.script.empty()) {
+        const auto text = read_file(options.script);
+        if (!text) {
+            std::cerr << "parador: cannot read the script " << options.script.string() << '\n';
+            return app::exit_usage;
+        }
+        auto checked = app::Script::parse(*text, commands);
+        if (const auto* bad = std::get_if<std::string>(&checked)) {
+            std::cerr << "parador: " << options.script.string() << ": " << *bad << '\n';
+            return app::exit_usage;
+        }
+        script = std::move(std::get<app::Script>(checked));
+    }
+    if (!options.headless) {
+        std::cerr << "parador: this build has no window yet; running headless\n";
+    }
+
+    // Run: the script's commands, or the game until it closes.
+    app::Game game(options, *data_folder);
+    if (!script) {
+        game.run();
+        return app::exit_ok;
+    }
+    app::ScriptContext context{game.engine(), [&game] { return game.step(); }};
+    if (const std::string failure = script->run(context); !failure.empty()) {
+        std::cerr << "parador: " << options.script.string() << ": " << failure << '\n';
+        return app::exit_failed;
+    }
+    return app::exit_ok;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+/// What the command line asked for.
+struct Options {
+    std::filesystem::path data_dir;  ///< empty: the player's data folder
+    bool headless = false;
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path script;    ///< empty: no script
+};
+
+/// Exit codes of the program.
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_failed = 1;  ///< a script expectation failed
+inline constexpr int exit_usage = 2;   ///< bad options, a bad script line, an unusable data folder
+
+/// Parses the command line. Returns the options, or the exit code to leave with after
+/// `--help`, `--version` or a usage error (already printed).
+std::variant<Options, int> parse_command_line(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,275 @@
+#include "platform/engine/engine.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/log/log.hpp"
+
+namespace platform::engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+// Physics catches up at most this much game time per frame, so a long stall does not
+// turn into a burst of steps.
+constexpr double max_physics_catch_up = 0.25;
+
+void collect(const Object& node, std::vector<Object*>& out) {
+    for (const auto& child : node.children()) {
+        if (!child->active()) continue;
+        out.push_back(child.get());
+        collect(*child, out);
+    }
+}
+
+}  // namespace
+
+Engine::Engine(store::Store& store, std::uint32_t seed)
+    : store_(&store), random_(seed), persistent_(std::make_unique<Screen>("persistent", *this)), previous_(g_current) {
+    persistent_->go_live();
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (current_) current_->shut_down();
+    persistent_->shut_down();
+    current_.reset();
+    persistent_.reset();
+    services_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::has_current() { return g_current != nullptr; }
+
+// --- screens ---------------------------------------------------------------------------------
+
+void Engine::register_screen(std::string name, ScreenBuilder builder) {
+    builders_.push_back({std::move(name), std::move(builder)});
+}
+
+int Engine::builder_index(std::string_view name) const {
+    for (std::size_t i = 0; i < builders_.size(); ++i) {
+        if (builders_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Engine::load_screen(std::string_view name) {
+    const int index = builder_index(name);
+    if (index < 0) {
+        log::error("Screen \"{}\" is not in the build", name);
+        return false;
+    }
+    pending_load_ = index;
+    return true;
+}
+
+bool Engine::load_screen(int index) {
+    if (index < 0 || index >= screen_count()) {
+        log::error("Screen number {} is not in the build", index);
+        return false;
+    }
+    pending_load_ = index;
+    return true;
+}
+
+std::shared_ptr<ScreenLoad> Engine::load_screen_async(std::string_view name) {
+    if (builder_index(name) < 0) {
+        log::error("Screen \"{}\" is not in the build", name);
+        return nullptr;
+    }
+    auto load = std::make_shared<ScreenLoad>();
+    load->name_ = std::string(name);
+    load->requested_frame_ = time_.frame;
+    async_loads_.push_back(load);
+    return load;
+}
+
+std::unique_ptr<Screen> Engine::build(int index) {
+    const ScreenEntry& entry = builders_[static_cast<std::size_t>(index)];
+    auto screen = std::make_unique<Screen>(entry.name, *this);
+    entry.builder(*screen);
+    return screen;
+}
+
+void Engine::replace_screen(std::unique_ptr<Screen> next) {
+    if (current_) current_->shut_down();
+    // Objects of the old screen waiting to be destroyed go with it.
+    std::erase_if(doomed_, [this](Object* o) { return &o->screen() == current_.get(); });
+    current_ = std::move(next);
+    current_->go_live();
+}
+
+void Engine::apply_pending_loads() {
+    if (pending_load_ < 0) return;
+    const int index = std::exchange(pending_load_, -1);
+    replace_screen(build(index));
+}
+
+void Engine::advance_async_loads() {
+    // A background load is built in a later frame than the one that asked for it, then waits
+    // at 0.9 until its activation is allowed.
+    for (auto& load : async_loads_) {
+        if (!load->screen_ && time_.frame > load->requested_frame_) {
+            load->screen_ = build(builder_index(load->name_));
+            load->progress_ = 0.9f;
+        }
+        if (load->screen_ && load->allow_activation) {
+            replace_screen(std::move(load->screen_));
+            load->progress_ = 1.0f;
+            load->done_ = true;
+        }
+    }
+    std::erase_if(async_loads_, [](const auto& load) { return load->done_; });
+}
+
+// --- objects ---------------------------------------------------------------------------------
+
+Object* Engine::find(std::string_view name) const {
+    if (current_) {
+        if (Object* o = current_->find(name)) return o;
+    }
+    return persistent_->find(name);
+}
+
+Object* Engine::find_any(std::string_view name) const {
+    if (current_) {
+        if (Object* o = current_->find_any(name)) return o;
+    }
+    return persistent_->find_any(name);
+}
+
+std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) const {
+    std::vector<Object*> objects;
+    collect_objects(objects);
+    std::erase_if(objects, [tag](Object* o) { return o->tag() != tag; });
+    return objects;
+}
+
+Object& Engine::instantiate(const Template& from, Object* parent) {
+    return instantiate(from, from.placement.position, from.placement.rotation, parent);
+}
+
+Object& Engine::instantiate(const Template& from, Vec3 position, float rotation, Object* parent) {
+    Screen& screen = parent ? parent->screen() : (current_ ? *current_ : *persistent_);
+    Object& owner = parent ? *parent : screen.root();
+    // Built detached, so its hooks run once it is complete and attached.
+    auto copy = std::make_unique<Object>(from.name + "(Clone)", screen);
+    copy->placement = from.placement;
+    copy->placement.position = position;
+    copy->placement.rotation = rotation;
+    if (from.build) from.build(*copy);
+    Object& ref = *copy;
+    ref.refresh_active(owner.active());  // still detached: flags only, no hooks
+    ref.parent_ = &owner;
+    owner.children_.push_back(std::move(copy));
+    if (ref.live()) ref.wake();
+    return ref;
+}
+
+bool Engine::send_message(std::string_view object_name, std::string_view message, const std::any& argument) {
+    Object* target = find(object_name);
+    if (!target) return false;
+    target->send_message(message, argument);
+    return true;
+}
+
+void Engine::collect_objects(std::vector<Object*>& out) const {
+    out.clear();
+    if (current_) collect(current_->root(), out);
+    collect(persistent_->root(), out);
+}
+
+void Engine::collect_behaviours(std::vector<Behaviour*>& out) const {
+    out.clear();
+    std::vector<Object*> objects;
+    collect_objects(objects);
+    for (Object* o : objects) out.insert(out.end(), o->behaviours().begin(), o->behaviours().end());
+}
+
+// --- frame loop ------------------------------------------------------------------------------
+
+void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
+    for (Behaviour* b : behaviours) {
+        if (b->started_ || !b->object().active()) continue;
+        b->started_ = true;
+        b->on_start();
+    }
+}
+
+void Engine::resume_routines(RoutineRunner::Pass pass) {
+    collect_objects(object_scratch_);
+    time_.in_end_of_frame = pass == RoutineRunner::Pass::end_of_frame;
+    for (Object* o : object_scratch_) {
+        if (o->active()) o->routines().resume(pass, time_);
+    }
+    time_.in_end_of_frame = false;
+}
+
+void Engine::destroy_doomed() {
+    if (doomed_.empty()) return;
+    std::vector<Object*> doomed = std::move(doomed_);
+    doomed_.clear();
+    // An object whose ancestor is also doomed goes with that ancestor.
+    auto has_doomed_ancestor = [&](Object* o) {
+        for (Object* p = o->parent(); p; p = p->parent()) {
+            if (std::ranges::find(doomed, p) != doomed.end()) return true;
+        }
+        return false;
+    };
+    std::vector<Object*> tops;
+    for (Object* o : doomed) {
+        if (!has_doomed_ancestor(o)) tops.push_back(o);
+    }
+    for (Object* o : tops) {
+        o->run_destroy_hooks();
+        o->detach_from_parent();  // frees it
+    }
+}
+
+void Engine::frame(double real_seconds) {
+    if (real_seconds < 0.0) real_seconds = 0.0;
+    ++time_.frame;
+    time_.unscaled_delta = static_cast<float>(real_seconds);
+    time_.delta = static_cast<float>(real_seconds * time_.time_scale);
+    time_.game_time += time_.delta;
+    time_.real_time += real_seconds;
+
+    for (System* s : systems_) s->on_input(*this);
+
+    collect_behaviours(behaviour_scratch_);
+    run_starts(behaviour_scratch_);
+
+    physics_accumulator_ = std::min(physics_accumulator_ + time_.delta, max_physics_catch_up);
+    while (physics_accumulator_ + 1e-9 >= Time::fixed_step) {
+        physics_accumulator_ -= Time::fixed_step;
+        for (Behaviour* b : behaviour_scratch_) {
+            if (b->started_ && b->object().active()) b->on_physics_step();
+        }
+        for (System* s : systems_) s->on_physics_step(*this, Time::fixed_step);
+    }
+
+    for (Behaviour* b : behaviour_scratch_) {
+        if (b->started_ && b->object().active()) b->on_frame();
+    }
+    resume_routines(RoutineRunner::Pass::frame);
+
+    for (System* s : systems_) s->on_render(*this);
+    collect_behaviours(behaviour_scratch_);
+    for (Behaviour* b : behaviour_scratch_) {
+        if (b->object().active()) b->on_gui();
+    }
+    for (System* s : systems_) s->on_present(*this);
+    resume_routines(RoutineRunner::Pass::end_of_frame);
+
+    destroy_doomed();
+    apply_pending_loads();
+    advance_async_loads();
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/object.hpp"
+#include "platform/engine/random.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/engine/system.hpp"
+#include "platform/engine/time.hpp"
+
+namespace platform::store {
+class Store;
+}
+
+namespace platform::engine {
+
+/// A screen being loaded in the background. Its progress stops at 0.9 while activation is
+/// held back; it is done once the screen has replaced the current one.
+class ScreenLoad final : public Operation {
+public:
+    bool done() const override { return done_; }
+    float progress() const { return progress_; }
+    bool allow_activation = true;
+    const std::string& name() const { return name_; }
+
+private:
+    friend class Engine;
+    std::string name_;
+    std::uint64_t requested_frame_ = 0;
+    std::unique_ptr<Screen> screen_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+};
+
+/// The running game: screens, the persistent root, time, randomness, the frame loop and the
+/// static services' state. Exactly one engine is current at a time (the app's, or a test's).
+class Engine {
+public:
+    using ScreenBuilder = std::function<void(Screen&)>;
+
+    Engine(store::Store& store, std::uint32_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current engine; the static game services reach the running game through it.
+    static Engine& current();
+    static bool has_current();
+
+    store::Store& store() const { return *store_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    float time_scale() const { return time_.time_scale; }
+    void set_time_scale(float scale) { time_.time_scale = scale < 0.0f ? 0.0f : scale; }
+    Random& random() { return random_; }
+
+    // --- screens -------------------------------------------------------------------------
+    /// Adds a screen to the build; its build index is the order of registration.
+    void register_screen(std::string name, ScreenBuilder builder);
+    int screen_count() const { return static_cast<int>(builders_.size()); }
+    const std::string& screen_name(int index) const { return builders_.at(static_cast<std::size_t>(index)).name; }
+    bool has_screen(std::string_view name) const { return builder_index(name) >= 0; }
+
+    /// Replaces the current screen at the end of this frame. Refuses (logs, returns false) a
+    /// name or index that is not in the build.
+    bool load_screen(std::string_view name);
+    bool load_screen(int index);
+    /// Loads in the background: built over the following frames, activated once allowed.
+    /// Null when the name is not in the build.
+    std::shared_ptr<ScreenLoad> load_screen_async(std::string_view name);
+    /// Applies a pending load at once, outside the frame loop (tools and tests).
+    void apply_pending_loads();
+
+    Screen* screen() const { return current_.get(); }
+    Screen& persistent() { return *persistent_; }
+
+    // --- objects -------------------------------------------------------------------------
+    /// The first active object of that name: the current screen, then the persistent root.
+    Object* find(std::string_view name) const;
+    /// Like find, but inactive objects too (tools and scripts).
+    Object* find_any(std::string_view name) const;
+    std::vector<Object*> find_all_with_tag(std::string_view tag) const;
+
+    /// A copy of the template, named after it with "(Clone)", at its default placement or the
+    /// one given, under `parent` or at the top of the current screen.
+    Object& instantiate(const Template& from, Object* parent = nullptr);
+    Object& instantiate(const Template& from, Vec3 position, float rotation, Object* parent = nullptr);
+
+    /// Sends a message to the active object of that name; false when there is none.
+    bool send_message(std::string_view object_name, std::string_view message, const std::any& argument = {});
+
+    // --- frame loop ----------------------------------------------------------------------
+    /// Runs one frame that took `real_seconds` of real time.
+    void frame(double real_seconds);
+    /// Asks the app to close after this frame (the quit button, the script's `quit`).
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    void add_system(System& system) { systems_.push_back(&system); }
+    void remove_system(System& system) { std::erase(systems_, &system); }
+    /// The behaviours of active objects, in hierarchy order (the current screen, then the
+    /// persistent root).
+    void collect_behaviours(std::vector<Behaviour*>& out) const;
+    /// Active objects in hierarchy order.
+    void collect_objects(std::vector<Object*>& out) const;
+
+    /// App-lifetime state of a static service, created on first use and kept across screen
+    /// loads until the engine ends.
+    template <typename T>
+    T& service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    friend class Object;
+    struct ScreenEntry {
+        std::string name;
+        ScreenBuilder builder;
+    };
+
+    int builder_index(std::string_view name) const;
+    std::unique_ptr<Screen> build(int index);
+    void replace_screen(std::unique_ptr<Screen> next);
+    void schedule_destroy(Object& object) { doomed_.push_back(&object); }
+    void destroy_doomed();
+    void advance_async_loads();
+    void run_starts(const std::vector<Behaviour*>& behaviours);
+    void resume_routines(RoutineRunner::Pass pass);
+
+    store::Store* store_;
+    Time time_;
+    Random random_;
+    double physics_accumulator_ = 0.0;
+    std::vector<ScreenEntry> builders_;
+    std::unique_ptr<Screen> persistent_;
+    std::unique_ptr<Screen> current_;
+    int pending_load_ = -1;
+    std::vector<std::shared_ptr<ScreenLoad>> async_loads_;
+    std::vector<Object*> doomed_;
+    std::vector<System*> systems_;
+    std::vector<Behaviour*> behaviour_scratch_;
+    std::vector<Object*> object_scratch_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    bool quit_requested_ = false;
+    Engine* previous_;
+};
+
+}  // namespace platform::engine

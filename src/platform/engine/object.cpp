@@ -1,0 +1,213 @@
+#include "platform/engine/object.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
+
+namespace platform::engine {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+Object::Object(std::string name, Screen& screen) : name_(std::move(name)), screen_(&screen) {}
+
+Object::~Object() {
+    routines_.stop_all();
+    children_.clear();
+    components_.clear();
+}
+
+Engine& Object::engine() const { return screen_->engine(); }
+
+bool Object::live() const {
+    // Only objects attached under their screen's root take part; a copy being built does not.
+    const Object* top = this;
+    while (top->parent_) top = top->parent_;
+    return screen_->live() && top == &screen_->root();
+}
+
+// --- placement -------------------------------------------------------------------------------
+
+namespace {
+Vec3 rotate(Vec3 v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vec3 Object::world_position() const {
+    if (!parent_) return placement.position;
+    const Vec3 s = parent_->world_scale();
+    const Vec3 local{placement.position.x * s.x, placement.position.y * s.y, placement.position.z * s.z};
+    return parent_->world_position() + rotate(local, parent_->world_rotation());
+}
+
+void Object::set_world_position(Vec3 position) {
+    if (!parent_) {
+        placement.position = position;
+        return;
+    }
+    const Vec3 offset = rotate(position - parent_->world_position(), -parent_->world_rotation());
+    const Vec3 s = parent_->world_scale();
+    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    placement.position = {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
+}
+
+float Object::world_rotation() const {
+    return parent_ ? parent_->world_rotation() + placement.rotation : placement.rotation;
+}
+
+Vec3 Object::world_scale() const {
+    if (!parent_) return placement.scale;
+    const Vec3 p = parent_->world_scale();
+    return {p.x * placement.scale.x, p.y * placement.scale.y, p.z * placement.scale.z};
+}
+
+// --- hierarchy -------------------------------------------------------------------------------
+
+Object& Object::add_child(std::string name) {
+    auto child = std::make_unique<Object>(std::move(name), *screen_);
+    Object& ref = *child;
+    ref.parent_ = this;
+    ref.active_in_hierarchy_ = active_in_hierarchy_;
+    children_.push_back(std::move(child));
+    return ref;
+}
+
+Object* Object::child(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Object> Object::detach_from_parent() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    auto it = std::ranges::find_if(siblings, [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Object> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void Object::set_screen(Screen& screen) {
+    screen_ = &screen;
+    for (auto& c : children_) c->set_screen(screen);
+}
+
+void Object::set_parent(Object& parent) {
+    if (&parent == parent_) return;
+    const bool was_live = live();
+    std::unique_ptr<Object> self = detach_from_parent();
+    Object* me = self ? self.get() : this;
+    if (!self) return;  // only attached objects can move
+    parent.children_.push_back(std::move(self));
+    me->parent_ = &parent;
+    me->set_screen(*parent.screen_);
+    const bool now_live = me->live();
+    if (was_live && !now_live) me->sleep();
+    me->refresh_active(parent.active_in_hierarchy_);
+    if (now_live && !was_live && me->active_in_hierarchy_) me->wake();
+}
+
+// --- activation ------------------------------------------------------------------------------
+
+void Object::set_active(bool active) {
+    if (active_self_ == active) return;
+    active_self_ = active;
+    refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void Object::refresh_active(bool parent_active) {
+    const bool now = parent_active && active_self_;
+    if (now == active_in_hierarchy_) return;
+    active_in_hierarchy_ = now;
+    const bool is_live = live();
+    if (is_live && now) wake_self();
+    if (is_live && !now) sleep_self();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_active(active_in_hierarchy_);
+}
+
+void Object::wake_self() {
+    if (awake_) return;
+    awake_ = true;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.created_) {
+            c.created_ = true;
+            c.on_create();
+        }
+        if (!active_in_hierarchy_) return;  // a hook switched the object off again
+        c.on_activate();
+    }
+}
+
+void Object::sleep_self() {
+    if (awake_) {
+        awake_ = false;
+        for (auto& c : components_) {
+            if (c->created_) c->on_deactivate();
+        }
+    }
+    routines_.stop_all();
+}
+
+void Object::wake() {
+    if (!active_in_hierarchy_) return;
+    wake_self();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->wake();
+}
+
+void Object::sleep() {
+    sleep_self();
+    for (auto& c : children_) c->sleep();
+}
+
+void Object::run_destroy_hooks() {
+    if (awake_) sleep();
+    routines_.stop_all();
+    for (auto& c : components_) {
+        if (c->created_) c->on_destroy();
+    }
+    for (auto& c : children_) c->run_destroy_hooks();
+}
+
+// --- components ------------------------------------------------------------------------------
+
+void Object::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& ref = *component;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) behaviours_.push_back(behaviour);
+    components_.push_back(std::move(component));
+    if (awake_ && live()) {
+        ref.created_ = true;
+        ref.on_create();
+        if (active_in_hierarchy_) ref.on_activate();
+    }
+}
+
+// --- life ------------------------------------------------------------------------------------
+
+void Object::keep_across_loads() {
+    Screen& persistent = engine().persistent();
+    if (screen_ == &persistent) return;
+    set_parent(persistent.root());
+}
+
+void Object::destroy() {
+    if (destroying_) return;
+    destroying_ = true;
+    engine().schedule_destroy(*this);
+}
+
+void Object::send_message(std::string_view message, const std::any& argument) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->on_message(message, argument);
+}
+
+}  // namespace platform::engine

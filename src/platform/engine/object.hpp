@@ -1,0 +1,146 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+#include "platform/engine/routine_runner.hpp"
+
+namespace platform::engine {
+
+class Behaviour;
+class Screen;
+
+/// Where an object sits relative to its parent: position in world units, rotation in degrees
+/// about the view axis (counter-clockwise), and scale.
+struct Placement {
+    Vec3 position{};
+    float rotation = 0.0f;
+    Vec3 scale{1.0f, 1.0f, 1.0f};
+};
+
+/// A scene object: a named node of a screen's tree with a placement, a tag, an active flag,
+/// components and children. It owns its components and its children.
+class Object {
+public:
+    Object(std::string name, Screen& screen);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+
+    // --- placement -----------------------------------------------------------------------
+    Placement placement;  ///< local, relative to the parent
+    Vec3 world_position() const;
+    void set_world_position(Vec3 position);
+    float world_rotation() const;
+    Vec3 world_scale() const;
+
+    // --- hierarchy -----------------------------------------------------------------------
+    Object* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    /// Adds a new child, active, at the parent's origin.
+    Object& add_child(std::string name);
+    /// A direct child by name, active or not.
+    Object* child(std::string_view name) const;
+    /// Moves this object under another parent (in any screen, or the persistent root),
+    /// keeping its local placement.
+    void set_parent(Object& parent);
+
+    // --- activation ----------------------------------------------------------------------
+    bool active_self() const { return active_self_; }
+    /// Active and every ancestor active.
+    bool active() const { return active_in_hierarchy_; }
+    void set_active(bool active);
+
+    // --- components ----------------------------------------------------------------------
+    template <typename T, typename... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <typename T>
+    T* get() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> get_all() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
+    /// The first component of that type on this object or its descendants, active or not.
+    template <typename T>
+    T* get_in_children() const {
+        if (T* t = get<T>()) return t;
+        for (const auto& c : children_) {
+            if (T* t = c->get_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    // --- life ----------------------------------------------------------------------------
+    Screen& screen() const { return *screen_; }
+    Engine& engine() const;
+    /// True once the object's screen is running (its hooks are being called).
+    bool live() const;
+    /// Keeps this object (and its children) alive across screen loads.
+    void keep_across_loads();
+    /// Destroys the object and its children at the end of the frame.
+    void destroy();
+    bool destroying() const { return destroying_; }
+
+    /// Delivers a message to every behaviour of this object at once.
+    void send_message(std::string_view message, const std::any& argument = {});
+
+    RoutineRunner& routines() { return routines_; }
+
+private:
+    friend class Engine;
+    friend class Screen;
+
+    void attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Object> detach_from_parent();
+    void set_screen(Screen& screen);
+    void refresh_active(bool parent_active);
+    /// Runs create/activate hooks on a live object that just became active (or went live).
+    void wake();  ///< the whole active subtree
+    void sleep();
+    void wake_self();
+    void sleep_self();
+    void run_destroy_hooks();
+
+    std::string name_;
+    std::string tag_;
+    Screen* screen_;
+    Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    RoutineRunner routines_;
+    bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
+    bool awake_ = false;  ///< activate hooks have run for the current active period
+    bool destroying_ = false;
+};
+
+}  // namespace platform::engine

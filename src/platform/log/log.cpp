@@ -1,0 +1,82 @@
+#include "platform/log/log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace platform::log {
+namespace {
+
+Log* g_installed = nullptr;
+
+spdlog::level::level_enum to_spdlog(Level level) {
+    switch (level) {
+        case Level::debug: return spdlog::level::debug;
+        case Level::warning: return spdlog::level::warn;
+        case Level::error: return spdlog::level::err;
+    }
+    return spdlog::level::err;
+}
+
+std::string_view level_name(Level level) {
+    switch (level) {
+        case Level::debug: return "debug";
+        case Level::warning: return "warning";
+        case Level::error: return "error";
+    }
+    return "error";
+}
+
+}  // namespace
+
+Log::Log(Options options) : capture_(options.capture), previous_(g_installed) {
+    std::vector<spdlog::sink_ptr> sinks;
+    if (options.to_stderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+    if (!options.file.empty()) {
+        try {
+            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(options.file.string()));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[error] cannot open the log file %s: %s\n", options.file.c_str(), e.what());
+        }
+    }
+    logger_ = std::make_shared<spdlog::logger>("parador", sinks.begin(), sinks.end());
+    logger_->set_level(spdlog::level::debug);
+    logger_->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    logger_->flush_on(spdlog::level::debug);
+    g_installed = this;
+}
+
+Log::~Log() {
+    logger_->flush();
+    if (g_installed == this) g_installed = previous_;
+}
+
+void Log::write(Level level, std::string_view text) {
+    logger_->log(to_spdlog(level), "{}", text);
+    if (capture_) captured_.push_back({level, std::string(text)});
+}
+
+bool Log::contains(Level level, std::string_view text) const {
+    return std::ranges::any_of(captured_, [&](const Line& l) { return l.level == level && l.text == text; });
+}
+
+bool Log::contains_fragment(Level level, std::string_view fragment) const {
+    return std::ranges::any_of(captured_, [&](const Line& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
+}
+
+Log* Log::installed() { return g_installed; }
+
+void write(Level level, std::string_view text) {
+    if (g_installed) {
+        g_installed->write(level, text);
+    } else {
+        std::fprintf(stderr, "[%s] %.*s\n", level_name(level).data(), static_cast<int>(text.size()), text.data());
+    }
+}
+
+}  // namespace platform::log

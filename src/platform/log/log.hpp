@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace spdlog {
+class logger;
+}
+
+namespace platform::log {
+
+enum class Level { debug, warning, error };
+
+/// One line as it was logged, kept in memory when capture is on.
+struct Line {
+    Level level;
+    std::string text;
+};
+
+/// The game's log: debug, warning and error lines to stderr, optionally to a file, and
+/// optionally captured in memory. One log is installed at a time; the free functions below
+/// write to it (or straight to stderr when none is installed).
+class Log {
+public:
+    struct Options {
+        bool to_stderr = true;
+        bool capture = false;
+        std::filesystem::path file;  ///< empty: no file
+    };
+
+    explicit Log(Options options);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void write(Level level, std::string_view text);
+
+    /// Lines captured since the last clear (empty unless capture is on).
+    const std::vector<Line>& lines() const { return captured_; }
+    void clear() { captured_.clear(); }
+    /// True when a captured line of that level equals the text.
+    bool contains(Level level, std::string_view text) const;
+    /// True when a captured line of that level contains the fragment.
+    bool contains_fragment(Level level, std::string_view fragment) const;
+
+    /// The installed log, or null.
+    static Log* installed();
+
+private:
+    std::shared_ptr<spdlog::logger> logger_;
+    bool capture_;
+    std::vector<Line> captured_;
+    Log* previous_;
+};
+
+void write(Level level, std::string_view text);
+
+template <typename... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::debug, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void warning(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void error(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace platform::log

@@ -1,0 +1,286 @@
+#include "platform/store/sqlite_backend.hpp"
+
+#include <array>
+#include <ctime>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "platform/log/log.hpp"
+
+namespace platform::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+// IF NOT EXISTS is dropped from the stored schema text, so `.schema` shows the plain CREATE TABLE.
+constexpr const char* create_table_sql =
+    "CREATE TABLE IF NOT EXISTS saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT";
+
+// Files SQLite keeps next to a database; they belong to it and move with it.
+constexpr std::array<const char*, 3> companion_suffixes = {"-wal", "-shm", "-journal"};
+
+bool is_bad_file(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// Runs one statement to the end, keeping the first column of each row as text.
+int query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    rows.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        rows.emplace_back(text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))) : "");
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+enum class Opened { ok, bad_file, failed };
+
+struct OpenResult {
+    Opened status;
+    sqlite3* db = nullptr;  ///< set only when status is ok
+    std::string why;
+};
+
+OpenResult fail(sqlite3* db, Opened status, std::string why) {
+    sqlite3_close(db);
+    return {status, nullptr, std::move(why)};
+}
+
+/// Opens the file (creating it if missing), checks it is a sound database and sets it up:
+/// WAL, synchronous=FULL, busy timeout, the table.
+OpenResult open_database(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(db, Opened::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 100);
+    // Until the file is known to be sound, closing must not checkpoint a WAL into it: a file
+    // that gets moved aside keeps exactly the bytes it had.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::vector<std::string> rows;
+    rc = query(db, "PRAGMA integrity_check", rows);
+    if (rc != SQLITE_OK) return fail(db, is_bad_file(rc) ? Opened::bad_file : Opened::failed, sqlite3_errmsg(db));
+    if (rows.size() != 1 || rows.front() != "ok") {
+        return fail(db, Opened::bad_file, "integrity check: " + (rows.empty() ? std::string("no result") : rows.front()));
+    }
+
+    rc = query(db, "PRAGMA journal_mode=WAL", rows);
+    if (rc == SQLITE_OK && (rows.size() != 1 || rows.front() != "wal")) {
+        log::warning("saved state: {} cannot use a WAL journal (journal mode is {})", file.string(),
+                     rows.empty() ? std::string("unknown") : rows.front());
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, create_table_sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(db, is_bad_file(rc) ? Opened::bad_file : Opened::failed, sqlite3_errmsg(db));
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {Opened::ok, db, {}};
+}
+
+std::string utc_timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return std::string(text, n);
+}
+
+/// True when something is at that name (a dangling link counts) or it cannot be told.
+bool taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+fs::path with_suffix(const fs::path& p, std::string_view suffix) {
+    fs::path out = p;
+    out += std::string(suffix);
+    return out;
+}
+
+/// `<file>.corrupt-<UTC timestamp>`, with `-1`, `-2`... added until neither it nor any of its
+/// companion names exists; empty if no free name turns up.
+fs::path aside_path(const fs::path& file) {
+    const std::string base = file.string() + ".corrupt-" + utc_timestamp();
+    for (int n = 0; n < 1000; ++n) {
+        fs::path candidate = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+        bool free = !taken(candidate);
+        for (const char* suffix : companion_suffixes) free = free && !taken(with_suffix(candidate, suffix));
+        if (free) return candidate;
+    }
+    return {};
+}
+
+/// Renames the file and its companions aside; false (with a logged reason) if any rename fails.
+bool move_aside(const fs::path& file, const fs::path& target) {
+    if (target.empty()) {
+        log::error("saved state: found no free name to move {} aside to", file.string());
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        log::error("saved state: cannot move {} aside to {}: {}", file.string(), target.string(), ec.message());
+        return false;
+    }
+    bool ok = true;
+    for (const char* suffix : companion_suffixes) {
+        const fs::path from = with_suffix(file, suffix);
+        if (!taken(from)) continue;
+        const fs::path to = with_suffix(target, suffix);
+        fs::rename(from, to, ec);
+        if (ec) {
+            log::error("saved state: cannot move {} aside to {}: {}", from.string(), to.string(), ec.message());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(std::move(file)) { open(); }
+
+SqliteBackend::~SqliteBackend() { close(); }
+
+void SqliteBackend::open() {
+    OpenResult opened = open_database(file_);
+    if (opened.status == Opened::bad_file) {
+        const fs::path target = aside_path(file_);
+        if (!move_aside(file_, target)) {
+            // Starting fresh here would clobber or mix with the bad file; save nothing instead.
+            log::error("saved state: {} is not a readable database ({}) and could not be moved aside; "
+                       "changes will not be saved this session",
+                       file_.string(), opened.why);
+            return;
+        }
+        log::error("saved state: {} is not a readable database ({}); moved it aside to {} and started a fresh one",
+                   file_.string(), opened.why, target.string());
+        opened = open_database(file_);
+    }
+    if (opened.status != Opened::ok) {
+        log::error("saved state: cannot open {}: {}; changes will not be saved this session", file_.string(),
+                   opened.why);
+        return;
+    }
+    db_ = opened.db;
+
+    const auto prepare = [this](const char* sql, sqlite3_stmt*& stmt) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
+    };
+    if (!prepare("BEGIN IMMEDIATE", begin_) ||
+        !prepare("INSERT OR REPLACE INTO saved_state(key, value) VALUES(?1, ?2)", insert_) ||
+        !prepare("COMMIT", commit_) || !prepare("ROLLBACK", rollback_)) {
+        log::error("saved state: cannot prepare the statements for {}: {}; changes will not be saved this session",
+                   file_.string(), sqlite3_errmsg(db_));
+        close();
+    }
+}
+
+void SqliteBackend::close() {
+    for (sqlite3_stmt** stmt : {&begin_, &insert_, &commit_, &rollback_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::vector<std::pair<std::string, Value>> SqliteBackend::load() {
+    std::vector<std::pair<std::string, Value>> values;
+    if (!db_) return values;
+
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM saved_state", -1, &stmt, nullptr) != SQLITE_OK) {
+        log::error("saved state: cannot read {}: {}", file_.string(), sqlite3_errmsg(db_));
+        return values;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* key_text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(key_text ? key_text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        switch (sqlite3_column_type(stmt, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                    log::warning("saved state: skipping key '{}': integer {} does not fit in 32 bits", key, v);
+                    break;
+                }
+                values.emplace_back(std::move(key), static_cast<std::int32_t>(v));
+                break;
+            }
+            case SQLITE_FLOAT:
+                values.emplace_back(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 1)));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                values.emplace_back(std::move(key),
+                                    std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))));
+                break;
+            }
+            case SQLITE_BLOB:
+                log::warning("saved state: skipping key '{}': the value is a blob", key);
+                break;
+            default:
+                log::warning("saved state: skipping key '{}': the value is null", key);
+                break;
+        }
+    }
+    if (rc != SQLITE_DONE) log::error("saved state: reading {} stopped early: {}", file_.string(), sqlite3_errmsg(db_));
+    sqlite3_finalize(stmt);
+    return values;
+}
+
+bool SqliteBackend::write(const std::vector<std::pair<std::string_view, const Value*>>& changes) {
+    if (!db_) {
+        log::error("saved state: {} is not open; {} changed keys not written", file_.string(), changes.size());
+        return false;
+    }
+    if (changes.empty()) return true;
+
+    // Steps a prepared statement once; on failure logs what and why.
+    const auto run = [this](sqlite3_stmt* stmt, std::string_view what) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) {
+            log::error("saved state: {} failed on {}: {} ({})", what, file_.string(), sqlite3_errmsg(db_),
+                       sqlite3_errstr(rc));
+        }
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    };
+    const auto roll_back = [this, &run] {
+        sqlite3_clear_bindings(insert_);
+        // Some errors end the transaction by themselves; roll back only one still open.
+        if (!sqlite3_get_autocommit(db_)) run(rollback_, "rollback");
+        return false;
+    };
+
+    if (!run(begin_, "starting a save")) return false;
+    for (const auto& [key, value] : changes) {
+        if (!value) continue;
+        sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const auto* i = std::get_if<std::int32_t>(value)) {
+            sqlite3_bind_int(insert_, 2, *i);
+        } else if (const auto* f = std::get_if<float>(value)) {
+            sqlite3_bind_double(insert_, 2, static_cast<double>(*f));
+        } else {
+            const auto& s = std::get<std::string>(*value);
+            sqlite3_bind_text(insert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        if (!run(insert_, "writing a key")) return roll_back();
+    }
+    sqlite3_clear_bindings(insert_);  // the bound text belongs to the caller
+    if (!run(commit_, "committing a save")) return roll_back();
+    return true;
+}
+
+}  // namespace platform::store

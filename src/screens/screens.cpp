@@ -1,0 +1,14 @@
+#include "screens/screens.hpp"
+
+#include "platform/engine/engine.hpp"
+
+namespace screens {
+
+void register_all(platform::engine::Engine& /*engine*/) {}
+
+const char* first_screen(const platform::engine::Engine& engine) {
+    if (engine.has_screen("menu")) return "menu";
+    return engine.screen_count() > 0 ? engine.screen_name(0).c_str() : nullptr;
+}
+
+}  // namespace screens

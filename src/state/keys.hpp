@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every key of the saved-state store, spelled exactly as the save holds it. Per-team and
+// per-round keys are composed from a prefix and an index each time they are used.
+namespace state::keys {
+
+// Career and teams
+inline constexpr std::string_view equipa = "Equipa_";  // + team index: custom team name
+inline constexpr std::string_view equipa_selecionada_index = "Equipa_selecionada_index";
+inline constexpr std::string_view equipa_selecionada_nome = "Equipa_selecionada_nome";
+inline constexpr std::string_view season = "season";
+inline constexpr std::string_view continuar_jogo = "Continuar_Jogo";
+inline constexpr std::string_view contar = "contar";
+
+// Standings, + team index
+inline constexpr std::string_view pontos = "pontos_";
+inline constexpr std::string_view vitoria = "vitoria_";
+inline constexpr std::string_view derrota = "derrota_";
+inline constexpr std::string_view empate = "empate_";
+inline constexpr std::string_view nr_jogos = "n\u00bajogos_";  // U+00BA, the masculine ordinal
+
+// Rounds, matchday view and results
+inline constexpr std::string_view ronda = "Ronda_";          // + round number
+inline constexpr std::string_view jornada_2 = "Jornada_2";   // the matchday cursor
+inline constexpr std::string_view resultado = "resultado_";  // + team index: latest goals
+inline constexpr std::string_view campeao = "Campe\u00e3o";
+
+// Match hand-off and lifetime statistics
+inline constexpr std::string_view defesas_team = "Defesas_Team";
+inline constexpr std::string_view golos_sofridos_team = "GolosSofridos_Team";
+inline constexpr std::string_view score = "score";
+inline constexpr std::string_view super_score = "superScore";
+inline constexpr std::string_view level = "level";
+
+// Coins and gloves
+inline constexpr std::string_view coins = "coins";
+inline constexpr std::string_view cadeado = "cadeado_";  // + glove index
+inline constexpr std::string_view selected_id = "selectedID";
+
+// Settings
+inline constexpr std::string_view music = "music";
+inline constexpr std::string_view sound = "sound";
+
+// Services
+inline constexpr std::string_view times_launched = "TimesLaunched";
+
+// Read by the game but written by nothing in it
+inline constexpr std::string_view ads = "ads";
+inline constexpr std::string_view legal = "legal";
+inline constexpr std::string_view website = "website";
+inline constexpr std::string_view twitter = "twitter";
+inline constexpr std::string_view fbk = "fbk";
+
+/// A composed key: the prefix followed by the index in decimal, no sign, no leading zeros.
+std::string composed(std::string_view prefix, int index);
+
+/// The result key of a team in a round: "resultado_J" + round + "_" + team.
+std::string round_result(int round, int team);
+
+}  // namespace state::keys

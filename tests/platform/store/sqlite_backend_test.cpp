@@ -1,0 +1,388 @@
+#include "platform/store/sqlite_backend.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/log/log.hpp"
+
+namespace platform::store {
+namespace {
+
+namespace fs = std::filesystem;
+using log::Level;
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& p, std::string_view bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Bytes that are no database: fixed, so every run sees the same file.
+std::string junk(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (auto& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<char>(seed >> 16);
+    }
+    return bytes;
+}
+
+/// Runs a shell command and returns what it printed.
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[512];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+/// A second connection to the same file, as another process would have.
+class RawConnection {
+public:
+    explicit RawConnection(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    }
+    ~RawConnection() { sqlite3_close(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    /// Closing leaves the WAL unmerged, as a killed process would.
+    void keep_wal_on_close() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+    void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SqliteBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "parador-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / SqliteBackend::file_name;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::unique_ptr<Store> open_store() const { return std::make_unique<Store>(std::make_unique<SqliteBackend>(file_)); }
+
+    /// Files moved aside in the folder (companions not included).
+    std::vector<fs::path> aside_files() const {
+        static const std::regex name(R"(saved_state\.db\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    std::string sqlite_tool(std::string_view sql) const {
+        return run("sqlite3 '" + file_.string() + "' \"" + std::string(sql) + "\" 2>&1");
+    }
+
+    log::Log log_{{.to_stderr = false, .capture = true, .file = {}}};
+    fs::path dir_;
+    fs::path file_;
+};
+
+struct Stored {
+    const char* key;
+    Value value;
+};
+
+// Covers each type, the int32 limits, float bits, and UTF-8 in keys and values.
+const Stored stored_cases[] = {
+    {"pontos_7", std::int32_t{12}},
+    {"nºjogos_10", std::int32_t{3}},
+    {"int_min", std::numeric_limits<std::int32_t>::min()},
+    {"int_max", std::numeric_limits<std::int32_t>::max()},
+    {"ratio", 0.1f},
+    {"negative", -1234.5678f},
+    {"Campeão", std::string("Sporting Clube de Braga")},
+    {"empty_text", std::string()},
+    {"clube", std::string("São Paulo · ½ ⚽")},
+};
+
+void set_value(Store& store, const Stored& c) {
+    if (const auto* i = std::get_if<std::int32_t>(&c.value)) store.set_int(c.key, *i);
+    if (const auto* f = std::get_if<float>(&c.value)) store.set_float(c.key, *f);
+    if (const auto* s = std::get_if<std::string>(&c.value)) store.set_string(c.key, *s);
+}
+
+void expect_value(const Store& store, const Stored& c) {
+    SCOPED_TRACE(c.key);
+    if (const auto* i = std::get_if<std::int32_t>(&c.value)) {
+        EXPECT_EQ(store.get_int(c.key, -7), *i);
+    } else if (const auto* f = std::get_if<float>(&c.value)) {
+        EXPECT_EQ(store.get_float(c.key, -7.0f), *f);
+    } else {
+        EXPECT_EQ(store.get_string(c.key, "?"), std::get<std::string>(c.value));
+    }
+}
+
+TEST_F(SqliteBackendTest, ValuesPersistAcrossReopening) {
+    {
+        auto store = open_store();
+        for (const auto& c : stored_cases) set_value(*store, c);
+        store->set_int("retyped", 5);
+        ASSERT_TRUE(store->save());
+        store->set_string("retyped", "now text");
+        store->set_int("pontos_7", 99);  // left pending: the destructor flushes it
+    }
+    {
+        auto store = open_store();
+        for (const auto& c : stored_cases) {
+            if (c.key != std::string_view("pontos_7")) expect_value(*store, c);
+        }
+        EXPECT_EQ(store->get_int("pontos_7"), 99);
+        EXPECT_EQ(store->get_string("retyped"), "now text");
+        EXPECT_EQ(store->get_int("retyped", -1), -1);
+        EXPECT_EQ(store->get_int("nºjogos_1"), 0) << "keys match byte for byte, not by prefix";
+        EXPECT_EQ(store->pending(), 0u);
+    }
+    EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+    EXPECT_TRUE(aside_files().empty());
+}
+
+TEST_F(SqliteBackendTest, TheFileIsReadableByTheSqliteTool) {
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "sqlite3 tool not installed";
+    {
+        auto store = open_store();
+        for (const auto& c : stored_cases) set_value(*store, c);
+        ASSERT_TRUE(store->save());
+    }
+    EXPECT_EQ(sqlite_tool(".schema saved_state"),
+              "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT;\n");
+    EXPECT_EQ(sqlite_tool("PRAGMA journal_mode"), "wal\n");
+
+    struct Case {
+        const char* query;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"SELECT typeof(value) FROM saved_state WHERE key='pontos_7'", "integer\n"},
+        {"SELECT typeof(value) FROM saved_state WHERE key='nºjogos_10'", "integer\n"},
+        {"SELECT typeof(value) FROM saved_state WHERE key='ratio'", "real\n"},
+        {"SELECT typeof(value) FROM saved_state WHERE key='Campeão'", "text\n"},
+        {"SELECT value FROM saved_state WHERE key='int_min'", "-2147483648\n"},
+        // U+00BA and U+00E3 as their exact UTF-8 bytes, in the key and in the value.
+        {"SELECT hex(key) FROM saved_state WHERE key LIKE 'n%jogos_10'", "6EC2BA6A6F676F735F3130\n"},
+        {"SELECT hex(value) FROM saved_state WHERE key='clube'", "53C3A36F205061756C6F20C2B720C2BD20E29ABD\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(sqlite_tool(c.query), c.output);
+    }
+}
+
+TEST_F(SqliteBackendTest, ABadFileIsMovedAsideIntactAndAFreshOneStarted) {
+    const std::string wal = file_.string() + "-wal";
+    const std::string wal_junk = junk(3000, 7);
+    // A sound file of a few pages, closed (so its WAL is checkpointed into it), as bytes.
+    const auto filled_file = [&] {
+        {
+            auto store = open_store();
+            for (int i = 0; i < 400; ++i) store->set_int("pontos_" + std::to_string(i), i);
+        }
+        std::string bytes = read_file(file_);
+        EXPECT_GT(bytes.size(), 4u * 4096);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;  ///< leaves a bad saved_state.db
+    };
+    const Case cases[] = {
+        {"not a database", [&] {
+             write_file(file_, junk(8192, 1));
+             write_file(wal, wal_junk);
+         }},
+        {"a damaged page", [&] {
+             std::string bytes = filled_file();
+             // Pages are 4096 bytes; page 2 is the table's b-tree root.
+             bytes.replace(4096 + 8, 2000, junk(2000, 2));
+             write_file(file_, bytes);
+         }},
+        {"a damaged page and an unmerged WAL", [&] {
+             std::string bytes = filled_file();
+             {
+                 RawConnection other(file_);
+                 other.keep_wal_on_close();
+                 other.exec("UPDATE saved_state SET value = -1 WHERE key = 'pontos_300'");  // a leaf page only
+             }
+             ASSERT_GT(fs::file_size(wal), 0u);
+             bytes.replace(4096 + 8, 2000, junk(2000, 3));
+             write_file(file_, bytes);
+         }},
+        {"an index that disagrees with its table", [&] {
+             // Every page still parses; only the integrity check sees the mismatch.
+             std::string bytes = filled_file();
+             const auto at = bytes.rfind("pontos_123");
+             ASSERT_NE(at, bytes.find("pontos_123")) << "the key is in the table and in its index";
+             bytes.replace(at, 10, "pontos_12X");
+             write_file(file_, bytes);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        c.spoil();
+        const std::string bad = read_file(file_);
+        const std::string bad_wal = read_file(wal);  // empty if there is none
+        log_.clear();
+        {
+            auto store = open_store();
+            const auto aside = aside_files();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_TRUE(log_.contains_fragment(Level::error, "moved it aside to " + aside[0].string()));
+            EXPECT_EQ(read_file(aside[0]), bad);
+            // Checking a WAL-mode file may add an empty WAL; it goes aside with the file.
+            EXPECT_EQ(read_file(aside[0].string() + "-wal"), bad_wal);
+            EXPECT_EQ(store->get_int("pontos_7", -1), -1) << "the fresh file starts empty";
+            store->set_int("pontos_7", 21);
+            EXPECT_TRUE(store->save());
+        }
+        log_.clear();
+        auto store = open_store();
+        EXPECT_EQ(store->get_int("pontos_7"), 21);
+        EXPECT_TRUE(log_.lines().empty());
+        EXPECT_EQ(aside_files().size(), 1u);
+    }
+}
+
+TEST_F(SqliteBackendTest, RepeatedBadFilesNeverOverwriteAnEarlierCopy) {
+    // Within one second they all get the same timestamp; each later copy must take a new name.
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        write_file(file_, junk(4096, seed));
+        SqliteBackend backend(file_);
+    }
+    const auto aside = aside_files();
+    ASSERT_EQ(aside.size(), 3u);
+    std::vector<std::string> contents;
+    for (const auto& p : aside) contents.push_back(read_file(p));
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        EXPECT_EQ(std::count(contents.begin(), contents.end(), junk(4096, seed)), 1) << "copy " << seed;
+    }
+}
+
+TEST_F(SqliteBackendTest, ASaveBlockedByAnotherWriterIsRetriedLater) {
+    auto store = open_store();
+    store->set_int("pontos_7", 1);
+    ASSERT_TRUE(store->save());
+
+    {
+        RawConnection other(file_);
+        other.exec("BEGIN IMMEDIATE");
+        store->set_int("pontos_7", 2);
+        store->set_string("Campeão", "Benfica");
+        EXPECT_FALSE(store->save());
+        EXPECT_TRUE(log_.contains_fragment(Level::error, "database is locked"));
+        EXPECT_TRUE(log_.contains_fragment(Level::error, "save failed"));
+        EXPECT_EQ(store->pending(), 2u);
+        EXPECT_EQ(store->get_int("pontos_7"), 2);
+        EXPECT_EQ(store->get_string("Campeão"), "Benfica");
+        other.exec("ROLLBACK");
+    }
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(store->pending(), 0u);
+
+    store.reset();
+    store = open_store();
+    EXPECT_EQ(store->get_int("pontos_7"), 2);
+    EXPECT_EQ(store->get_string("Campeão"), "Benfica");
+}
+
+TEST_F(SqliteBackendTest, AFileThatCannotBeCreatedFailsEveryWrite) {
+    const fs::path file = dir_ / "missing" / SqliteBackend::file_name;
+    Store store(std::make_unique<SqliteBackend>(file));
+    EXPECT_TRUE(log_.contains_fragment(Level::error, "cannot open " + file.string()));
+    store.set_int("pontos_7", 4);
+    EXPECT_EQ(store.get_int("pontos_7"), 4);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.pending(), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "missing")) << "nothing is created beside the data folder";
+}
+
+TEST_F(SqliteBackendTest, LoadSkipsValuesThatAreNoStoreType) {
+    { SqliteBackend create(file_); }
+    {
+        RawConnection other(file_);
+        other.exec(
+            "INSERT INTO saved_state VALUES ('blob', x'00ff'), ('null', NULL), ('too_big', 2147483648), "
+            "('too_small', -2147483649), ('int_max', 2147483647), ('real', 1.5), ('text', 'ok')");
+    }
+    Store store(std::make_unique<SqliteBackend>(file_));
+    EXPECT_EQ(store.get_int("int_max"), 2147483647);
+    EXPECT_EQ(store.get_float("real"), 1.5f);
+    EXPECT_EQ(store.get_string("text"), "ok");
+    for (const char* key : {"blob", "null", "too_big", "too_small"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.get_int(key, -1), -1);
+        EXPECT_EQ(store.get_string(key, "none"), "none");
+        EXPECT_TRUE(log_.contains_fragment(Level::warning, "'" + std::string(key) + "'"));
+    }
+}
+
+TEST_F(SqliteBackendTest, AKilledWriterLeavesTheLastCompleteSave) {
+    constexpr int keys = 50;
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Saves generation after generation, every key holding the generation number, and
+        // reports each completed save; it runs until killed.
+        close(pipe_fds[0]);
+        Store store(std::make_unique<SqliteBackend>(file_));
+        for (std::int32_t generation = 1;; ++generation) {
+            for (int k = 0; k < keys; ++k) store.set_int("k" + std::to_string(k), generation);
+            if (!store.save()) _exit(2);
+            if (write(pipe_fds[1], &generation, sizeof generation) != sizeof generation) _exit(3);
+        }
+    }
+    close(pipe_fds[1]);
+    std::int32_t completed = 0;
+    while (completed < 40) {
+        if (read(pipe_fds[0], &completed, sizeof completed) != sizeof completed) break;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipe_fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own after " << completed << " saves";
+
+    Store store(std::make_unique<SqliteBackend>(file_));
+    EXPECT_TRUE(aside_files().empty());
+    EXPECT_FALSE(log_.contains_fragment(Level::error, ""));
+    const std::int32_t generation = store.get_int("k0");
+    EXPECT_GE(generation, completed);
+    for (int k = 1; k < keys; ++k) EXPECT_EQ(store.get_int("k" + std::to_string(k)), generation) << "key k" << k;
+}
+
+}  // namespace
+}  // namespace platform::store
