@@ -1,0 +1,31 @@
+#include "league/fimde_epoca.hpp"
+
+#include "league/label_text.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/object.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+#include "state/league_reset.hpp"
+
+namespace keys = state::keys;
+
+void FimdeEpoca::FimdeEpoca_Trofeu() {
+    auto& saved = engine().store();
+    if (saved.get_int(keys::composed(keys::ronda, state::round_count)) != 2) return;
+    if (Panel_Trofeu) Panel_Trofeu->set_active(true);
+    const std::string champion = saved.get_string(keys::campeao);
+    league::set_text(Campeão, champion + " is the Champion!");
+    // Names are compared, not indexes. No stored player name (the editor clears it) never wins.
+    const std::string player = saved.get_string(keys::equipa_selecionada_nome);
+    if (!player.empty() && champion == player) {
+        saldo = saved.get_int(keys::coins) + 50;
+        saved.set_int(keys::coins, saldo);
+    }
+    epoca = saved.get_int(keys::season) + 1;
+    saved.set_int(keys::season, epoca);
+}
+
+void FimdeEpoca::Nova_Epoca() {
+    if (Panel_Trofeu) Panel_Trofeu->set_active(false);
+    state::league_reset(engine().store());
+}

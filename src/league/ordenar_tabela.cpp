@@ -1,0 +1,104 @@
+#include "league/ordenar_tabela.hpp"
+
+#include <utility>
+
+#include "league/label_text.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+
+using league::set_text;
+namespace keys = state::keys;
+
+platform::store::Store& OrdenarTabela::store() const { return engine().store(); }
+
+void OrdenarTabela::on_start() {
+    auto& saved = store();
+    if (saved.get_int(keys::season) == 0) saved.set_int(keys::season, 1);
+    set_text(Season_x, "Season " + std::to_string(saved.get_int(keys::season)));
+    const bool continuing = saved.get_int(keys::continuar_jogo) == 1;
+    set_text(Team, saved.get_string(keys::equipa_selecionada_nome));
+    load_team_names();
+    Obter_dados_salvos();
+    if (continuing) {
+        continue_entry();
+    } else {
+        normal_entry();
+    }
+}
+
+void OrdenarTabela::load_team_names() {
+    auto& saved = store();
+    // Only the first custom name decides whether custom names are in use at all.
+    if (saved.get_string(keys::composed(keys::equipa, 0)).empty()) {
+        EquipasEstático = Equipas;
+        return;
+    }
+    for (int i = 0; i < state::team_count; ++i) {
+        EquipasEstático[i] = saved.get_string(keys::composed(keys::equipa, i));
+        Equipas[i] = EquipasEstático[i];
+    }
+}
+
+void OrdenarTabela::continue_entry() {
+    auto& saved = store();
+    Ordenar();
+    contar = saved.get_int(keys::contar);
+    const int counted = contar;
+    Jornada_Next();
+    if (counted >= 2) {
+        Jornada_Preview();
+    } else {
+        ++contar;
+    }
+    saved.set_int(keys::contar, contar);
+    saved.set_int(keys::continuar_jogo, 0);
+}
+
+void OrdenarTabela::normal_entry() {
+    auto& saved = store();
+    RondasTotal();
+    saldo = saved.get_int(keys::coins) + 2;
+    saved.set_int(keys::coins, saldo);
+    Ordenar();
+    contar = 1;
+    saved.set_int(keys::contar, 1);
+}
+
+void OrdenarTabela::Obter_dados_salvos() {
+    const auto& saved = store();
+    for (int i = 0; i < state::team_count; ++i) {
+        pontos[i] = saved.get_int(keys::composed(keys::pontos, i));
+        Vitórias[i] = saved.get_int(keys::composed(keys::vitoria, i));
+        Derrotas[i] = saved.get_int(keys::composed(keys::derrota, i));
+        Empates[i] = saved.get_int(keys::composed(keys::empate, i));
+        NºJogos[i] = saved.get_int(keys::composed(keys::nr_jogos, i));
+    }
+}
+
+void OrdenarTabela::Ordenar() {
+    // An exchange sort that only swaps neighbours when the lower one has strictly more points:
+    // teams level on points keep their loaded order, which is team-index order.
+    const std::size_t count = pontos.size();
+    for (std::size_t pass = 0; pass < count; ++pass) {
+        for (std::size_t j = 0; j + 1 < count; ++j) {
+            if (pontos[j] < pontos[j + 1]) {
+                std::swap(pontos[j], pontos[j + 1]);
+                std::swap(Equipas[j], Equipas[j + 1]);
+                std::swap(Vitórias[j], Vitórias[j + 1]);
+                std::swap(Derrotas[j], Derrotas[j + 1]);
+                std::swap(Empates[j], Empates[j + 1]);
+                std::swap(NºJogos[j], NºJogos[j + 1]);
+            }
+        }
+    }
+    for (std::size_t r = 0; r < count; ++r) {
+        set_text(EquipasText[r], Equipas[r]);
+        set_text(Pontostext[r], std::to_string(pontos[r]));
+        set_text(VitóriasText[r], std::to_string(Vitórias[r]));
+        set_text(DerrotasText[r], std::to_string(Derrotas[r]));
+        set_text(EmpatesText[r], std::to_string(Empates[r]));
+        set_text(NºJogosText[r], std::to_string(NºJogos[r]));
+    }
+    store().set_string(keys::campeao, Equipas[0]);
+}

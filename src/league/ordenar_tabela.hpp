@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine/behaviour.hpp"
+#include "state/league_reset.hpp"
+
+namespace platform::engine {
+class Object;
+}
+namespace platform::store {
+class Store;
+}
+namespace platform::ui {
+class TextLabel;
+}
+
+/// The league table screen's controller. Before its first frame it rebuilds the league from the
+/// saved state, then either books the pending round (a normal entry) or steps the matchday view
+/// (a continue entry), sorts the teams by points and shows the table. The arrays of numbers and
+/// names are in team-index order until the sort puts them in table order, in memory only; the
+/// label arrays are filled by the screen, fourteen entries each.
+class OrdenarTabela final : public platform::engine::Behaviour {
+public:
+    template <typename T>
+    using PorEquipa = std::array<T, state::team_count>;
+    using Label = platform::ui::TextLabel;
+
+    PorEquipa<int> NºJogos{};
+    PorEquipa<Label*> NºJogosText{};
+    PorEquipa<int> Vitórias{};
+    PorEquipa<Label*> VitóriasText{};
+    PorEquipa<int> Empates{};
+    PorEquipa<Label*> EmpatesText{};
+    PorEquipa<int> Derrotas{};
+    PorEquipa<Label*> DerrotasText{};
+    PorEquipa<int> pontos{};
+    PorEquipa<Label*> Pontostext{};
+    PorEquipa<std::string> Equipas;          ///< the default names, replaced by custom ones at entry
+    PorEquipa<Label*> EquipasText{};
+    PorEquipa<std::string> EquipasEstático;  ///< the names in team-index order, never sorted
+    PorEquipa<Label*> Rondas{};              ///< fixture rows of the round on display
+    PorEquipa<Label*> Resultados{};          ///< the result beside each fixture row
+    PorEquipa<int> Resul_int{};              ///< goals by team index in the round being booked
+    Label* Team = nullptr;
+    Label* Season_x = nullptr;
+    int epoca = 1;
+    int saldo = 0;   ///< the balance after the entry credit
+    int contar = 1;  ///< the continue counter, mirrored under "contar"
+    // N, x, x2 to x13, N0, N1 and n belong to the screen's data and no operation uses them.
+    std::string N;
+    int x = 0;
+    int R0 = 0;  ///< display rows of the fixture being booked
+    int R1 = 0;
+    int x0 = 0;  ///< first and second team of the fixture being booked or read back
+    int x1 = 0;
+    int x2 = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0, x9 = 0, x10 = 0, x11 = 0, x12 = 0, x13 = 0;
+    std::string N0;
+    std::string N1;
+    Label* Roundtext = nullptr;
+    platform::engine::Object* Botão1 = nullptr;  ///< hidden once round 13 has been played
+    platform::engine::Object* Botão2 = nullptr;  ///< shown once round 13 has been played
+    int n = 0;
+
+    /// The entry sequence.
+    void on_start() override;
+
+    /// Loads the five standings arrays from the store, in team-index order.
+    void Obter_dados_salvos();
+    /// Sorts by points (stable, ties keep their order), fills the table and stores the leader.
+    void Ordenar();
+
+    /// Books the pending round, if any.
+    void RondasTotal();
+    void Ronda_1() { play_round(1); }
+    void Ronda_2() { play_round(2); }
+    void Ronda_3() { play_round(3); }
+    void Ronda_4() { play_round(4); }
+    void Ronda_5() { play_round(5); }
+    void Ronda_6() { play_round(6); }
+    void Ronda_7() { play_round(7); }
+    void Ronda_8() { play_round(8); }
+    void Ronda_9() { play_round(9); }
+    void Ronda_10() { play_round(10); }
+    void Ronda_11() { play_round(11); }
+    void Ronda_12() { play_round(12); }
+    void Ronda_13() { play_round(13); }
+    /// Books the fixture x0 – x1 with the goals in Resul_int into both teams' records.
+    void Estatistica();
+
+    /// Steps the matchday view one round forward / back.
+    void Jornada_Next();
+    void Jornada_Preview();
+    /// Puts the stored results of one round into the result rows.
+    void Memoria_Rd_1() { recall_round(1); }
+    void Memoria_Rd_2() { recall_round(2); }
+    void Memoria_Rd_3() { recall_round(3); }
+    void Memoria_Rd_4() { recall_round(4); }
+    void Memoria_Rd_5() { recall_round(5); }
+    void Memoria_Rd_6() { recall_round(6); }
+    void Memoria_Rd_7() { recall_round(7); }
+    void Memoria_Rd_8() { recall_round(8); }
+    void Memoria_Rd_9() { recall_round(9); }
+    void Memoria_Rd_10() { recall_round(10); }
+    void Memoria_Rd_11() { recall_round(11); }
+    void Memoria_Rd_12() { recall_round(12); }
+    void Memoria_Rd_13() { recall_round(13); }
+
+private:
+    platform::store::Store& store() const;
+    void load_team_names();
+    void continue_entry();
+    void normal_entry();
+
+    /// The round operation of round n: books it when it is pending, moves the cursor, saves.
+    void play_round(int round);
+    void book_fixtures(int round);
+    /// Caption, fixture names and results ("-" unless played) of a round.
+    void show_round(int round);
+    void recall_round(int round);
+};

@@ -1,0 +1,121 @@
+#include "league/label_text.hpp"
+#include "league/ordenar_tabela.hpp"
+#include "league/schedule.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/object.hpp"
+#include "platform/log/log.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+
+using league::set_text;
+namespace keys = state::keys;
+
+void OrdenarTabela::RondasTotal() {
+    const auto& saved = store();
+    if (saved.get_int(keys::composed(keys::ronda, 12)) == 2) {
+        Ronda_13();
+        if (Botão1) Botão1->set_active(false);
+        if (Botão2) Botão2->set_active(true);
+        return;
+    }
+    // Only the highest round played counts; the round called checks its own status.
+    for (int played = state::round_count - 2; played >= 1; --played) {
+        if (saved.get_int(keys::composed(keys::ronda, played)) == 2) {
+            play_round(played + 1);
+            return;
+        }
+    }
+    const int first = saved.get_int(keys::composed(keys::ronda, 1));
+    if (first == 0 || first == 1) Ronda_1();
+}
+
+void OrdenarTabela::play_round(int round) {
+    auto& saved = store();
+    const std::string status_key = keys::composed(keys::ronda, round);
+    const int status = saved.get_int(status_key);
+    auto book = [&] {
+        book_fixtures(round);
+        saved.set_int(status_key, 2);
+        platform::log::debug("Ronda_{0} = {1}", round, saved.get_int(status_key));
+    };
+
+    if (round == 1) {
+        // Round 1 is first shown and marked pending, then booked on the entry after the match.
+        if (status == 0) {
+            show_round(1);
+            saved.set_int(keys::jornada_2, 2);
+            saved.set_int(status_key, 1);
+            return;
+        }
+        if (status == 1) book();
+        saved.save();
+        return;
+    }
+    if (status == 0) {
+        set_text(Roundtext, "Round " + std::to_string(round));
+        book();
+    }
+    saved.set_int(keys::jornada_2, round + 1);
+    saved.save();
+}
+
+void OrdenarTabela::book_fixtures(int round) {
+    auto& saved = store();
+    auto& random = engine().random();
+    for (int k = 0; k < league::fixtures_per_round; ++k) {
+        const league::Fixture fixture = league::fixture(round, k);
+        R0 = 2 * k;
+        R1 = 2 * k + 1;
+        x0 = fixture.first;
+        x1 = fixture.second;
+        // The player's fixture takes the score of the last match; the others are drawn.
+        const int player = saved.get_int(keys::equipa_selecionada_index);
+        if (player == x0) {
+            Resul_int[x0] = saved.get_int(keys::defesas_team);
+            Resul_int[x1] = saved.get_int(keys::golos_sofridos_team);
+        } else if (player == x1) {
+            Resul_int[x0] = saved.get_int(keys::golos_sofridos_team);
+            Resul_int[x1] = saved.get_int(keys::defesas_team);
+        } else {
+            Resul_int[x0] = random.range(5, 26);
+            Resul_int[x1] = random.range(5, 26);
+        }
+        const std::string first_goals = std::to_string(Resul_int[x0]);
+        const std::string second_goals = std::to_string(Resul_int[x1]);
+        set_text(Rondas[R0], Equipas[x0]);
+        set_text(Rondas[R1], Equipas[x1]);
+        set_text(Resultados[R0], first_goals);
+        set_text(Resultados[R1], second_goals);
+        Estatistica();
+        saved.set_string(keys::round_result(round, x0), first_goals);
+        saved.set_string(keys::round_result(round, x1), second_goals);
+    }
+}
+
+void OrdenarTabela::Estatistica() {
+    auto& saved = store();
+    const int a = x0;
+    const int b = x1;
+    const int ga = Resul_int[a];
+    const int gb = Resul_int[b];
+    auto write = [&saved](std::string_view prefix, int team, int value) { saved.set_int(keys::composed(prefix, team), value); };
+
+    write(keys::resultado, a, ga);
+    write(keys::resultado, b, gb);
+    write(keys::nr_jogos, a, ++NºJogos[a]);
+    write(keys::nr_jogos, b, ++NºJogos[b]);
+    if (ga > gb) {
+        write(keys::pontos, a, pontos[a] += 3);
+        write(keys::vitoria, a, ++Vitórias[a]);
+        write(keys::derrota, b, ++Derrotas[b]);
+    } else if (ga < gb) {
+        write(keys::pontos, b, pontos[b] += 3);
+        write(keys::vitoria, b, ++Vitórias[b]);
+        write(keys::derrota, a, ++Derrotas[a]);
+    } else {
+        write(keys::pontos, a, ++pontos[a]);
+        write(keys::pontos, b, ++pontos[b]);
+        write(keys::empate, a, ++Empates[a]);
+        write(keys::empate, b, ++Empates[b]);
+    }
+}

@@ -1,0 +1,46 @@
+#include "screens/screen_parts.hpp"
+
+#include "platform/engine/object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+
+namespace screens {
+
+using platform::engine::Object;
+using platform::engine::Vec2;
+namespace ui = platform::ui;
+
+namespace {
+// A part is placed by its top-left corner and size inside its parent (anchors and pivot top-left).
+void place(Object& part, const ui::Rect& rect) {
+    part.add<ui::LayoutRect>(Vec2{0.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{rect.width, rect.height}, Vec2{rect.x, rect.y});
+}
+}  // namespace
+
+ui::Image& add_panel(Object& parent, std::string name, const ui::Rect& rect, platform::engine::Color color, float corner_radius) {
+    Object& panel = parent.add_child(std::move(name));
+    place(panel, rect);
+    auto& image = panel.add<ui::Image>(color);
+    image.corner_radius = corner_radius;
+    return image;
+}
+
+ui::TextLabel& add_label(Object& parent, std::string name, const ui::Rect& rect, const TextStyle& style, std::string text) {
+    Object& holder = parent.add_child(std::move(name));
+    place(holder, rect);
+    auto& label = holder.add<ui::TextLabel>(std::move(text));
+    label.font_size = style.font_size;
+    label.color = style.color;
+    label.align = style.align;
+    label.bold = style.bold;
+    return label;
+}
+
+ui::Button& add_button(Object& parent, std::string name, const ui::Rect& rect, platform::engine::Color color, std::string caption,
+                       const TextStyle& style) {
+    Object& holder = add_panel(parent, name, rect, color, rect.height / 4.0f).object();
+    add_label(holder, name + "_Texto", {0.0f, 0.0f, rect.width, rect.height}, style, std::move(caption));
+    return holder.add<ui::Button>();
+}
+
+}  // namespace screens

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/math.hpp"
+#include "platform/ui/layout_rect.hpp"
+#include "platform/ui/text_label.hpp"
+
+namespace platform::engine {
+class Object;
+}
+namespace platform::ui {
+class Button;
+class Image;
+}
+
+// Small builders for the interface parts that screens are made of.
+namespace screens {
+
+struct TextStyle {
+    float font_size = 26.0f;
+    platform::engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::ui::HorizontalAlign align = platform::ui::HorizontalAlign::center;
+    bool bold = false;
+};
+
+/// Rectangles are in the parent's canvas pixels, top-left corner first.
+
+/// A child with a layout rectangle and a solid, optionally rounded, background.
+platform::ui::Image& add_panel(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                               platform::engine::Color color, float corner_radius = 0.0f);
+
+/// A child with a layout rectangle and a text label.
+platform::ui::TextLabel& add_label(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                                   const TextStyle& style, std::string text = {});
+
+/// A pressable panel with its caption in a child label that fills it.
+platform::ui::Button& add_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                                 platform::engine::Color color, std::string caption, const TextStyle& style);
+
+}  // namespace screens

@@ -1,0 +1,214 @@
+#include "screens/tabela_screen.hpp"
+
+#include <string>
+
+#include "league/fimde_epoca.hpp"
+#include "league/ordenar_tabela.hpp"
+#include "league/player_highlight.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/screen_parts.hpp"
+#include "state/team_names.hpp"
+
+namespace screens {
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::HorizontalAlign;
+using platform::ui::Rect;
+
+constexpr Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
+
+namespace palette {
+constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
+constexpr Color panel{0.04f, 0.13f, 0.08f, 1.0f};
+constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
+constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
+constexpr Color text{0.96f, 0.97f, 0.95f, 1.0f};
+constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};
+constexpr Color gold{0.98f, 0.80f, 0.26f, 1.0f};
+constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};
+constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
+constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};
+constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};
+}  // namespace palette
+
+std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+// The standings: a header row and fourteen rows of position, team, played, wins, draws,
+// losses and points.
+namespace standings {
+constexpr float top = 96.0f;
+constexpr float width = 688.0f;
+constexpr float first_row = 52.0f;
+constexpr float row_step = 38.0f;
+constexpr float row_height = 36.0f;
+
+struct Column {
+    const char* heading;
+    float x;
+    float width;
+    HorizontalAlign align;
+};
+constexpr Column position{"#", 8.0f, 44.0f, HorizontalAlign::center};
+constexpr Column team{"Team", 60.0f, 296.0f, HorizontalAlign::left};
+constexpr Column played{"P", 360.0f, 64.0f, HorizontalAlign::center};
+constexpr Column wins{"W", 424.0f, 64.0f, HorizontalAlign::center};
+constexpr Column draws{"D", 488.0f, 64.0f, HorizontalAlign::center};
+constexpr Column losses{"L", 552.0f, 64.0f, HorizontalAlign::center};
+constexpr Column points{"Pts", 616.0f, 64.0f, HorizontalAlign::center};
+}  // namespace standings
+
+void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+    using namespace standings;
+    Object& panel = add_panel(root, "Classificação", Rect{16.0f, top, width, first_row + 14 * row_step + 6.0f},
+                              palette::panel, 16.0f)
+                        .object();
+    const TextStyle heading{.font_size = 22.0f, .color = palette::muted, .bold = true};
+    for (const Column& column : {position, team, played, wins, draws, losses, points}) {
+        TextStyle style = heading;
+        style.align = column.align;
+        add_label(panel, std::string("Cabeçalho_") + column.heading, Rect{column.x, 8.0f, column.width, 40.0f}, style,
+                  column.heading);
+    }
+
+    const TextStyle cell{.font_size = 24.0f, .color = palette::text};
+    for (int r = 0; r < state::team_count; ++r) {
+        auto& background = add_panel(panel, indexed("Linha_", r),
+                                     Rect{4.0f, first_row + static_cast<float>(r) * row_step, width - 8.0f, row_height},
+                                     r % 2 == 0 ? palette::row : palette::row_alternate, 6.0f);
+        Object& line = background.object();
+        // Cells sit in the panel's columns; the row starts 4 px in.
+        auto add_cell = [&](const char* name, const Column& column) -> platform::ui::TextLabel& {
+            TextStyle style = cell;
+            style.align = column.align;
+            return add_label(line, indexed(name, r), Rect{column.x - 4.0f, 0.0f, column.width, row_height}, style);
+        };
+        add_cell("Posição_", position).text = std::to_string(r + 1);
+        table.EquipasText[r] = &add_cell("EquipasText_", team);
+        table.NºJogosText[r] = &add_cell("NºJogosText_", played);
+        table.VitóriasText[r] = &add_cell("VitóriasText_", wins);
+        table.EmpatesText[r] = &add_cell("EmpatesText_", draws);
+        table.DerrotasText[r] = &add_cell("DerrotasText_", losses);
+        table.Pontostext[r] = &add_cell("Pontostext_", points);
+        table.Pontostext[r]->bold = true;
+        highlight.rows.push_back({&background, {table.EquipasText[r]}});
+    }
+}
+
+// The round on display: the caption between the previous and next controls, and the seven
+// fixtures, one line each: first team, its goals, a dash, the second team's goals, second team.
+namespace round_view {
+constexpr float top = 704.0f;
+constexpr float bar_height = 64.0f;
+constexpr float fixtures_top = top + bar_height + 12.0f;
+constexpr float line_step = 50.0f;
+constexpr float line_height = 46.0f;
+constexpr float name_width = 250.0f;
+constexpr float goals_width = 60.0f;
+}  // namespace round_view
+
+void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+    using namespace round_view;
+    const TextStyle arrow{.font_size = 36.0f, .color = palette::text, .bold = true};
+    add_button(root, "Jornada_Anterior", Rect{16.0f, top, 96.0f, bar_height}, palette::control, "<", arrow)
+        .bind([&table] { table.Jornada_Preview(); });
+    table.Roundtext = &add_label(root, "Roundtext", Rect{120.0f, top, 480.0f, bar_height},
+                                 {.font_size = 34.0f, .color = palette::gold, .bold = true}, "Round 1");
+    add_button(root, "Jornada_Seguinte", Rect{608.0f, top, 96.0f, bar_height}, palette::control, ">", arrow)
+        .bind([&table] { table.Jornada_Next(); });
+
+    Object& panel = add_panel(root, "Jornada", Rect{16.0f, fixtures_top, 688.0f, 8.0f + 7 * line_step + 4.0f},
+                              palette::panel, 16.0f)
+                        .object();
+    const TextStyle name{.font_size = 24.0f, .color = palette::text};
+    const TextStyle goals{.font_size = 26.0f, .color = palette::gold, .bold = true};
+    for (int k = 0; k < state::team_count / 2; ++k) {
+        auto& background = add_panel(panel, indexed("Jogo_", k),
+                                     Rect{8.0f, 8.0f + static_cast<float>(k) * line_step, 672.0f, line_height},
+                                     k % 2 == 0 ? palette::row : palette::row_alternate, 6.0f);
+        Object& line = background.object();
+        const int first = 2 * k;
+        const int second = 2 * k + 1;
+        TextStyle first_name = name;
+        first_name.align = HorizontalAlign::right;
+        TextStyle second_name = name;
+        second_name.align = HorizontalAlign::left;
+        float x = 8.0f;
+        table.Rondas[first] = &add_label(line, indexed("Rondas_", first), Rect{x, 0.0f, name_width, line_height}, first_name);
+        x += name_width + 8.0f;
+        table.Resultados[first] = &add_label(line, indexed("Resultados_", first), Rect{x, 0.0f, goals_width, line_height}, goals);
+        x += goals_width;
+        add_label(line, indexed("Traço_", k), Rect{x, 0.0f, 20.0f, line_height}, goals, "-");
+        x += 20.0f;
+        table.Resultados[second] = &add_label(line, indexed("Resultados_", second), Rect{x, 0.0f, goals_width, line_height}, goals);
+        x += goals_width + 8.0f;
+        table.Rondas[second] = &add_label(line, indexed("Rondas_", second), Rect{x, 0.0f, name_width, line_height}, second_name);
+        highlight.rows.push_back({&background, {table.Rondas[first], table.Rondas[second]}});
+    }
+}
+
+// The trophy panel, over everything else: the champion line and the new-season control, which
+// clears the league and enters the table again so that the new season shows.
+void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
+    Object& shade = add_panel(root, "Panel_Trofeu", full_canvas, palette::shade).object();
+    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, palette::panel, 24.0f).object();
+    add_label(card, "Título_Trofeu", Rect{20.0f, 28.0f, 520.0f, 60.0f},
+              {.font_size = 40.0f, .color = palette::gold, .bold = true}, "Season over");
+    add_panel(card, "Taça", Rect{220.0f, 110.0f, 120.0f, 120.0f}, palette::trophy, 60.0f);
+    auto& champion = add_label(card, "Campeão", Rect{20.0f, 250.0f, 520.0f, 120.0f},
+                               {.font_size = 32.0f, .color = palette::text, .bold = true});
+    champion.wrap = true;
+    add_button(card, "Nova_Epoca", Rect{110.0f, 400.0f, 340.0f, 88.0f}, palette::go, "New season",
+               {.font_size = 32.0f, .color = palette::text, .bold = true})
+        .bind([&season_end] {
+            season_end.Nova_Epoca();
+            season_end.engine().load_screen("Tabela");
+        });
+    season_end.Panel_Trofeu = &shade;
+    season_end.Campeão = &champion;
+    shade.set_active(false);
+}
+
+}  // namespace
+
+void build_tabela(platform::engine::Screen& screen) {
+    Object& root = screen.root();
+    add_panel(root, "Fundo", full_canvas, palette::pitch);
+
+    Object& league = root.add_child("Liga");
+    auto& table = league.add<OrdenarTabela>();
+    auto& highlight = league.add<league::PlayerHighlight>();
+    auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
+    for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
+
+    table.Season_x = &add_label(root, "Season_x", Rect{24.0f, 28.0f, 320.0f, 52.0f},
+                                {.font_size = 34.0f, .color = palette::text, .align = HorizontalAlign::left, .bold = true});
+    table.Team = &add_label(root, "Team", Rect{352.0f, 28.0f, 344.0f, 52.0f},
+                            {.font_size = 28.0f, .color = palette::gold, .align = HorizontalAlign::right, .bold = true});
+    highlight.team = table.Team;
+
+    build_standings(root, table, highlight);
+    build_round(root, table, highlight);
+
+    const Rect action{160.0f, 1168.0f, 400.0f, 88.0f};
+    const TextStyle action_text{.font_size = 34.0f, .color = palette::text, .bold = true};
+    auto& play = add_button(root, "Botão1", action, palette::go, "Play match", action_text);
+    play.bind([&play] { play.engine().load_screen("field"); });
+    auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
+    // The trophy action pays and raises the season on every call: one press per visit.
+    finish.bind([&finish, &season_end] {
+        season_end.FimdeEpoca_Trofeu();
+        finish.object().set_active(false);
+    });
+    table.Botão1 = &play.object();
+    table.Botão2 = &finish.object();
+    finish.object().set_active(false);
+
+    build_trophy_panel(root, season_end);
+}
+
+}  // namespace screens

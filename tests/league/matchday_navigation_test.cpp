@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "league/schedule.hpp"
+#include "league/tabela_fixture.hpp"
+
+namespace keys = state::keys;
+using test_support::TabelaDriver;
+
+namespace {
+
+using Rows = std::array<std::string, 14>;
+
+Rows results(TabelaDriver& t) {
+    Rows rows;
+    for (int r = 0; r < 14; ++r) rows[r] = t.row_text("Resultados_", r);
+    return rows;
+}
+
+/// Plays entries until `round` has just been booked (the first entry only shows round 1).
+void play_through(TabelaDriver& t, int round) {
+    for (int entry = 0; entry <= round; ++entry) t.enter();
+}
+
+void expect_round_shown(TabelaDriver& t, int round) {
+    EXPECT_EQ(t.h.text("Roundtext"), "Round " + std::to_string(round));
+    for (int r = 0; r < 14; ++r) EXPECT_EQ(t.row_text("Rondas_", r), t.name_of(league::team_in_row(round, r))) << "row " << r;
+}
+
+void expect_no_results(TabelaDriver& t) {
+    for (int r = 0; r < 14; ++r) EXPECT_EQ(t.row_text("Resultados_", r), "-") << "row " << r;
+}
+
+}  // namespace
+
+TEST(MatchdayNavigation, StepsBackToStoredScoresAndForwardToUnplayedRounds) {
+    TabelaDriver t;
+    t.choose_team(4, 7, 2);
+    play_through(t, 4);
+    const Rows round_4 = results(t);
+    t.enter();  // books round 5
+    const Rows round_5 = results(t);
+    ASSERT_EQ(t.get(keys::jornada_2), 6);
+
+    t.press("Jornada_Anterior");
+    expect_round_shown(t, 4);
+    EXPECT_EQ(results(t), round_4);
+    EXPECT_EQ(t.get(keys::jornada_2), 5);
+
+    t.press("Jornada_Seguinte");
+    expect_round_shown(t, 5);
+    EXPECT_EQ(results(t), round_5);
+
+    t.press("Jornada_Seguinte");
+    expect_round_shown(t, 6);
+    expect_no_results(t);
+    EXPECT_EQ(t.get(keys::jornada_2), 7);
+    EXPECT_EQ(t.get(keys::ronda, 6), 0) << "navigation plays nothing";
+    EXPECT_EQ(t.get(keys::nr_jogos, 4), 5);
+}
+
+TEST(MatchdayNavigation, StepsOutsideTheSeasonDoNothing) {
+    struct Case {
+        int cursor;
+        const char* control;
+    };
+    // Back on round 1, forward on round 13, and both with nothing on display.
+    for (const Case c : {Case{2, "Jornada_Anterior"}, Case{14, "Jornada_Seguinte"}, Case{0, "Jornada_Anterior"},
+                         Case{0, "Jornada_Seguinte"}}) {
+        SCOPED_TRACE(testing::Message() << c.control << " at cursor " << c.cursor);
+        TabelaDriver t;
+        t.continue_entry();
+        t.store.set_int(keys::jornada_2, c.cursor);
+        const std::string caption = t.h.text("Roundtext");
+        const Rows shown = results(t);
+        t.press(c.control);
+        EXPECT_EQ(t.get(keys::jornada_2), c.cursor);
+        EXPECT_EQ(t.h.text("Roundtext"), caption);
+        EXPECT_EQ(results(t), shown);
+    }
+}
+
+TEST(MatchdayNavigation, AFirstContinueShowsTheNextRoundAndFurtherOnesStayThere) {
+    TabelaDriver t;
+    play_through(t, 2);
+    ASSERT_EQ(t.get(keys::jornada_2), 3);
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE(testing::Message() << "continue entry " << entry);
+        t.continue_entry();
+        expect_round_shown(t, 3);
+        expect_no_results(t);
+        EXPECT_EQ(t.get(keys::jornada_2), 4);
+    }
+}
+
+TEST(MatchdayNavigation, AContinueRightAfterTheFirstSightShowsRoundTwo) {
+    TabelaDriver t;
+    t.enter();
+    t.continue_entry();
+    expect_round_shown(t, 2);
+    expect_no_results(t);
+    EXPECT_EQ(t.get(keys::jornada_2), 3);
+}
+
+TEST(MatchdayNavigation, AfterTheLastRoundAFirstContinueShowsNoRoundAndASecondShowsRound12) {
+    TabelaDriver t;
+    play_through(t, 13);
+    ASSERT_EQ(t.get(keys::jornada_2), 14);
+    const Rows round_12 = [&] {
+        Rows rows;
+        for (int r = 0; r < 14; ++r) rows[r] = t.store.get_string(keys::round_result(12, league::team_in_row(12, r)));
+        return rows;
+    }();
+
+    t.continue_entry();
+    EXPECT_EQ(t.h.text("Roundtext"), "Round 1") << "the screen's own caption";
+    for (int r = 0; r < 14; ++r) EXPECT_EQ(t.row_text("Rondas_", r), "") << "row " << r;
+    EXPECT_EQ(t.get(keys::jornada_2), 14);
+
+    t.continue_entry();
+    expect_round_shown(t, 12);
+    EXPECT_EQ(results(t), round_12);
+    EXPECT_EQ(t.get(keys::jornada_2), 13);
+}
+
+TEST(MatchdayNavigation, FixtureNamesFollowTeamIndexOrderWhateverTheTable) {
+    TabelaDriver t;
+    t.choose_team(11, 25, 0);  // team 11 climbs the table
+    play_through(t, 3);
+    ASSERT_NE(t.row_text("EquipasText_", 11), t.name_of(11)) << "the table is no longer in team-index order";
+    t.press("Jornada_Anterior");
+    expect_round_shown(t, 2);
+    t.press("Jornada_Anterior");
+    expect_round_shown(t, 1);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "league/tabela_fixture.hpp"
+
+namespace keys = state::keys;
+using test_support::TabelaDriver;
+
+namespace {
+
+/// A whole season by normal entries: the first shows round 1, the next thirteen book a round each.
+void play_season(TabelaDriver& t) {
+    for (int entry = 0; entry < 14; ++entry) t.enter();
+}
+
+}  // namespace
+
+TEST(SeasonEnd, AWholeSeasonGivesConsistentStandingsAndSwapsTheButtons) {
+    TabelaDriver t;
+    t.choose_team(9, 6, 6);
+    play_season(t);
+
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;
+    for (int team = 0; team < 14; ++team) {
+        SCOPED_TRACE(team);
+        EXPECT_EQ(t.get(keys::nr_jogos, team), 13);
+        EXPECT_EQ(t.get(keys::pontos, team), 3 * t.get(keys::vitoria, team) + t.get(keys::empate, team));
+        EXPECT_EQ(t.get(keys::vitoria, team) + t.get(keys::empate, team) + t.get(keys::derrota, team), 13);
+        wins += t.get(keys::vitoria, team);
+        losses += t.get(keys::derrota, team);
+        draws += t.get(keys::empate, team);
+    }
+    EXPECT_EQ(wins, losses);
+    EXPECT_EQ(wins + draws / 2, 91);
+    EXPECT_EQ(t.get(keys::empate, 9), 13) << "every match of the player ended 6-6";
+    for (int round = 1; round <= 13; ++round) EXPECT_EQ(t.get(keys::ronda, round), 2) << round;
+    EXPECT_EQ(t.get(keys::coins), 28);
+    EXPECT_EQ(t.store.get_string(keys::campeao), t.row_text("EquipasText_", 0));
+    EXPECT_FALSE(t.active("Botão1"));
+    EXPECT_TRUE(t.active("Botão2"));
+
+    // Later entries of the finished season book nothing but still credit and swap the buttons.
+    t.last_match(20, 0);
+    t.enter();
+    EXPECT_EQ(t.get(keys::nr_jogos, 9), 13);
+    EXPECT_EQ(t.get(keys::pontos, 9), 13);
+    EXPECT_EQ(t.get(keys::coins), 30);
+    EXPECT_EQ(t.get(keys::jornada_2), 14);
+    EXPECT_FALSE(t.active("Botão1"));
+    EXPECT_TRUE(t.active("Botão2"));
+}
+
+TEST(SeasonEnd, TheTrophyPaysOnlyAChampionPlayerAndAlwaysRaisesTheSeason) {
+    struct Case {
+        int saves;
+        int conceded;
+        bool champion;
+    };
+    // 30 saves a match win every match (39 points, more than anyone else can reach); 30 goals
+    // conceded lose every one.
+    for (const Case c : {Case{30, 0, true}, Case{0, 30, false}}) {
+        SCOPED_TRACE(c.champion ? "player champion" : "another champion");
+        TabelaDriver t;
+        t.choose_team(5, c.saves, c.conceded);
+        play_season(t);
+        const std::string leader = t.row_text("EquipasText_", 0);
+        ASSERT_EQ(leader == t.name_of(5), c.champion);
+
+        t.press("Botão2");
+        EXPECT_TRUE(t.active("Panel_Trofeu"));
+        EXPECT_EQ(t.h.text("Campeão"), leader + " is the Champion!");
+        EXPECT_EQ(t.get(keys::coins), 28 + (c.champion ? 50 : 0));
+        EXPECT_EQ(t.get(keys::season), 2);
+        EXPECT_FALSE(t.active("Botão2")) << "one trophy per visit";
+
+        t.press("Nova_Epoca");  // clears the league and enters the table again
+        t.h.frames(1);
+        EXPECT_EQ(t.h.text("Season_x"), "Season 2");
+        for (int r = 0; r < 14; ++r) {
+            EXPECT_EQ(t.row_text("EquipasText_", r), t.name_of(r));
+            EXPECT_EQ(t.row_text("Pontostext_", r), "0");
+            EXPECT_EQ(t.row_text("Resultados_", r), "-");
+        }
+        EXPECT_EQ(t.h.text("Roundtext"), "Round 1");
+        EXPECT_EQ(t.get(keys::ronda, 1), 1);
+        EXPECT_EQ(t.get(keys::ronda, 13), 0);
+        EXPECT_EQ(t.get(keys::jornada_2), 2);
+        EXPECT_EQ(t.get(keys::coins), 30 + (c.champion ? 50 : 0));
+        EXPECT_FALSE(t.active("Panel_Trofeu"));
+        EXPECT_TRUE(t.active("Botão1"));
+        EXPECT_FALSE(t.active("Botão2"));
+    }
+}
+
+TEST(SeasonEnd, TheChampionTestComparesNames) {
+    struct Case {
+        const char* label;
+        std::string player_name;
+        bool bonus;
+    };
+    // Teams 3 and 8 finish level at the top: team 3, the lower index, is champion. The player,
+    // team 8, is paid only when both carry the same name.
+    const Case cases[] = {
+        {"level on points, player second", "Clube Oito", false},
+        {"same name as the champion", "Clube Três", true},
+        {"no player name", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TabelaDriver t;
+        for (int i = 0; i < 14; ++i) t.store.set_string(keys::composed(keys::equipa, i), "Clube " + std::to_string(i));
+        t.store.set_string(keys::composed(keys::equipa, 3), "Clube Três");
+        t.store.set_string(keys::composed(keys::equipa, 8), c.player_name == "Clube Três" ? "Clube Três" : "Clube Oito");
+        t.store.set_int(keys::equipa_selecionada_index, 8);
+        t.store.set_string(keys::equipa_selecionada_nome, c.player_name);
+        t.store.set_int(keys::composed(keys::pontos, 3), 30);
+        t.store.set_int(keys::composed(keys::pontos, 8), 30);
+        t.store.set_int(keys::composed(keys::ronda, 13), 2);
+        t.continue_entry();
+        ASSERT_EQ(t.store.get_string(keys::campeao), "Clube Três");
+
+        t.season_end().FimdeEpoca_Trofeu();
+        EXPECT_EQ(t.h.text("Campeão"), "Clube Três is the Champion!");
+        EXPECT_EQ(t.get(keys::coins), c.bonus ? 50 : 0);
+        EXPECT_EQ(t.get(keys::season), 2);
+    }
+}
+
+TEST(SeasonEnd, TheTrophyBeforeTheLastRoundChangesNothing) {
+    TabelaDriver t;
+    t.choose_team(0, 30, 0);
+    for (int entry = 0; entry < 13; ++entry) t.enter();  // round 12 played, 13 pending
+    t.season_end().FimdeEpoca_Trofeu();
+    EXPECT_FALSE(t.active("Panel_Trofeu"));
+    EXPECT_EQ(t.get(keys::coins), 26);
+    EXPECT_EQ(t.get(keys::season), 1);
+}
+
+TEST(SeasonEnd, TheNewSeasonKeepsTheCareerAndTheStoredResults) {
+    TabelaDriver t;
+    t.choose_team(2, 4, 1);
+    play_season(t);
+    t.season_end().FimdeEpoca_Trofeu();
+    const std::string result = t.store.get_string(keys::round_result(7, 2));
+    t.season_end().Nova_Epoca();
+    EXPECT_FALSE(t.active("Panel_Trofeu"));
+    EXPECT_EQ(t.get(keys::season), 2);
+    EXPECT_EQ(t.get(keys::equipa_selecionada_index), 2);
+    EXPECT_EQ(t.store.get_string(keys::round_result(7, 2)), result);
+    EXPECT_EQ(t.get(keys::pontos, 2), 0);
+    EXPECT_EQ(t.get(keys::jornada_2), 0);
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/engine.hpp"
+#include "platform/store/store.hpp"
+#include "screens/screens.hpp"
+#include "support/run_program.hpp"
+
+using test_support::run_parador;
+using test_support::TempDir;
+
+namespace {
+
+// How a run's script starts so that the table has been entered exactly once: the game may open
+// on the table itself, depending on which screens are in the build.
+std::string enter_table_once() {
+    platform::store::Store store(std::make_unique<platform::store::MemoryBackend>());
+    platform::engine::Engine engine(store, 1);
+    screens::register_all(engine);
+    const char* first = screens::first_screen(engine);
+    return first && std::string(first) == "Tabela" ? "frames 1\n" : "load Tabela\n";
+}
+
+std::string every_team_played(int matches) {
+    std::string lines;
+    for (int r = 0; r < 14; ++r) lines += "expect-text NºJogosText_" + std::to_string(r) + " " + std::to_string(matches) + "\n";
+    return lines;
+}
+
+}  // namespace
+
+TEST(TabelaProgram, TheLeagueSurvivesBetweenRuns) {
+    TempDir data;
+    const std::string start = enter_table_once();
+    auto run = [&](const std::string& name, const std::string& script) {
+        return run_parador({"--headless", "--seed", "7", "--data-dir", data.path().string(), "--script",
+                            data.write(name, start + script).string()});
+    };
+
+    const auto first = run("first.txt",
+                           "expect-text Season_x Season 1\n"
+                           "expect-text Roundtext Round 1\n"
+                           "expect-text Rondas_1 Costazul SC\n"
+                           "expect-text Resultados_0 -\n"
+                           "expect-active Botão2 false\n"
+                           "load Tabela\n"
+                           "frames 1\n" +
+                               every_team_played(1) + "quit\n");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    EXPECT_NE(first.err.find("Ronda_1 = 2"), std::string::npos);
+
+    // The next run books round 2 on top of the stored round 1.
+    const auto second = run("second.txt", "expect-text Roundtext Round 2\n"
+                                          "expect-text Rondas_1 Operário Pinhalvo\n" +
+                                              every_team_played(2) + "quit\n");
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+}
