@@ -18,8 +18,8 @@ void Audio::set_master_volume(float volume) {
     backend_->set_master_volume(volume);
 }
 
-void Audio::play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3, float volume) {
-    start(clip, {.volume = volume});
+VoiceId Audio::play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3, float volume) {
+    return start(clip, {.volume = volume});
 }
 
 VoiceId Audio::start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how) {

@@ -30,9 +30,10 @@ public:
     float master_volume() const { return master_volume_; }
     void set_master_volume(float volume);
 
-    /// Plays the clip once, to its end, at `volume`. The game's sound is not placed in space,
-    /// so the point does not change how it sounds.
-    void play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3 point, float volume = 1.0f);
+    /// Plays the clip once, to its end, at `volume` (0..1); nothing holds on to it. The game's
+    /// sound is not placed in space, so the point does not change how it sounds. Gives the
+    /// voice, or 0 when nothing sounds.
+    VoiceId play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3 point, float volume = 1.0f);
 
     /// Starts a voice of the clip; 0 when nothing sounds (no clip, an empty one, or every voice busy).
     VoiceId start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how);
