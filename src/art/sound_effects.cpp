@@ -84,9 +84,11 @@ Signal crowd_roar() {
     Filter formant_low;
     Filter formant_high;
     Filter breath;
+    Filter muffle;  // heard from across a stadium: little above a few kilohertz
     formant_low.bandpass(650.0, 1.6);
     formant_high.bandpass(1150.0, 2.2);
     breath.bandpass(1800.0, 0.6);
+    muffle.lowpass(4000.0);
     Noise noise(0x0a11);
     Signal out(voiced.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -95,8 +97,8 @@ Signal crowd_roar() {
         const double swell = std::min(1.0, t / 0.5) * (t < 1.4 ? 1.0 : std::exp(-(t - 1.4) / 0.45));
         const double surge = 1.0 + 0.12 * sine(0.8 * t) + 0.08 * sine(1.9 * t);
         const float v = voiced[i] / voices;
-        const float sound = formant_low.process(v) + 0.6f * formant_high.process(v) + 0.5f * breath.process(noise.next());
-        out[i] = static_cast<float>(sound * swell * surge);
+        const float sound = formant_low.process(v) + 0.6f * formant_high.process(v) + 0.2f * breath.process(noise.next());
+        out[i] = static_cast<float>(muffle.process(sound) * swell * surge);
     }
     return out;
 }
@@ -105,7 +107,7 @@ Signal crowd_roar() {
 
 Clip goal() {
     Signal out = net_swish();
-    mix_into(out, crowd_roar(), frames(0.12), 1.3f);
+    mix_into(out, crowd_roar(), frames(0.12), 2.3f);
     return finish("goal", std::move(out), 0.85f);
 }
 
@@ -158,7 +160,7 @@ Clip coin_blip() {
         const float level = i < switch_at ? hold.next() : ring.next();
         out[i] = soften.process(0.5f * square(phase, step) * level);
     }
-    return finish("coin", std::move(out), 0.7f);
+    return finish("coin", std::move(out), 0.55f);  // a square wave sounds loud for its peak
 }
 
 Clip purchase_chime() {

@@ -40,7 +40,8 @@ public:
     /// "mixer" or "silent".
     virtual std::string_view name() const = 0;
 
-    /// Starts a voice; false (and nothing sounds) when every voice is busy.
+    /// Starts a voice of a clip that holds at least one frame; false (and nothing sounds) when
+    /// every voice is busy.
     virtual bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) = 0;
     virtual void stop(VoiceId id) = 0;
     virtual void pause(VoiceId id, double now) = 0;

@@ -170,14 +170,19 @@ private:
         return *entry.sound;
     }
 
-    /// Restarts the voice's channel at its current pitch from where its clock is.
+    /// Restarts the voice's channel at its current pitch from where its clock is; a voice with
+    /// nothing left to play ends.
     void replay(Voice& v, double now) {
-        const double fraction = v.clip->duration() > 0.0 ? v.clock.position(now) / v.clip->duration() : 0.0;
-        auto sound = std::make_unique<Sound>(from_offset(rendered(v.clip, v.pitch, v.loop).pcm(), fraction, v.loop));
-        Mix_HaltChannel(v.channel);
-        Mix_PlayChannel(v.channel, sound->chunk(), v.loop ? -1 : 0);
-        v.resumed = std::move(sound);  // the old frames go only once their channel has let go
+        const double fraction = v.clock.position(now) / v.clip->duration();
+        std::vector<std::int16_t> rest = from_offset(rendered(v.clip, v.pitch, v.loop).pcm(), fraction, v.loop);
+        Mix_HaltChannel(v.channel);  // from here on the mixer no longer reads the old frames
         v.pitch_changed = false;
+        if (rest.empty()) {
+            v.resumed.reset();
+            return;
+        }
+        v.resumed = std::make_unique<Sound>(std::move(rest));
+        Mix_PlayChannel(v.channel, v.resumed->chunk(), v.loop ? -1 : 0);
     }
 
     std::unordered_map<VoiceId, Voice> voices_;
