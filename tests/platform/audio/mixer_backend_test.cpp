@@ -5,9 +5,12 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/audio/clips.hpp"
 #include "platform/log/log.hpp"
+#include "support/harness.hpp"
 
 using namespace platform::audio;
 using test_support::tone;
@@ -70,6 +73,25 @@ TEST(MixerBackend, PlaysOnTheDummyDevice) {
     EXPECT_NEAR(backend->gain(2, seconds_now()), 0.25f, 1.0f / 128);
     backend->stop(2);
     EXPECT_EQ(backend->state(2, seconds_now()), VoiceState::stopped);
+}
+
+TEST(MixerBackend, ASourceOnTheEnginePlaysThroughIt) {
+    AudioDriver driver("dummy");
+    test_support::Harness h;
+    Audio& audio = Audio::of(h.engine);
+    audio.set_master_volume(0.0f);
+    audio.use_backend(make_mixer_backend());
+    ASSERT_EQ(audio.backend().name(), "mixer");
+    AudioSource* source = nullptr;
+    h.fixture([&](platform::engine::Screen& s) { source = &s.add("music").add<AudioSource>(tone(1.0), true); });
+    source->play();
+    EXPECT_TRUE(source->is_playing()) << "muted, but playing";
+    source->pause();
+    EXPECT_TRUE(source->is_paused());
+    source->play();
+    EXPECT_TRUE(source->is_playing());
+    source->object().set_active(false);
+    EXPECT_FALSE(source->is_playing());
 }
 
 TEST(MixerBackend, RefusesVoicesBeyondItsChannels) {
