@@ -51,7 +51,7 @@ TEST(MixerBackend, PlaysOnTheDummyDevice) {
     ASSERT_EQ(backend->name(), "mixer") << (log.lines().empty() ? "" : log.lines().front().text);
 
     const auto clip = tone(0.05);
-    ASSERT_TRUE(backend->start(1, clip, {.volume = 0.5f}, seconds_now()));
+    ASSERT_TRUE(backend->start(1, tone(1.0), {.volume = 0.5f}, seconds_now()));
     EXPECT_EQ(backend->state(1, seconds_now()), VoiceState::playing);
     EXPECT_NEAR(backend->gain(1, seconds_now()), 0.5f, 1.0f / 128);
     EXPECT_TRUE(becomes(*backend, 1, VoiceState::stopped)) << "a one-shot ends by itself";
@@ -99,8 +99,8 @@ TEST(MixerBackend, RefusesVoicesBeyondItsChannels) {
     AudioDriver driver("dummy");
     const auto backend = make_mixer_backend();
     ASSERT_EQ(backend->name(), "mixer");
-    const auto clip = tone(2.0);
-    for (VoiceId id = 1; id <= max_voices; ++id) ASSERT_TRUE(backend->start(id, clip, {}, seconds_now()));
+    const auto clip = tone(0.1);
+    for (VoiceId id = 1; id <= max_voices; ++id) ASSERT_TRUE(backend->start(id, clip, {.loop = true}, seconds_now()));
     EXPECT_FALSE(backend->start(max_voices + 1, clip, {}, seconds_now()));
     backend->stop(3);
     EXPECT_TRUE(backend->start(max_voices + 2, clip, {}, seconds_now())) << "a stopped voice frees its channel";
