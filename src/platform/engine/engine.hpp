@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -112,12 +113,18 @@ public:
     /// Active objects in hierarchy order.
     void collect_objects(std::vector<Object*>& out) const;
 
-    /// App-lifetime state of a static service, created on first use and kept across screen
-    /// loads until the engine ends.
+    /// App-lifetime state of a static service, created on first use (given this engine when it
+    /// takes one) and kept across screen loads until the engine ends.
     template <typename T>
     T& service() {
         auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot) {
+            if constexpr (std::is_constructible_v<T, Engine&>) {
+                slot = std::make_shared<T>(*this);
+            } else {
+                slot = std::make_shared<T>();
+            }
+        }
         return *static_cast<T*>(slot.get());
     }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/audio/clip.hpp"
+
+namespace art {
+
+/// The game's music: sixteen bars at 128 beats a minute (30 s, stereo, 48 kHz) that loop
+/// without a seam. Drums, an octave bass, a soft pad and a lead over C G Am F.
+platform::audio::Clip music_loop();
+
+}  // namespace art

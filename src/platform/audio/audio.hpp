@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/backend.hpp"
+#include "platform/audio/clip.hpp"
+#include "platform/engine/math.hpp"
+
+namespace platform::engine {
+class Engine;
+}
+
+namespace platform::audio {
+
+/// The engine's sound: the backend every voice plays on, the master volume (the listener's
+/// volume, applied to every sound at once) and clips played once, fire and forget.
+/// One per engine, reached with `Audio::of(engine)`; it starts on the silent backend, and the
+/// app hands it the mixer at start-up.
+class Audio {
+public:
+    explicit Audio(engine::Engine& engine);
+
+    static Audio& of(engine::Engine& engine);
+
+    /// Plays through `backend` from now on; what played on the old one stops.
+    void use_backend(std::unique_ptr<Backend> backend);
+    Backend& backend() { return *backend_; }
+
+    /// As set (0.0 muted to 1.0 full); sounds are heard at it kept within 0..1.
+    float master_volume() const { return master_volume_; }
+    void set_master_volume(float volume);
+
+    /// Plays the clip once, to its end, at `volume` (0..1); nothing holds on to it. The game's
+    /// sound is not placed in space, so the point does not change how it sounds. Gives the
+    /// voice, or 0 when nothing sounds.
+    VoiceId play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3 point, float volume = 1.0f);
+
+    /// Starts a voice of the clip; 0 when nothing sounds (no clip, an empty one, or every voice busy).
+    VoiceId start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how);
+
+    /// The clock voices run on: the engine's real time.
+    double now() const;
+
+private:
+    engine::Engine* engine_;
+    std::unique_ptr<Backend> backend_;
+    float master_volume_ = 1.0f;
+    VoiceId next_voice_ = 1;
+};
+
+}  // namespace platform::audio

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::audio {
+
+/// A sound: 16-bit PCM frames, mono or interleaved stereo, at its own sample rate.
+/// Clips are shared (`std::shared_ptr<const Clip>`) between the sources that play them.
+struct Clip {
+    std::string name;
+    int sample_rate = 48000;
+    int channels = 1;                   ///< 1 (mono) or 2 (left, right interleaved)
+    std::vector<std::int16_t> samples;  ///< frames × channels values
+
+    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    /// Length in seconds at pitch 1.
+    double duration() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0.0; }
+};
+
+}  // namespace platform::audio

@@ -1,0 +1,210 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/audio/backend.hpp"
+#include "platform/audio/device_pcm.hpp"
+#include "platform/audio/voice_clock.hpp"
+#include "platform/log/log.hpp"
+
+namespace platform::audio {
+namespace {
+
+/// Device frames and the mixer chunk that plays them in place (the chunk does not own them).
+class Sound {
+public:
+    explicit Sound(std::vector<std::int16_t> pcm)
+        : pcm_(std::move(pcm)),
+          chunk_(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_.data()), static_cast<Uint32>(pcm_.size() * sizeof(std::int16_t)))) {}
+    ~Sound() { Mix_FreeChunk(chunk_); }
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    Mix_Chunk* chunk() const { return chunk_; }
+    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+
+private:
+    std::vector<std::int16_t> pcm_;
+    Mix_Chunk* chunk_;
+};
+
+int mixer_volume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f); }
+
+/// Plays voices on SDL2_mixer channels. Each clip is rendered for the device once per pitch
+/// and kept; a pitch change while playing continues from the same point of the clip.
+class MixerBackend final : public Backend {
+public:
+    MixerBackend() { Mix_AllocateChannels(max_voices); }
+    ~MixerBackend() override {
+        Mix_HaltChannel(-1);
+        voices_.clear();
+        rendered_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
+
+    std::string_view name() const override { return "mixer"; }
+
+    bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
+        const int channel = free_channel();
+        if (channel < 0) return false;
+        Mix_Volume(channel, mixer_volume(effective_gain(master_, how.volume)));
+        if (Mix_PlayChannel(channel, rendered(clip, how.pitch, how.loop).chunk(), how.loop ? -1 : 0) < 0) return false;
+        owner_[static_cast<std::size_t>(channel)] = id;
+        voices_.insert_or_assign(id, Voice{.clip = clip,
+                                           .channel = channel,
+                                           .clock = VoiceClock(clip->duration(), how, now),
+                                           .volume = how.volume,
+                                           .loop = how.loop,
+                                           .pitch = playable_pitch(how.pitch)});
+        return true;
+    }
+    void stop(VoiceId id) override {
+        if (Voice* v = live(id)) Mix_HaltChannel(v->channel);
+        voices_.erase(id);
+    }
+    void pause(VoiceId id, double now) override {
+        Voice* v = live(id);
+        if (!v) return;
+        v->clock.pause(now);
+        Mix_Pause(v->channel);
+    }
+    void resume(VoiceId id, double now) override {
+        Voice* v = live(id);
+        if (!v || !v->clock.paused()) return;
+        v->clock.resume(now);
+        if (v->pitch_changed) {
+            replay(*v, now);
+        } else {
+            Mix_Resume(v->channel);
+        }
+    }
+    void set_pitch(VoiceId id, float pitch, double now) override {
+        Voice* v = live(id);
+        if (!v || playable_pitch(pitch) == v->pitch) return;
+        v->clock.set_pitch(pitch, now);
+        v->pitch = playable_pitch(pitch);
+        // A paused channel keeps its place; it takes the new pitch when it resumes.
+        if (v->clock.paused()) {
+            v->pitch_changed = true;
+        } else {
+            replay(*v, now);
+        }
+    }
+    void set_volume(VoiceId id, float volume) override {
+        Voice* v = live(id);
+        if (!v) return;
+        v->volume = volume;
+        Mix_Volume(v->channel, mixer_volume(effective_gain(master_, volume)));
+    }
+    VoiceState state(VoiceId id, double) override {
+        const Voice* v = live(id);
+        if (!v) return VoiceState::stopped;
+        return Mix_Paused(v->channel) ? VoiceState::paused : VoiceState::playing;
+    }
+    void set_master_volume(float volume) override {
+        master_ = volume;
+        for (auto& [id, voice] : voices_) Mix_Volume(voice.channel, mixer_volume(effective_gain(master_, voice.volume)));
+    }
+    float gain(VoiceId id, double) override {
+        const Voice* v = live(id);
+        return v ? static_cast<float>(Mix_Volume(v->channel, -1)) / MIX_MAX_VOLUME : 0.0f;
+    }
+
+private:
+    struct Voice {
+        std::shared_ptr<const Clip> clip;
+        int channel;
+        VoiceClock clock;
+        float volume;
+        bool loop;
+        std::unique_ptr<Sound> resumed;  ///< frames from a mid-clip restart, owned by this voice
+        float pitch = 1.0f;
+        bool pitch_changed = false;
+    };
+    using Key = std::tuple<const Clip*, float, bool>;
+    struct Rendered {
+        std::weak_ptr<const Clip> clip;
+        std::unique_ptr<Sound> sound;
+    };
+
+    /// The voice while its channel still plays it; a finished one is forgotten.
+    Voice* live(VoiceId id) {
+        auto it = voices_.find(id);
+        if (it == voices_.end()) return nullptr;
+        const int channel = it->second.channel;
+        if (owner_[static_cast<std::size_t>(channel)] != id || !Mix_Playing(channel)) {
+            voices_.erase(it);
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+    /// A channel that plays nothing; finished voices are forgotten first, which frees their frames.
+    int free_channel() {
+        std::erase_if(voices_, [this](const auto& entry) {
+            const int channel = entry.second.channel;
+            return owner_[static_cast<std::size_t>(channel)] != entry.first || !Mix_Playing(channel);
+        });
+        for (int channel = 0; channel < max_voices; ++channel) {
+            if (!Mix_Playing(channel)) return channel;
+        }
+        return -1;
+    }
+
+    /// The clip rendered for the device at this pitch, made on first use. A clip that has gone
+    /// (its address taken by a new one) is rendered again; no voice plays it any more, since
+    /// voices hold their clip.
+    const Sound& rendered(const std::shared_ptr<const Clip>& clip, float pitch, bool loop) {
+        Rendered& entry = rendered_[Key{clip.get(), playable_pitch(pitch), loop}];
+        if (!entry.sound || entry.clip.lock() != clip) {
+            entry.clip = clip;
+            entry.sound = std::make_unique<Sound>(render_for_device(*clip, playable_pitch(pitch), loop));
+        }
+        return *entry.sound;
+    }
+
+    /// Restarts the voice's channel at its current pitch from where its clock is; a voice with
+    /// nothing left to play ends.
+    void replay(Voice& v, double now) {
+        const double fraction = v.clock.position(now) / v.clip->duration();
+        std::vector<std::int16_t> rest = from_offset(rendered(v.clip, v.pitch, v.loop).pcm(), fraction, v.loop);
+        Mix_HaltChannel(v.channel);  // from here on the mixer no longer reads the old frames
+        v.pitch_changed = false;
+        if (rest.empty()) {
+            v.resumed.reset();
+            return;
+        }
+        v.resumed = std::make_unique<Sound>(std::move(rest));
+        Mix_PlayChannel(v.channel, v.resumed->chunk(), v.loop ? -1 : 0);
+    }
+
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::map<Key, Rendered> rendered_;
+    std::array<VoiceId, max_voices> owner_{};
+    float master_ = 1.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_mixer_backend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warning("No sound: the audio system did not start ({})", SDL_GetError());
+        return make_silent_backend();
+    }
+    if (Mix_OpenAudioDevice(device_rate, AUDIO_S16SYS, device_channels, 1024, nullptr, 0) != 0) {
+        log::warning("No sound: no audio device could be opened ({})", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return make_silent_backend();
+    }
+    log::debug("Sound through SDL2_mixer on the {} driver", SDL_GetCurrentAudioDriver());
+    return std::make_unique<MixerBackend>();
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "art/sounds.hpp"
+#include "support/harness.hpp"
+
+using platform::audio::Clip;
+
+namespace {
+
+struct Expected {
+    std::string_view name;
+    double shortest;  ///< seconds
+    double longest;
+    int channels;
+};
+constexpr Expected expected[] = {
+    {"save", 0.2, 0.6, 1},    {"goal", 2.0, 4.0, 1},  {"post", 0.8, 2.0, 1},    {"coin", 0.15, 0.5, 1},
+    {"purchase", 0.8, 2.0, 1}, {"click", 0.02, 0.1, 1}, {"music", 20.0, 30.0, 2},
+};
+
+/// Samples as fractions of full scale, one channel.
+std::vector<double> channel(const Clip& clip, int which) {
+    std::vector<double> out;
+    for (std::size_t i = static_cast<std::size_t>(which); i < clip.samples.size(); i += static_cast<std::size_t>(clip.channels)) {
+        out.push_back(clip.samples[i] / 32768.0);
+    }
+    return out;
+}
+
+double mean(const std::vector<double>& x) {
+    double sum = 0.0;
+    for (double v : x) sum += v;
+    return sum / static_cast<double>(x.size());
+}
+
+double peak(const std::vector<double>& x) {
+    double p = 0.0;
+    for (double v : x) p = std::max(p, std::abs(v));
+    return p;
+}
+
+/// The root mean square of the step from one sample to the next.
+double typical_step(const std::vector<double>& x) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < x.size(); ++i) sum += (x[i] - x[i - 1]) * (x[i] - x[i - 1]);
+    return std::sqrt(sum / static_cast<double>(x.size() - 1));
+}
+
+}  // namespace
+
+TEST(Sounds, EveryRecipeIsListedOnce) {
+    const auto recipes = art::sound_recipes();
+    ASSERT_EQ(recipes.size(), std::size(expected));
+    for (std::size_t i = 0; i < recipes.size(); ++i) EXPECT_EQ(recipes[i].name, expected[i].name);
+}
+
+TEST(Sounds, AreCleanAndLevelled) {
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE(std::string(e.name));
+        const Clip clip = art::sound_recipes()[i].make();
+        EXPECT_EQ(clip.name, e.name);
+        EXPECT_EQ(clip.sample_rate, 48000);
+        EXPECT_EQ(clip.channels, e.channels);
+        EXPECT_GE(clip.duration(), e.shortest);
+        EXPECT_LE(clip.duration(), e.longest);
+        for (int c = 0; c < clip.channels; ++c) {
+            const std::vector<double> x = channel(clip, c);
+            EXPECT_GE(peak(x), 0.5) << "loud enough";
+            EXPECT_LE(peak(x), 0.95) << "headroom left";
+            EXPECT_LT(std::abs(mean(x)), 0.002) << "no DC offset";
+            if (e.name == "music") {
+                // The end runs into the start like any two neighbouring samples.
+                EXPECT_LT(std::abs(x.front() - x.back()), 4.0 * typical_step(x));
+            } else {
+                EXPECT_LT(std::abs(x.front()), 0.001) << "starts from silence";
+                EXPECT_LT(std::abs(x.back()), 0.001) << "fades to silence";
+            }
+        }
+    }
+}
+
+TEST(Sounds, AreTheSameEveryTime) {
+    for (const art::SoundRecipe& recipe : art::sound_recipes()) {
+        SCOPED_TRACE(std::string(recipe.name));
+        EXPECT_TRUE(recipe.make().samples == recipe.make().samples);
+    }
+}
+
+TEST(Sounds, AreMadeOnceAndFoundByName) {
+    test_support::Harness h;
+    const auto save = art::sound("save");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->name, "save");
+    EXPECT_EQ(art::sound("save"), save) << "kept, not made again";
+    EXPECT_EQ(art::sound("whistle"), nullptr);
+    EXPECT_TRUE(h.log.contains(platform::log::Level::error, "There is no sound named \"whistle\""));
+}
