@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/object.hpp"
 
 namespace platform::ui {
 
