@@ -22,6 +22,15 @@ void collect(const Object& node, std::vector<Object*>& out) {
     }
 }
 
+// The same walk, gathering behaviours straight into the caller's reused list (every frame).
+void collect_behaviours_of(const Object& node, std::vector<Behaviour*>& out) {
+    for (const auto& child : node.children()) {
+        if (!child->active()) continue;
+        out.insert(out.end(), child->behaviours().begin(), child->behaviours().end());
+        collect_behaviours_of(*child, out);
+    }
+}
+
 }  // namespace
 
 Engine::Engine(store::Store& store, std::uint32_t seed)
@@ -187,9 +196,8 @@ void Engine::collect_objects(std::vector<Object*>& out) const {
 
 void Engine::collect_behaviours(std::vector<Behaviour*>& out) const {
     out.clear();
-    std::vector<Object*> objects;
-    collect_objects(objects);
-    for (Object* o : objects) out.insert(out.end(), o->behaviours().begin(), o->behaviours().end());
+    if (current_) collect_behaviours_of(current_->root(), out);
+    collect_behaviours_of(persistent_->root(), out);
 }
 
 // --- frame loop ------------------------------------------------------------------------------

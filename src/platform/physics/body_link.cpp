@@ -34,10 +34,8 @@ void BodyLink::open(World& world, engine::Object& object, const BodySettings& se
     def.linearDamping = settings.linear_drag;
     def.angularDamping = settings.angular_drag;
     def.enabled = false;
-    last_ = object_pose();
-    def.position.Set(last_.position.x, last_.position.y);
-    def.angle = to_radians(last_.rotation);
     body_ = world.box2d().CreateBody(&def);
+    place();
     world.add(*this);
 }
 
@@ -49,7 +47,7 @@ void BodyLink::close() {
 }
 
 void BodyLink::enter() {
-    place(object_pose());
+    place();
     body_->SetEnabled(true);
 }
 
@@ -57,35 +55,57 @@ void BodyLink::leave() { body_->SetEnabled(false); }
 
 bool BodyLink::in_world() const { return body_ && body_->IsEnabled(); }
 
-BodyLink::Pose BodyLink::object_pose() const { return {object_->world_position(), object_->world_rotation()}; }
+namespace {
 
-void BodyLink::place(const Pose& pose) {
-    body_->SetTransform({pose.position.x, pose.position.y}, to_radians(pose.rotation));
-    last_ = pose;
+engine::Placement world_placement_of_parent(const engine::Object& object) {
+    const engine::Object* parent = object.parent();
+    if (!parent) return {};
+    if (!parent->parent()) return parent->placement;
+    return {parent->world_position(), parent->world_rotation(), parent->world_scale()};
+}
+
+bool same(const engine::Placement& a, const engine::Placement& b) {
+    return a.position == b.position && a.rotation == b.rotation && a.scale == b.scale;
+}
+
+}  // namespace
+
+BodyLink::Frame BodyLink::frame() const {
+    return {object_->parent(), object_->placement.position, object_->placement.rotation, world_placement_of_parent(*object_)};
+}
+
+bool BodyLink::moved_since(const Frame& then) const {
+    return object_->parent() != then.parent || object_->placement.position != then.position ||
+           object_->placement.rotation != then.rotation || !same(world_placement_of_parent(*object_), then.parent_world);
+}
+
+void BodyLink::place() {
+    const engine::Vec3 position = object_->world_position();
+    body_->SetTransform({position.x, position.y}, to_radians(object_->world_rotation()));
+    last_ = frame();
+    z_ = position.z;
 }
 
 void BodyLink::before_step(float step) {
     if (!body_->IsEnabled()) return;
-    const Pose now = object_pose();
     if (body_->GetType() == b2_kinematicBody) {
         // The velocity that takes it to its placement within this step: it sweeps through the
         // step like any moving body and pushes what it meets.
-        const b2Vec2 target(now.position.x, now.position.y);
+        const engine::Vec3 position = object_->world_position();
+        const b2Vec2 target(position.x, position.y);
         body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
-        body_->SetAngularVelocity((to_radians(now.rotation) - body_->GetAngle()) / step);
+        body_->SetAngularVelocity((to_radians(object_->world_rotation()) - body_->GetAngle()) / step);
         return;
     }
-    if (now != last_) place(now);
+    if (moved_since(last_)) place();  // moved by code: it jumps there
 }
 
 void BodyLink::after_step() {
     if (body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
-    object_->set_world_position({p.x, p.y, last_.position.z});
+    object_->set_world_position({p.x, p.y, z_});
     set_world_rotation(*object_, to_degrees(body_->GetAngle()));
-    // Read back: through a parent the placement may round, and only a change made by code
-    // should count as a move.
-    last_ = object_pose();
+    last_ = frame();
 }
 
 }  // namespace platform::physics

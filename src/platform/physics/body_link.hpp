@@ -1,13 +1,10 @@
 #pragma once
 
 #include "platform/engine/math.hpp"
+#include "platform/engine/object.hpp"
 #include "platform/physics/body_settings.hpp"
 
 class b2Body;
-
-namespace platform::engine {
-class Object;
-}
 
 namespace platform::physics {
 
@@ -42,18 +39,25 @@ public:
     b2Body* body() const { return body_; }
 
 private:
-    struct Pose {
+    /// Where the object sits, in terms that are cheap to compare every step: its own position
+    /// and rotation, and its parent's world placement (for an object at the top of its screen,
+    /// the root's own placement, read without walking the tree).
+    struct Frame {
+        const engine::Object* parent = nullptr;
         engine::Vec3 position;
-        float rotation = 0.0f;  ///< degrees
-        friend bool operator==(const Pose&, const Pose&) = default;
+        float rotation = 0.0f;
+        engine::Placement parent_world;
     };
-    Pose object_pose() const;
-    void place(const Pose& pose);
+    Frame frame() const;
+    bool moved_since(const Frame& then) const;
+    /// Moves the body to where its object is in the world.
+    void place();
 
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;
     b2Body* body_ = nullptr;
-    Pose last_;  ///< the object's pose as the body last saw it
+    Frame last_;   ///< where the object was when the body last matched it
+    float z_ = 0.0f;  ///< the object's world depth then, which the body does not have
 };
 
 }  // namespace platform::physics
