@@ -36,6 +36,9 @@ struct RayHit {
 /// step: kinematic bodies are driven to their placements, the world steps, dynamic bodies write
 /// their poses back to their objects, and then the contact events collected during the step are
 /// delivered. Hit tests see the colliders where the last step left them.
+///
+/// Box2D does not sweep bodies against trigger areas: make each area deeper along a ball's path
+/// than the fastest ball travels in one step (speed × 0.02 s), or a ball may pass it unseen.
 class World final : public engine::System {
 public:
     static constexpr engine::Vec2 default_gravity{0.0f, -9.81f};
@@ -43,7 +46,8 @@ public:
     static constexpr int position_iterations = 3;
 
     /// The engine's world, made on first use (bodies and colliders use it when they go live)
-    /// and registered then as one of the engine's systems; it ends with the engine.
+    /// and registered then as one of the engine's systems, so nobody adds it by hand; it ends
+    /// with the engine.
     static World& of(engine::Engine& engine);
 
     World();
