@@ -35,7 +35,6 @@ void BodyLink::open(World& world, engine::Object& object, const BodySettings& se
     def.angularDamping = settings.angular_drag;
     def.enabled = false;
     body_ = world.box2d().CreateBody(&def);
-    place();
     world.add(*this);
 }
 

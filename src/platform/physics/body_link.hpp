@@ -21,7 +21,7 @@ public:
     BodyLink(const BodyLink&) = delete;
     BodyLink& operator=(const BodyLink&) = delete;
 
-    /// Creates the body, out of the world until `enter`, and registers it with the world.
+    /// Creates the body, out of the world until `enter` places it, and registers it with the world.
     void open(World& world, engine::Object& object, const BodySettings& settings);
     /// Destroys the body (and its fixtures).
     void close();

@@ -132,11 +132,24 @@ TEST(PhysicsBody, AForceMovesItsMassAndATorqueTurnsItEachForTheirStepOnly) {
     EXPECT_NEAR(turned->world_position().x, 3.0f, 1e-6f);
 }
 
-TEST(PhysicsBody, MassZeroComesFromTheCollidersDensity) {
-    Harness h;
-    Object* ball = nullptr;
-    h.fixture([&](Screen& s) { ball = &add_ball(s, "ball", {}, {.mass = 0.0f}, 0.5f); });
-    EXPECT_NEAR(ball->get<Body>()->mass(), std::numbers::pi_v<float> * 0.25f, 1e-5f);
+TEST(PhysicsBody, ItsMassIsTheOneAskedForOrElseItsColliders) {
+    const float disc = std::numbers::pi_v<float> * 0.25f;  // radius 0.5, density 1
+    struct Case {
+        float asked;
+        float before;
+        float after_second_collider;
+    };
+    for (const Case c : {Case{0.0f, disc, 2.0f * disc}, Case{2.0f, 2.0f, 2.0f}}) {
+        SCOPED_TRACE(c.asked);
+        Harness h;
+        Object* ball = nullptr;
+        h.fixture([&](Screen& s) { ball = &add_ball(s, "ball", {}, {.mass = c.asked}, 0.5f); });
+        Body& body = *ball->get<Body>();
+        EXPECT_NEAR(body.mass(), c.before, 1e-5f);
+        ball->add<CircleCollider>(0.5f, ColliderSettings{.offset = {2.0f, 0.0f}});  // while live
+        EXPECT_NEAR(body.mass(), c.after_second_collider, 1e-5f);
+        EXPECT_NE(World::of(h.engine).collider_at({2.2f, 0.0f}), nullptr);
+    }
 }
 
 TEST(PhysicsBody, EachActivationPutsItWhereItsObjectIsWithItsInitialVelocity) {

@@ -121,3 +121,29 @@ TEST_F(PhysicsQueries, HitTestsFollowABodyAfterTheStep) {
     EXPECT_THAT(names_at({3.3f, 0.0f}, layer_bit(5)), ElementsAreArray({"ball"}));
     EXPECT_THAT(names_at({0.3f, 0.0f}, layer_bit(5)), ::testing::IsEmpty());
 }
+
+TEST(PhysicsQueriesMoving, ACollidersStaticBodyFollowsItsObjectWhenCodeMovesItOrItsParent) {
+    Harness h;
+    Object* panel = nullptr;
+    Object* area = nullptr;
+    h.fixture([&](Screen& s) {
+        panel = &s.add("panel");
+        area = &panel->add_child("area");
+        area->placement.position = {1.0f, 0.0f, 0.0f};
+        area->add<BoxCollider>(Vec2{0.5f, 0.5f}, ColliderSettings{.is_trigger = true});
+    });
+    const World& world = World::of(h.engine);
+    auto found_at = [&](Vec2 point) { return world.collider_at(point) == area->get<Collider>(); };
+    ASSERT_TRUE(found_at({1.0f, 0.0f}));
+
+    area->placement.position = {3.0f, 0.0f, 0.0f};
+    physics_test::steps(h);
+    EXPECT_TRUE(found_at({3.0f, 0.0f}));
+    EXPECT_FALSE(found_at({1.0f, 0.0f}));
+
+    panel->placement.position = {0.0f, 5.0f, 0.0f};
+    panel->placement.rotation = 90.0f;  // the area's offset turns with it
+    physics_test::steps(h);
+    EXPECT_TRUE(found_at({0.0f, 8.0f}));
+    EXPECT_FALSE(found_at({3.0f, 0.0f}));
+}
