@@ -1,5 +1,7 @@
 #include "platform/physics/body.hpp"
 
+#include <vector>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
@@ -29,10 +31,10 @@ void Body::on_activate() {
 void Body::on_deactivate() { link_.leave(); }
 
 void Body::on_destroy() {
-    for (Collider* collider : object().get_all<Collider>()) {
-        if (collider->fixture_ && collider->fixture_->GetBody() == link_.body()) collider->release();
-    }
-    link_.close();
+    std::vector<Collider*> shapes = object().get_all<Collider>();
+    std::erase_if(shapes, [this](const Collider* c) { return !c->fixture_ || c->fixture_->GetBody() != link_.body(); });
+    link_.close();  // frees their fixtures, ending any contact still open
+    for (Collider* collider : shapes) collider->release();
 }
 
 void Body::attach(Collider& collider) {
