@@ -79,10 +79,9 @@ TEST(PhysicsContacts, ATriggerAreaTellsBothObjectsOfEnterThenExitAfterTheStep) {
         for (std::size_t j = before; j < journal.size(); ++j) {
             // Delivered after the step: the hooks see the ball where this step left it.
             SCOPED_TRACE(journal[j].line);
-            if (journal[j].line == "area enter ball") {
-                EXPECT_EQ(journal[j].other_position, ball->world_position());
-                enter_at.push_back(journal[j].other_position.x);
-            }
+            if (!journal[j].line.starts_with("area ")) continue;
+            EXPECT_EQ(journal[j].other_position, ball->world_position());
+            if (journal[j].line == "area enter ball") enter_at.push_back(journal[j].other_position.x);
         }
     }
     ASSERT_EQ(journal.size(), 4u);
