@@ -14,11 +14,13 @@ Engine* g_current = nullptr;
 // turn into a burst of steps.
 constexpr double max_physics_catch_up = 0.25;
 
-void collect(const Object& node, std::vector<Object*>& out) {
+/// Visits every active object under `node` in hierarchy order (an object, then its children).
+template <typename Visit>
+void for_each_active(const Object& node, Visit&& visit) {
     for (const auto& child : node.children()) {
         if (!child->active()) continue;
-        out.push_back(child.get());
-        collect(*child, out);
+        visit(*child);
+        for_each_active(*child, visit);
     }
 }
 
@@ -181,15 +183,17 @@ bool Engine::send_message(std::string_view object_name, std::string_view message
 
 void Engine::collect_objects(std::vector<Object*>& out) const {
     out.clear();
-    if (current_) collect(current_->root(), out);
-    collect(persistent_->root(), out);
+    auto add = [&out](Object& o) { out.push_back(&o); };
+    if (current_) for_each_active(current_->root(), add);
+    for_each_active(persistent_->root(), add);
 }
 
 void Engine::collect_behaviours(std::vector<Behaviour*>& out) const {
+    // Straight into the caller's list, which is reused every frame: no list of objects between.
     out.clear();
-    std::vector<Object*> objects;
-    collect_objects(objects);
-    for (Object* o : objects) out.insert(out.end(), o->behaviours().begin(), o->behaviours().end());
+    auto add = [&out](Object& o) { out.insert(out.end(), o.behaviours().begin(), o.behaviours().end()); };
+    if (current_) for_each_active(current_->root(), add);
+    for_each_active(persistent_->root(), add);
 }
 
 // --- frame loop ------------------------------------------------------------------------------

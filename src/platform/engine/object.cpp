@@ -33,6 +33,7 @@ bool Object::live() const {
 
 namespace {
 Vec3 rotate(Vec3 v, float degrees) {
+    if (degrees == 0.0f) return v;  // most parents are not turned: skip the trigonometry
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(r);
     const float s = std::sin(r);

@@ -161,6 +161,7 @@ void RoutineRunner::stop_all() {
 
 void RoutineRunner::resume(Pass pass, const Time& clock) {
     if (running_ != none) return;  // no re-entry while one of our routines runs
+    if (slots_.empty()) return;     // most objects have none: every frame, twice
     // Routines started during this pass are appended and visited too; their waits were
     // stamped with this frame, so they do not resume before the next one.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
