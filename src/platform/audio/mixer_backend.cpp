@@ -73,6 +73,9 @@ public:
         Voice* v = live(id);
         if (!v) return;
         v->clock.pause(now);
+        // SDL_mixer marks a paused channel with the tick count, so a pause within the first
+        // millisecond after SDL started (tick 0) would not take.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
         Mix_Pause(v->channel);
     }
     void resume(VoiceId id, double now) override {

@@ -236,6 +236,11 @@ void Engine::destroy_doomed() {
     }
 }
 
+void Engine::for_each_system(const std::function<void(System&)>& call) {
+    // By index: a system may register another one (the physics world, on the first body).
+    for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+}
+
 void Engine::frame(double real_seconds) {
     if (real_seconds < 0.0) real_seconds = 0.0;
     ++time_.frame;
@@ -244,7 +249,7 @@ void Engine::frame(double real_seconds) {
     time_.game_time += time_.delta;
     time_.real_time += real_seconds;
 
-    for (System* s : systems_) s->on_input(*this);
+    for_each_system([&](System& s) { s.on_input(*this); });
 
     collect_behaviours(behaviour_scratch_);
     run_starts(behaviour_scratch_);
@@ -255,7 +260,7 @@ void Engine::frame(double real_seconds) {
         for (Behaviour* b : behaviour_scratch_) {
             if (b->started_ && b->object().active()) b->on_physics_step();
         }
-        for (System* s : systems_) s->on_physics_step(*this, Time::fixed_step);
+        for_each_system([&](System& s) { s.on_physics_step(*this, Time::fixed_step); });
     }
 
     for (Behaviour* b : behaviour_scratch_) {
@@ -263,12 +268,12 @@ void Engine::frame(double real_seconds) {
     }
     resume_routines(RoutineRunner::Pass::frame);
 
-    for (System* s : systems_) s->on_render(*this);
+    for_each_system([&](System& s) { s.on_render(*this); });
     collect_behaviours(behaviour_scratch_);
     for (Behaviour* b : behaviour_scratch_) {
         if (b->object().active()) b->on_gui();
     }
-    for (System* s : systems_) s->on_present(*this);
+    for_each_system([&](System& s) { s.on_present(*this); });
     resume_routines(RoutineRunner::Pass::end_of_frame);
 
     destroy_doomed();

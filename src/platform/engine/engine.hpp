@@ -143,6 +143,7 @@ private:
     void advance_async_loads();
     void run_starts(const std::vector<Behaviour*>& behaviours);
     void resume_routines(RoutineRunner::Pass pass);
+    void for_each_system(const std::function<void(System&)>& call);
 
     store::Store* store_;
     Time time_;
