@@ -1,10 +1,13 @@
 #include "screens/screens.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "screens/loading_screen.hpp"
 
 namespace screens {
 
-void register_all(platform::engine::Engine& /*engine*/) {}
+void register_all(platform::engine::Engine& engine) {
+    engine.register_screen("loading", build_loading);
+}
 
 const char* first_screen(const platform::engine::Engine& engine) {
     if (engine.has_screen("menu")) return "menu";

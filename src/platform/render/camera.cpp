@@ -1,0 +1,42 @@
+#include "platform/render/camera.hpp"
+
+#include <vector>
+
+#include "platform/engine/engine.hpp"
+#include "platform/ui/layout_rect.hpp"
+
+namespace platform::render {
+
+using engine::Vec2;
+using engine::Vec3;
+
+float Camera::pixels_per_unit() const { return ui::canvas_height / (2.0f * size); }
+
+Vec3 Camera::screen_to_world(Vec2 screen) const {
+    const Vec3 centre = object().world_position();
+    const float ppu = pixels_per_unit();
+    return {centre.x + (screen.x - ui::canvas_width / 2.0f) / ppu, centre.y - (screen.y - ui::canvas_height / 2.0f) / ppu, centre.z};
+}
+
+Vec2 Camera::world_to_screen(Vec3 world) const {
+    const Vec3 centre = object().world_position();
+    const float ppu = pixels_per_unit();
+    return {ui::canvas_width / 2.0f + (world.x - centre.x) * ppu, ui::canvas_height / 2.0f - (world.y - centre.y) * ppu};
+}
+
+Ray Camera::screen_point_to_ray(Vec2 screen) const { return {screen_to_world(screen), {0.0f, 0.0f, 1.0f}}; }
+
+Camera* Camera::main(const engine::Engine& engine) {
+    std::vector<engine::Object*> objects;
+    engine.collect_objects(objects);
+    Camera* first = nullptr;
+    for (engine::Object* o : objects) {
+        Camera* camera = o->get<Camera>();
+        if (!camera) continue;
+        if (o->tag() == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+}  // namespace platform::render
