@@ -9,15 +9,13 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/render/screenshot.hpp"
-#include "platform/ui/layout_rect.hpp"
+#include "platform/ui/touch_point.hpp"
 
 namespace app {
 namespace {
 
 using platform::engine::Object;
-using platform::engine::Vec2;
 
 std::optional<float> parse_float(const std::string& text) {
     float value = 0.0f;
@@ -25,22 +23,6 @@ std::optional<float> parse_float(const std::string& text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
-}
-
-bool on_canvas(const Object& object) {
-    for (const Object* o = &object; o; o = o->parent()) {
-        if (o->get<platform::ui::LayoutRect>()) return true;
-    }
-    return false;
-}
-
-/// Where the player would touch an object: the centre of its interface rectangle, or of its
-/// world position as the main camera shows it.
-std::optional<Vec2> centre_of(const platform::engine::Engine& engine, const Object& object) {
-    if (on_canvas(object)) return platform::ui::canvas_rect(object).center();
-    const auto* camera = platform::render::Camera::main(engine);
-    if (!camera) return std::nullopt;
-    return camera->world_to_screen(object.world_position());
 }
 
 std::string step(ScriptContext& context) { return context.step() ? std::string{} : std::string("the game closed"); }
@@ -56,7 +38,7 @@ ScriptCommands interaction_script_commands() {
         .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
             const Object* object = context.engine.find(line.args[0]);
             if (!object) return fmt::format("no active object \"{}\"", line.args[0]);
-            const auto centre = centre_of(context.engine, *object);
+            const auto centre = platform::ui::touch_point(context.engine, *object);
             if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", line.args[0]);
             input_of(context).queue_pointer(*centre);
             input_of(context).queue_button(true);

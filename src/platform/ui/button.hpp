@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/object.hpp"
 
 namespace platform::ui {
 
