@@ -33,7 +33,6 @@ using ui::Rect;
 namespace {
 
 constexpr const char* window_title = "PARADOR";
-constexpr float list_text_padding = 16.0f;
 constexpr int arrow_part = 1;
 constexpr const char* arrow = "\u25BE";
 
@@ -120,24 +119,32 @@ void Renderer::on_input(engine::Engine& engine) {
 }
 
 Rect Renderer::to_drawable(const Rect& canvas) const {
-    const Vec2 origin = box_.canvas_to_drawable({canvas.x, canvas.y});
-    return {origin.x, origin.y, canvas.width * box_.scale, canvas.height * box_.scale};
+    // Edges snap to whole pixels, so neighbouring rectangles meet without seams at any scale.
+    const Vec2 from = box_.canvas_to_drawable({canvas.x, canvas.y});
+    const Vec2 to = box_.canvas_to_drawable({canvas.x + canvas.width, canvas.y + canvas.height});
+    const float left = std::round(from.x);
+    const float top = std::round(from.y);
+    return {left, top, std::round(to.x) - left, std::round(to.y) - top};
 }
 
 // --- the frame ----------------------------------------------------------------------------
 
 void Renderer::on_render(engine::Engine& engine) {
     refresh_letterbox();
+    const Camera* camera = Camera::main(engine);
+    const Color background = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    // The bars are black; without bars one clear paints the background.
+    const bool bars = box_.offset_x >= 0.5f || box_.offset_y >= 0.5f;
+    const SDL_Color clear = sdl_color(bars ? Color{0.0f, 0.0f, 0.0f, 1.0f} : background);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 
     const Rect viewport = to_drawable({0.0f, 0.0f, ui::canvas_width, ui::canvas_height});
     const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                         static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    const Camera* camera = Camera::main(engine);
-    fill_rect({0.0f, 0.0f, ui::canvas_width, ui::canvas_height}, camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    if (bars) fill_rect({0.0f, 0.0f, ui::canvas_width, ui::canvas_height}, background);
 
     draw_world(engine);
     draw_canvas(engine);
@@ -194,17 +201,21 @@ void Renderer::draw_element(engine::Engine& engine, const engine::Object& object
 
     const auto* label = object.get<ui::TextLabel>();
     const auto* field = object.get<ui::TextInput>();
+    const auto* list = object.get<ui::Dropdown>();
+    // A field's or a list's caption keeps off its edges.
+    const float inset = field ? field->text_inset : (list ? list->text_inset : 0.0f);
+    const Rect text_rect{rect.x + inset, rect.y, rect.width - 2.0f * inset, rect.height};
     const double now = engine.time().real_time;
-    if (field && label && field->focused()) draw_field_marks(*field, *label, rect, now, true);
+    if (field && label && field->focused()) draw_field_marks(*field, *label, text_rect, now, true);
     if (label) {
-        draw_text(label, 0, label->text, rect, label->font_size, label->bold, label->wrap, label->align, label->vertical_align, label->color);
+        draw_text(label, 0, label->text, text_rect, label->font_size, label->bold, label->wrap, label->align, label->vertical_align,
+                  label->color);
     }
-    if (field && label && field->focused()) draw_field_marks(*field, *label, rect, now, false);
+    if (field && label && field->focused()) draw_field_marks(*field, *label, text_rect, now, false);
 
-    if (const auto* list = object.get<ui::Dropdown>()) {
+    if (list) {
         const Color arrow_color = label ? label->color : list->item_text_color;
-        const Rect right{rect.x, rect.y, rect.width - list_text_padding, rect.height};
-        draw_text(list, arrow_part, arrow, right, label ? label->font_size : list->item_font_size, false, false, ui::HorizontalAlign::right,
+        draw_text(list, arrow_part, arrow, text_rect, label ? label->font_size : list->item_font_size, false, false, ui::HorizontalAlign::right,
                   ui::VerticalAlign::middle, arrow_color);
         if (list->expanded()) open_lists_.push_back({list, rect});
     }
@@ -325,7 +336,7 @@ void Renderer::draw_open_list(const OpenList& open) {
     for (int i = 0; i < static_cast<int>(list.options.size()); ++i) {
         const Rect row = list.item_rect(open.rect, i);
         fill_rect(row, i == list.value() ? list.chosen_color : list.list_color);
-        const Rect text_area{row.x + list_text_padding, row.y, row.width - 2.0f * list_text_padding, row.height};
+        const Rect text_area{row.x + list.text_inset, row.y, row.width - 2.0f * list.text_inset, row.height};
         draw_text(&list, arrow_part + 1 + i, list.options[static_cast<std::size_t>(i)], text_area, list.item_font_size, false, false,
                   ui::HorizontalAlign::left, ui::VerticalAlign::middle, list.item_text_color);
     }

@@ -16,6 +16,7 @@ class Dropdown final : public engine::Component {
 public:
     std::vector<std::string> options;
     bool interactable = true;
+    float text_inset = 16.0f;  ///< canvas pixels between the text and the left and right edges
     float item_height = 56.0f;  ///< canvas pixels of each row of the open list
     float item_font_size = 28.0f;
     engine::Color list_color{0.97f, 0.97f, 0.97f, 1.0f};

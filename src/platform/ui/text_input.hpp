@@ -23,6 +23,7 @@ class TextInput final : public engine::Component {
 public:
     std::size_t character_limit = 0;  ///< 0: no limit
     bool interactable = true;
+    float text_inset = 16.0f;  ///< canvas pixels between the text and the left and right edges
     engine::Color caret_color{0.1f, 0.1f, 0.1f, 1.0f};
     engine::Color selection_color{0.65f, 0.8f, 1.0f, 0.75f};
     std::vector<std::function<void(const std::string&)>> on_value_changed;
