@@ -39,6 +39,7 @@ Fonts::Fonts() {
     regular_ = find_font("DejaVu Sans:style=Book");
     bold_ = find_font("DejaVu Sans:style=Bold");
     if (regular_.empty()) {
+        FcFini();
         TTF_Quit();
         throw std::runtime_error("no font found for DejaVu Sans (install fonts-dejavu-core)");
     }
@@ -53,6 +54,7 @@ Fonts::~Fonts() {
         if (font) TTF_CloseFont(font);
     }
     TTF_Quit();
+    FcFini();
 }
 
 TTF_Font* Fonts::get(int pixel_size, bool bold) {

@@ -53,9 +53,11 @@ Vec2 initial_window_size() {
 Renderer::Renderer(DisplayMode mode) {
     const bool offscreen = mode == DisplayMode::offscreen;
     if (offscreen) {
-        // The same drawing without a display: SDL's offscreen driver and its software renderer.
+        // The same drawing without a display: SDL's offscreen driver and its software renderer,
+        // on a plain memory framebuffer (no GL behind the window surface).
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
 
@@ -86,6 +88,7 @@ Renderer::Renderer(DisplayMode mode) {
     }
     text_ = std::make_unique<TextCache>(renderer_, *fonts_);
     refresh_letterbox();
+    log::debug("Drawing with SDL's {} video driver and {} renderer{}", SDL_GetCurrentVideoDriver(), info.name, vsync_ ? " (vsync)" : "");
 }
 
 Renderer::~Renderer() {
