@@ -84,6 +84,7 @@ public:
 
     Screen* screen() const { return current_.get(); }
     Screen& persistent() { return *persistent_; }
+    const Screen& persistent() const { return *persistent_; }
 
     // --- objects -------------------------------------------------------------------------
     /// The first active object of that name: the current screen, then the persistent root.

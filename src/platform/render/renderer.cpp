@@ -50,8 +50,8 @@ Vec2 initial_window_size() {
 
 }  // namespace
 
-Renderer::Renderer(DisplayMode mode) {
-    const bool offscreen = mode == DisplayMode::offscreen;
+Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen) {
+    const bool offscreen = offscreen_;
     if (offscreen) {
         // The same drawing without a display: SDL's offscreen driver and its software renderer,
         // on a plain memory framebuffer (no GL behind the window surface).
@@ -118,7 +118,8 @@ void Renderer::set_fullscreen(bool fullscreen) {
 }
 
 void Renderer::on_input(engine::Engine& engine) {
-    if (engine.service<input::Input>().key_pressed("F11")) set_fullscreen(!fullscreen());
+    // Offscreen there is no screen to fill: the canvas keeps its size.
+    if (!offscreen_ && engine.service<input::Input>().key_pressed("F11")) set_fullscreen(!fullscreen());
 }
 
 Rect Renderer::to_drawable(const Rect& canvas) const {

@@ -41,7 +41,7 @@ enum class DisplayMode { windowed, fullscreen, offscreen };
 /// draws the sprites in world space through that camera, then the interface in layout order
 /// on the portrait canvas (letterboxed into the window at the drawable's full resolution, so
 /// text stays sharp on hi-DPI screens), then the immediate-mode labels; it serves screenshot
-/// requests and presents. F11 switches between window and full screen.
+/// requests and presents. F11 switches between window and full screen (not offscreen).
 class Renderer final : public engine::System {
 public:
     explicit Renderer(DisplayMode mode);  ///< throws std::runtime_error when SDL video fails
@@ -87,6 +87,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<TextCache> text_;
     Letterbox box_;
+    bool offscreen_;
     bool vsync_ = false;
     std::map<std::string, SDL_Texture*, std::less<>> art_;
     std::vector<engine::Object*> objects_;
