@@ -55,11 +55,17 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
     if (offscreen) {
         // The same drawing without a display: SDL's offscreen driver and its software renderer,
         // on a plain memory framebuffer (no GL behind the window surface).
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers that show nothing; a window there would be invisible.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open the game's window: no display found");
+    }
 
     const Vec2 size = offscreen ? Vec2{ui::canvas_width, ui::canvas_height} : initial_window_size();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
@@ -88,7 +94,7 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
     }
     text_ = std::make_unique<TextCache>(renderer_, *fonts_);
     refresh_letterbox();
-    log::debug("Drawing with SDL's {} video driver and {} renderer{}", SDL_GetCurrentVideoDriver(), info.name, vsync_ ? " (vsync)" : "");
+    log::debug("Drawing with SDL's {} video driver and {} renderer{}", driver, info.name, vsync_ ? " (vsync)" : "");
 }
 
 Renderer::~Renderer() {

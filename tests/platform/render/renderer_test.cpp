@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/input/sdl_events.hpp"
+#include "platform/render/art.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/screenshot.hpp"
@@ -57,7 +58,12 @@ struct Drawn {
 
 TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
     Drawn d;
+    // A two-pixel picture: red on the left, blue on the right, stretched over its image.
+    d.h.engine.service<platform::render::Art>().add("flag", [] {
+        return platform::render::PixelImage{2, 1, {0xFF0000FFu, 0x0000FFFFu}};
+    });
     d.h.fixture([](Screen& s) {
+        image_at(s, "Flag", 0, 900, 200, 50, {1.0f, 1.0f, 1.0f, 1.0f}).sprite = "flag";
         auto& camera = s.add("Main Camera");
         camera.set_tag("MainCamera");
         camera.add<platform::render::Camera>(5.0f, Color{0.2f, 0.4f, 0.6f, 1.0f});
@@ -104,6 +110,8 @@ TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
         {"interface over the sprite", 380, 1040, {0, 0, 0}},
         {"faded image", 20, 1250, background},
         {"around the text", 5, 705, background},
+        {"art, left half", 20, 925, {255, 0, 0}},
+        {"art, right half", 180, 925, {0, 0, 255}},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
