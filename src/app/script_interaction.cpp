@@ -75,7 +75,9 @@ ScriptCommands interaction_script_commands() {
             std::string problem = "nothing draws the screen in this run";
             captures.request([&](const platform::render::RgbImage& image) {
                 problem.clear();
-                if (!platform::render::write_png(line.args[0], image, problem)) problem = fmt::format("cannot write {}: {}", line.args[0], problem);
+                if (!platform::render::write_png(line.args[0], image, problem)) {
+                    problem = fmt::format("cannot write {}: {}", line.args[0], problem);
+                }
             });
             if (std::string failure = step(context); !failure.empty()) return failure;
             if (captures.pending()) captures.take();  // nobody drew: drop the request with its reference to `problem`

@@ -82,7 +82,9 @@ TEST(ScriptInteraction, HeadlessScreenshotIsAPngOfTheCanvas) {
 
 TEST(ScriptInteraction, FailingExpectTextExitsNonZeroNamingTheLine) {
     TempDir dir;
-    const auto script = dir.write("fail.txt", "load loading\n# the loading screen draws its label immediate-mode\nframes 1\nexpect-text Loading Loading ...\nquit\n");
+    const auto script = dir.write("fail.txt",
+                                  "load loading\n# the loading screen draws its label immediate-mode\nframes 1\n"
+                                  "expect-text Loading Loading ...\nquit\n");
     const auto run = run_parador({"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("line 4: expect-text Loading Loading ...: \"Loading\" has no text label"), std::string::npos) << run.err;

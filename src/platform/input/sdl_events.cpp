@@ -56,7 +56,8 @@ void SdlEvents::on_input(engine::Engine& engine) {
                 break;
             }
             case SDL_KEYDOWN:
-                input.queue_key({SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
+                input.queue_key({SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
+                                 (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
                 break;
             case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
             default: break;

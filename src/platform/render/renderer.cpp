@@ -225,8 +225,8 @@ void Renderer::draw_element(engine::Engine& engine, const engine::Object& object
 
     if (list) {
         const Color arrow_color = label ? label->color : list->item_text_color;
-        draw_text(list, arrow_part, arrow, text_rect, label ? label->font_size : list->item_font_size, false, false, ui::HorizontalAlign::right,
-                  ui::VerticalAlign::middle, arrow_color);
+        draw_text(list, arrow_part, arrow, text_rect, label ? label->font_size : list->item_font_size, false, false,
+                  ui::HorizontalAlign::right, ui::VerticalAlign::middle, arrow_color);
         if (list->expanded()) open_lists_.push_back({list, rect});
     }
 }
@@ -313,7 +313,8 @@ void Renderer::draw_text(const void* owner, int part, std::string_view text, con
     SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &target);
 }
 
-void Renderer::draw_field_marks(const ui::TextInput& field, const ui::TextLabel& label, const Rect& rect, double real_time, bool selection) {
+void Renderer::draw_field_marks(const ui::TextInput& field, const ui::TextLabel& label, const Rect& rect, double real_time,
+                                bool selection) {
     TTF_Font* font = fonts_->get(static_cast<int>(std::lround(label.font_size * box_.scale)), label.bold);
     if (!font) return;
     auto width_of = [&](std::size_t bytes) {

@@ -44,7 +44,8 @@ public:
 
     /// Row `index` of the open list, under the caption's rectangle.
     Rect item_rect(const Rect& caption_rect, int index) const {
-        return {caption_rect.x, caption_rect.y + caption_rect.height + item_height * static_cast<float>(index), caption_rect.width, item_height};
+        const float top = caption_rect.y + caption_rect.height + item_height * static_cast<float>(index);
+        return {caption_rect.x, top, caption_rect.width, item_height};
     }
 
 private:

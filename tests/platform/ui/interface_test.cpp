@@ -35,7 +35,9 @@ Button& counting_button(Object& parent, const std::string& name, float x, float 
 class HookLog : public platform::engine::Behaviour {
 public:
     explicit HookLog(std::vector<std::string>& log) : log_(log) {}
-    void on_pointer_down(const platform::engine::PointerEvent& e) override { log_.push_back("down " + std::to_string(static_cast<int>(e.world.x))); }
+    void on_pointer_down(const platform::engine::PointerEvent& e) override {
+        log_.push_back("down " + std::to_string(static_cast<int>(e.world.x)));
+    }
     void on_pointer_up_as_button(const platform::engine::PointerEvent&) override { log_.push_back("up"); }
     void on_pointer_enter(const platform::engine::PointerEvent&) override { log_.push_back("enter"); }
     void on_pointer_exit(const platform::engine::PointerEvent&) override { log_.push_back("exit"); }
