@@ -50,17 +50,24 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+    close_all();
+    TTF_Quit();
+    FcFini();
+}
+
+void Fonts::close_all() {
     for (auto& [key, font] : open_) {
         if (font) TTF_CloseFont(font);
     }
-    TTF_Quit();
-    FcFini();
+    open_.clear();
 }
 
 TTF_Font* Fonts::get(int pixel_size, bool bold) {
     pixel_size = std::max(1, pixel_size);
     const auto key = std::make_pair(pixel_size, bold);
     if (auto found = open_.find(key); found != open_.end()) return found->second;
+    // Resizing the window asks for ever new sizes; each open font holds its file open.
+    if (open_.size() >= max_open_fonts) close_all();
     TTF_Font* font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixel_size);
     if (!font) log::error("Cannot open the font {}: {}", (bold ? bold_ : regular_).string(), TTF_GetError());
     open_[key] = font;

@@ -75,6 +75,9 @@ void Interface::on_input(engine::Engine& engine) {
     event_.world = {};
     if (const auto* camera = render::Camera::main(engine)) event_.world = camera->screen_to_world(input.pointer());
 
+    // An open list lies over everything: its rows keep the pointer from what is under them.
+    if (Object* owner = open_list_.get(live_); owner && open_list_row(*owner, input.pointer()) >= 0) element = owner;
+
     if (!(input.primary_pressed() && pick_from_open_list(engine))) {
         route_interface(engine, element);
         route_world(engine, element ? nullptr : engine.service<WorldPointerTargets>().hit({event_.world.x, event_.world.y}));
@@ -85,16 +88,21 @@ void Interface::on_input(engine::Engine& engine) {
 
 void Interface::on_render(engine::Engine& engine) { engine.service<Gui>().clear(); }
 
+int Interface::open_list_row(const Object& owner, engine::Vec2 point) {
+    const auto* list = owner.get<Dropdown>();
+    if (!list || !list->expanded()) return -1;
+    const Rect caption = canvas_rect(owner);
+    for (int i = 0; i < static_cast<int>(list->options.size()); ++i) {
+        if (list->item_rect(caption, i).contains(point)) return i;
+    }
+    return -1;
+}
+
 bool Interface::pick_from_open_list(engine::Engine& engine) {
     Object* owner = open_list_.get(live_);
     auto* list = owner ? owner->get<Dropdown>() : nullptr;
     if (!list || !list->expanded()) return false;
-    const Rect caption = canvas_rect(*owner);
-    const auto pointer = engine.service<input::Input>().pointer();
-    int picked = -1;
-    for (int i = 0; i < static_cast<int>(list->options.size()); ++i) {
-        if (list->item_rect(caption, i).contains(pointer)) picked = i;
-    }
+    const int picked = open_list_row(*owner, engine.service<input::Input>().pointer());
     // A press anywhere else closes the list without reaching what lies under it.
     if (picked >= 0) {
         list->pick(picked);

@@ -44,6 +44,8 @@ private:
     void route_world(engine::Engine& engine, engine::Object* under);
     void route_keys(engine::Engine& engine);
     bool pick_from_open_list(engine::Engine& engine);
+    /// The row of an open drop-down list at a canvas point, or -1.
+    static int open_list_row(const engine::Object& owner, engine::Vec2 point);
     void focus(TextInput* field);
 
     std::vector<engine::Object*> live_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_rect.hpp"
@@ -23,17 +24,21 @@ TEST(Dropdown, ReportsTheValueChosenFromItsOpenList) {
         list.item_height = 50.0f;
         list.add_options({"Benfica", "Porto", "Sporting", "Braga"});
         list.on_value_changed.push_back([&](Dropdown& d) { reported.push_back(d.value()); });
-        // Something under the open list that must not get the pick.
-        auto& under = s.add("Under");
-        under.add<LayoutRect>(LayoutRect::at(0, 150, 720, 300));
-        under.add<platform::ui::Image>();
     });
     auto& list = *h.find("Teams")->get<Dropdown>();
     EXPECT_EQ(h.text("Teams"), "Benfica");
 
+    // Something under the open list that must not get the pick.
+    int under_presses = 0;
+    auto& under = h.engine.screen()->add("Under");
+    under.add<LayoutRect>(LayoutRect::at(0, 150, 720, 300));
+    under.add<platform::ui::Image>();
+    under.add<platform::ui::Button>().bind([&under_presses] { ++under_presses; });
+
     h.tap("Teams");
     ASSERT_TRUE(list.expanded());
     h.pointer(300, 160 + 2 * 50 + 25);  // the third row: rows start under the caption at y 160
+    EXPECT_FALSE(under.get<platform::ui::Button>()->hovered);
     h.input().queue_button(true);
     h.frames(1);
     h.input().queue_button(false);
@@ -42,6 +47,7 @@ TEST(Dropdown, ReportsTheValueChosenFromItsOpenList) {
     EXPECT_EQ(list.value(), 2);
     EXPECT_EQ(h.text("Teams"), "Sporting");
     EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(under_presses, 0);
 
     // A press outside the open list closes it and changes nothing; so does Esc.
     h.tap("Teams");
