@@ -68,17 +68,21 @@ void Interface::on_input(engine::Engine& engine) {
     if (!focused_object_.get(live_)) focused_ = nullptr;
 
     Object* element = nullptr;
+    open_list_ = nullptr;
     walk_canvas(engine, [&](Object& o, const Rect& rect) {
         if (takes_pointer(o) && rect.contains(input.pointer())) element = &o;
+        if (const auto* list = o.get<Dropdown>(); list && list->expanded()) open_list_ = &o;
     });
     event_.screen = input.pointer();
     event_.world = {};
     if (const auto* camera = render::Camera::main(engine)) event_.world = camera->screen_to_world(input.pointer());
 
     // An open list lies over everything: its rows keep the pointer from what is under them.
-    if (Object* owner = open_list_.get(live_); owner && open_list_row(*owner, input.pointer()) >= 0) element = owner;
+    if (open_list_ && open_list_row(*open_list_, input.pointer()) >= 0) element = open_list_;
 
-    if (!(input.primary_pressed() && pick_from_open_list(engine))) {
+    if (input.primary_pressed() && open_list_) {
+        pick_from_open_list(*open_list_, input.pointer());
+    } else {
         route_interface(engine, element);
         route_world(engine, element ? nullptr : engine.service<WorldPointerTargets>().hit({event_.world.x, event_.world.y}));
     }
@@ -98,19 +102,15 @@ int Interface::open_list_row(const Object& owner, engine::Vec2 point) {
     return -1;
 }
 
-bool Interface::pick_from_open_list(engine::Engine& engine) {
-    Object* owner = open_list_.get(live_);
-    auto* list = owner ? owner->get<Dropdown>() : nullptr;
-    if (!list || !list->expanded()) return false;
-    const int picked = open_list_row(*owner, engine.service<input::Input>().pointer());
+void Interface::pick_from_open_list(Object& owner, engine::Vec2 point) {
+    auto& list = *owner.get<Dropdown>();
+    const int picked = open_list_row(owner, point);
     // A press anywhere else closes the list without reaching what lies under it.
     if (picked >= 0) {
-        list->pick(picked);
+        list.pick(picked);
     } else {
-        list->close();
+        list.close();
     }
-    open_list_.set(nullptr);
-    return true;
 }
 
 void Interface::route_interface(engine::Engine& engine, Object* element) {
@@ -136,10 +136,7 @@ void Interface::route_interface(engine::Engine& engine, Object* element) {
     if (auto* button = pressed->get<Button>()) button->held = false;
     if (pressed != control) return;  // released somewhere else: no click
     if (auto* button = pressed->get<Button>()) button->press();
-    if (auto* list = pressed->get<Dropdown>()) {
-        list->open();
-        open_list_.set(list->expanded() ? pressed : nullptr);
-    }
+    if (auto* list = pressed->get<Dropdown>()) list->open();
 }
 
 void Interface::route_world(engine::Engine& engine, Object* under) {
@@ -183,9 +180,8 @@ void Interface::route_keys(engine::Engine& engine) {
         return;
     }
     if (!input.key_pressed("Escape")) return;
-    if (Object* owner = open_list_.get(live_)) {
-        if (auto* list = owner->get<Dropdown>()) list->close();
-        open_list_.set(nullptr);
+    if (open_list_) {
+        open_list_->get<Dropdown>()->close();
         return;
     }
     for (Object* o : live_) {

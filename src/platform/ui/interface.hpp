@@ -43,7 +43,8 @@ private:
     void route_interface(engine::Engine& engine, engine::Object* element);
     void route_world(engine::Engine& engine, engine::Object* under);
     void route_keys(engine::Engine& engine);
-    bool pick_from_open_list(engine::Engine& engine);
+    /// A press while a list is open: picks the row under it, or just closes the list.
+    static void pick_from_open_list(engine::Object& owner, engine::Vec2 point);
     /// The row of an open drop-down list at a canvas point, or -1.
     static int open_list_row(const engine::Object& owner, engine::Vec2 point);
     void focus(TextInput* field);
@@ -53,7 +54,7 @@ private:
     Held hovered_;        ///< the control under the pointer
     Held world_pressed_;  ///< the scene object the pointer went down on
     Held world_hovered_;
-    Held open_list_;      ///< the object of the open drop-down
+    engine::Object* open_list_ = nullptr;  ///< the open drop-down's object this frame (the last drawn)
     TextInput* focused_ = nullptr;
     Held focused_object_;
     engine::PointerEvent event_;
