@@ -1,7 +1,15 @@
 #include "app/game.hpp"
 
-#include <random>
+#include <SDL.h>
 
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "platform/audio/audio.hpp"
+#include "platform/audio/backend.hpp"
+#include "platform/input/sdl_events.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/store/sqlite_backend.hpp"
 #include "screens/screens.hpp"
 
@@ -9,17 +17,43 @@ namespace app {
 
 namespace {
 std::uint32_t pick_seed(const Options& options) { return options.seed ? *options.seed : std::random_device{}(); }
+
+/// A frame longer than this (a stall, a dragged window) counts as this long.
+constexpr double longest_frame_seconds = 0.1;
+
+platform::render::DisplayMode display_mode(const Options& options) {
+    if (options.headless) return platform::render::DisplayMode::offscreen;
+    return options.fullscreen ? platform::render::DisplayMode::fullscreen : platform::render::DisplayMode::windowed;
+}
 }  // namespace
 
 Game::Game(const Options& options, const std::filesystem::path& data_folder)
     : log_({.to_stderr = true, .file = data_folder / "parador.log"}),
       store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
-      engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))) {
+      engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
+      real_time_(!options.headless) {
+    try {
+        renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options));
+    } catch (const std::runtime_error& e) {
+        if (!options.headless) throw;
+        platform::log::warning("Running without drawing (screenshots are unavailable): {}", e.what());
+    }
+    if (renderer_) {
+        events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
+        engine_->add_system(*events_);
+    }
+    // Sound in a window; headless runs keep the silent backend the engine starts with.
+    if (!options.headless) platform::audio::Audio::of(*engine_).use_backend(platform::audio::make_mixer_backend());
+    engine_->add_system(input_);
+    engine_->add_system(interface_);
+    if (renderer_) engine_->add_system(*renderer_);
+
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
         engine_->load_screen(first);
         engine_->apply_pending_loads();
     }
+    last_frame_ = SDL_GetPerformanceCounter();
 }
 
 Game::~Game() {
@@ -28,7 +62,20 @@ Game::~Game() {
 }
 
 bool Game::step() {
-    engine_->frame(headless_frame_seconds);
+    if (!real_time_) {
+        engine_->frame(headless_frame_seconds);
+        return !engine_->quit_requested();
+    }
+    const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+    const std::uint64_t started = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(started - last_frame_) / ticks_per_second;
+    last_frame_ = started;
+    engine_->frame(std::min(elapsed, longest_frame_seconds));
+    // With vsync presenting waits for the display; without it, sleep to the frame rate.
+    if (!renderer_->vsync()) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
+        if (spent < headless_frame_seconds) SDL_Delay(static_cast<Uint32>((headless_frame_seconds - spent) * 1000.0));
+    }
     return !engine_->quit_requested();
 }
 

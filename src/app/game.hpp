@@ -1,19 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "app/options.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/store.hpp"
+#include "platform/ui/interface.hpp"
+
+namespace platform::render {
+class Renderer;
+}
+namespace platform::input {
+class SdlEvents;
+}
 
 namespace app {
 
 /// The running program: the log, the saved-state store in the data folder, the engine with
-/// every screen of the game, and the frame loop.
+/// every screen of the game, the input and interface systems, and the renderer: a window in
+/// real time, or with --headless SDL's offscreen driver at a fixed frame step.
 class Game {
 public:
+    /// Throws std::runtime_error when the window cannot be opened.
     Game(const Options& options, const std::filesystem::path& data_folder);
     ~Game();
 
@@ -24,13 +36,19 @@ public:
     /// Runs frames until the game closes.
     void run();
 
-    /// Fixed frame step of a headless run.
+    /// Fixed frame step of a headless run, and the pace of a window without vsync.
     static constexpr double headless_frame_seconds = 1.0 / 60.0;
 
 private:
     platform::log::Log log_;
     platform::store::Store store_;
     std::unique_ptr<platform::engine::Engine> engine_;
+    std::unique_ptr<platform::render::Renderer> renderer_;
+    std::unique_ptr<platform::input::SdlEvents> events_;
+    platform::input::InputSystem input_;
+    platform::ui::Interface interface_;
+    bool real_time_;
+    std::uint64_t last_frame_ = 0;
 };
 
 }  // namespace app

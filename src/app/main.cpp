@@ -1,12 +1,15 @@
 // PARADOR: parse the command line, open the data folder, then run the game or a script.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/data_folder.hpp"
 #include "app/game.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
+#include "app/script_interaction.hpp"
 
 namespace {
 
@@ -33,7 +36,8 @@ int main(int argc, char** argv) {
         return app::exit_usage;
     }
 
-    const app::ScriptCommands commands = app::basic_script_commands();
+    app::ScriptCommands commands = app::basic_script_commands();
+    commands.merge(app::interaction_script_commands());
     std::optional<app::Script> script;
     if (!options.script.empty()) {
         const auto text = read_file(options.script);
@@ -48,12 +52,16 @@ int main(int argc, char** argv) {
         }
         script = std::move(std::get<app::Script>(checked));
     }
-    if (!options.headless) {
-        std::cerr << "parador: this build has no window yet; running headless\n";
-    }
 
     // Run: the script's commands, or the game until it closes.
-    app::Game game(options, *data_folder);
+    std::optional<app::Game> game_holder;
+    try {
+        game_holder.emplace(options, *data_folder);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "parador: " << e.what() << " (try --headless)\n";
+        return app::exit_usage;
+    }
+    app::Game& game = *game_holder;
     if (!script) {
         game.run();
         return app::exit_ok;

@@ -14,7 +14,12 @@ std::variant<Options, int> parse_command_line(int argc, char** argv) {
     std::string script;
     std::uint32_t seed = 0;
     cli.add_option("--data-dir", data_dir, "Folder for the save and the log (default: your data folder)");
-    cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
+    auto* headless = cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
+    bool windowed = false;
+    auto* windowed_flag = cli.add_flag("--windowed", windowed, "Play in a window (the default; F11 switches)");
+    auto* fullscreen_flag = cli.add_flag("--fullscreen", options.fullscreen, "Play in full screen (F11 switches)");
+    windowed_flag->excludes(fullscreen_flag);
+    headless->excludes(windowed_flag)->excludes(fullscreen_flag);
     auto* seed_option = cli.add_option("--seed", seed, "Seed for the game's random numbers");
     cli.add_option("--script", script, "Run the commands of FILE, one a line, then exit")->check(CLI::ExistingFile);
 

@@ -12,6 +12,7 @@ namespace app {
 struct Options {
     std::filesystem::path data_dir;  ///< empty: the player's data folder
     bool headless = false;
+    bool fullscreen = false;         ///< start in full screen (--fullscreen) rather than a window
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;    ///< empty: no script
 };

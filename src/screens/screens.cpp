@@ -1,12 +1,14 @@
 #include "screens/screens.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "screens/loading_screen.hpp"
 #include "screens/tabela_screen.hpp"
 
 namespace screens {
 
 void register_all(platform::engine::Engine& engine) {
     engine.register_screen("Tabela", build_tabela);
+    engine.register_screen("loading", build_loading);
 }
 
 const char* first_screen(const platform::engine::Engine& engine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/text_label.hpp"
+#include "platform/ui/touch_point.hpp"
 
 namespace test_support {
 
@@ -14,7 +15,39 @@ std::unique_ptr<platform::store::MemoryBackend> make_backend(platform::store::Me
 }
 }  // namespace
 
-Harness::Harness(std::uint32_t seed) : store(make_backend(backend)), engine(store, seed) {}
+Harness::Harness(std::uint32_t seed) : store(make_backend(backend)), engine(store, seed) {
+    engine.add_system(input_system);
+    engine.add_system(interface);
+}
+
+void Harness::tap(std::string_view name) {
+    const auto* object = engine.find(name);
+    const auto point = object ? platform::ui::touch_point(engine, *object) : std::nullopt;
+    if (!point) {
+        ADD_FAILURE() << "nothing to tap called " << name;
+        return;
+    }
+    input().queue_pointer(*point);
+    input().queue_button(true);
+    frames(1);
+    input().queue_button(false);
+    frames(1);
+}
+
+void Harness::pointer(float x, float y) {
+    input().queue_pointer({x, y});
+    frames(1);
+}
+
+void Harness::key(std::string name, bool shift, bool ctrl) {
+    input().queue_key({std::move(name), shift, ctrl});
+    frames(1);
+}
+
+void Harness::type(std::string utf8) {
+    input().queue_text(std::move(utf8));
+    frames(1);
+}
 
 platform::engine::Screen& Harness::fixture(std::function<void(platform::engine::Screen&)> build, std::string name) {
     if (!engine.has_screen(name)) engine.register_screen(name, std::move(build));

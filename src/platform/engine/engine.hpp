@@ -78,11 +78,14 @@ public:
     /// Loads in the background: built over the following frames, activated once allowed.
     /// Null when the name is not in the build.
     std::shared_ptr<ScreenLoad> load_screen_async(std::string_view name);
+    /// The background loads not yet done, oldest first (a loading screen shows their progress).
+    const std::vector<std::shared_ptr<ScreenLoad>>& background_loads() const { return async_loads_; }
     /// Applies a pending load at once, outside the frame loop (tools and tests).
     void apply_pending_loads();
 
     Screen* screen() const { return current_.get(); }
     Screen& persistent() { return *persistent_; }
+    const Screen& persistent() const { return *persistent_; }
 
     // --- objects -------------------------------------------------------------------------
     /// The first active object of that name: the current screen, then the persistent root.

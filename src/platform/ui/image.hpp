@@ -7,7 +7,8 @@
 
 namespace platform::ui {
 
-/// How a partly filled image is revealed.
+/// How a partly filled image is revealed: from the left, from the bottom, or clockwise from
+/// the top around its centre.
 enum class FillDirection { horizontal, vertical, radial };
 
 /// A solid or sprite rectangle drawn in its object's layout rectangle.
@@ -21,6 +22,27 @@ public:
     float corner_radius = 0.0f;  ///< canvas pixels
     float fill_amount = 1.0f;    ///< 0..1, the part drawn
     FillDirection fill_direction = FillDirection::horizontal;
+    bool raycast_target = true;  ///< takes the pointer (blocking what lies under it)
+
+    /// Sets the fill amount, kept within 0..1.
+    void set_fill(float amount) { fill_amount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+
+    /// The alpha the image is drawn with on top of its colour's, 1 unless faded.
+    float fade_alpha() const;
+    /// Sets the fade alpha at once (ending any cross-fade).
+    void set_fade_alpha(float alpha);
+    /// Moves the fade alpha to `target` over `seconds`, of real time when `ignore_time_scale`,
+    /// else of game time; it starts from the alpha shown now.
+    void cross_fade_alpha(float target, float seconds, bool ignore_time_scale);
+
+private:
+    double clock() const;
+
+    float from_ = 1.0f;
+    float to_ = 1.0f;
+    double started_ = 0.0;
+    float seconds_ = 0.0f;
+    bool real_time_ = true;
 };
 
 }  // namespace platform::ui

@@ -34,6 +34,14 @@ public:
     LayoutRect() = default;
     LayoutRect(engine::Vec2 anchor_min_, engine::Vec2 anchor_max_, engine::Vec2 pivot_, engine::Vec2 size_, engine::Vec2 position_)
         : anchor_min(anchor_min_), anchor_max(anchor_max_), pivot(pivot_), size(size_), position(position_) {}
+    /// Copies the placement only, so `add<LayoutRect>(LayoutRect::at(...))` works.
+    LayoutRect(const LayoutRect& other)
+        : Component(),
+          anchor_min(other.anchor_min),
+          anchor_max(other.anchor_max),
+          pivot(other.pivot),
+          size(other.size),
+          position(other.position) {}
 
     engine::Vec2 anchor_min{0.5f, 0.5f};
     engine::Vec2 anchor_max{0.5f, 0.5f};

@@ -1,0 +1,68 @@
+#include "platform/input/sdl_events.hpp"
+
+#include <SDL.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace platform::input {
+
+SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer) {
+    // Touches arrive as fingers only; `Input` makes the first finger act as the pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_StopTextInput();
+}
+
+void SdlEvents::on_input(engine::Engine& engine) {
+    Input& input = engine.service<Input>();
+    if (input.wants_text != text_on_) {
+        text_on_ = input.wants_text;
+        text_on_ ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    auto to_canvas = [this](float x, float y) { return renderer_.letterbox().window_to_canvas({x, y}); };
+    auto finger_at = [&](const SDL_TouchFingerEvent& f) {
+        int w = 0, h = 0;
+        SDL_Window* window = SDL_GetWindowFromID(f.windowID);
+        if (!window) window = SDL_GetMouseFocus();
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        return to_canvas(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: engine.request_quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.refresh_letterbox();
+                break;
+            case SDL_MOUSEMOTION:
+                input.queue_pointer(to_canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                input.queue_pointer(to_canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input.queue_button(e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
+                                         : e.type == SDL_FINGERUP ? TouchPhase::ended
+                                                                  : TouchPhase::moved;
+                input.queue_finger(static_cast<long long>(e.tfinger.fingerId), finger_at(e.tfinger), phase);
+                break;
+            }
+            case SDL_KEYDOWN:
+                input.queue_key({SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
+                                 (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
+                break;
+            case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace platform::input

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/system.hpp"
+
+namespace platform::render {
+class Renderer;
+}
+
+namespace platform::input {
+
+/// Reads SDL's events each frame (before `InputSystem`) and queues them as the game's input:
+/// the mouse and fingers in canvas pixels through the renderer's letterbox, keys by SDL key
+/// name, typed text while a field wants it. Closing the window asks the engine to quit.
+class SdlEvents final : public engine::System {
+public:
+    explicit SdlEvents(render::Renderer& renderer);
+    void on_input(engine::Engine& engine) override;
+
+private:
+    render::Renderer& renderer_;
+    bool text_on_ = false;
+};
+
+}  // namespace platform::input

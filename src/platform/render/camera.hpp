@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+
+namespace platform::engine {
+class Engine;
+}
+
+namespace platform::render {
+
+/// A ray in world units; `direction` has length 1.
+struct Ray {
+    engine::Vec3 origin{};
+    engine::Vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+/// An orthographic 2D camera looking down the world's +z axis from its object's position. It
+/// shows `size` world units above and below its centre across the canvas height (world y up,
+/// canvas y down) and clears the canvas to `background` before the scene is drawn. Screen
+/// points are canvas pixels, y down from the top.
+class Camera final : public engine::Component {
+public:
+    Camera() = default;
+    explicit Camera(float half_height, engine::Color background_colour = {0.0f, 0.0f, 0.0f, 1.0f})
+        : size(half_height), background(background_colour) {}
+
+    float size = 5.0f;  ///< half the visible height, in world units
+    engine::Color background{0.0f, 0.0f, 0.0f, 1.0f};
+
+    /// Canvas pixels per world unit.
+    float pixels_per_unit() const;
+    engine::Vec3 screen_to_world(engine::Vec2 screen) const;  ///< z is the camera's own
+    engine::Vec2 world_to_screen(engine::Vec3 world) const;
+    /// The ray from the camera's plane through a screen point, straight into the scene.
+    Ray screen_point_to_ray(engine::Vec2 screen) const;
+
+    /// The main camera: the first active camera tagged "MainCamera", else the first active
+    /// camera; null when the screen has none.
+    static Camera* main(const engine::Engine& engine);
+};
+
+}  // namespace platform::render

@@ -1,0 +1,23 @@
+#include "platform/render/letterbox.hpp"
+
+#include <algorithm>
+
+#include "platform/ui/layout_rect.hpp"
+
+namespace platform::render {
+
+Letterbox Letterbox::fit(engine::Vec2 window_size, engine::Vec2 drawable_size) {
+    Letterbox box;
+    if (drawable_size.x <= 0.0f || drawable_size.y <= 0.0f) return box;
+    box.scale = std::min(drawable_size.x / ui::canvas_width, drawable_size.y / ui::canvas_height);
+    box.offset_x = (drawable_size.x - ui::canvas_width * box.scale) / 2.0f;
+    box.offset_y = (drawable_size.y - ui::canvas_height * box.scale) / 2.0f;
+    box.window_to_drawable = window_size.x > 0.0f ? drawable_size.x / window_size.x : 1.0f;
+    return box;
+}
+
+engine::Vec2 Letterbox::window_to_canvas(engine::Vec2 window) const {
+    return {(window.x * window_to_drawable - offset_x) / scale, (window.y * window_to_drawable - offset_y) / scale};
+}
+
+}  // namespace platform::render

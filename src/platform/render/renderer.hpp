@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+#include "platform/engine/system.hpp"
+#include "platform/render/fill_shape.hpp"
+#include "platform/render/letterbox.hpp"
+#include "platform/render/text_cache.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace platform::engine {
+class Engine;
+class Object;
+}  // namespace platform::engine
+
+namespace platform::ui {
+class Dropdown;
+class Image;
+class TextInput;
+class TextLabel;
+}  // namespace platform::ui
+
+namespace platform::render {
+
+class Fonts;
+
+/// How the game is shown: a resizable window, the whole screen, or SDL's `offscreen` video
+/// driver (nothing shown; the same drawing, so screenshots are real).
+enum class DisplayMode { windowed, fullscreen, offscreen };
+
+/// The SDL renderer, an engine system. Each frame it clears to the main camera's background,
+/// draws the sprites in world space through that camera, then the interface in layout order
+/// on the portrait canvas (letterboxed into the window at the drawable's full resolution, so
+/// text stays sharp on hi-DPI screens), then the immediate-mode labels; it serves screenshot
+/// requests and presents. F11 switches between window and full screen (not offscreen).
+class Renderer final : public engine::System {
+public:
+    explicit Renderer(DisplayMode mode);  ///< throws std::runtime_error when SDL video fails
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void on_input(engine::Engine& engine) override;
+    void on_render(engine::Engine& engine) override;
+    void on_present(engine::Engine& engine) override;
+
+    /// Where the canvas sits in the window now.
+    const Letterbox& letterbox() const { return box_; }
+    void refresh_letterbox();
+    void set_fullscreen(bool fullscreen);
+    bool fullscreen() const;
+    /// True when presenting waits for the display's refresh.
+    bool vsync() const { return vsync_; }
+
+private:
+    struct OpenList {
+        const ui::Dropdown* list;
+        ui::Rect rect;
+    };
+
+    void draw_world(engine::Engine& engine);
+    void draw_canvas(engine::Engine& engine);
+    void draw_element(engine::Engine& engine, const engine::Object& object, const ui::Rect& rect);
+    void draw_image(engine::Engine& engine, const ui::Image& image, const ui::Rect& rect, engine::Color tint);
+    void draw_text(const void* owner, int part, std::string_view text, const ui::Rect& rect, float font_size, bool bold, bool wrap,
+                   ui::HorizontalAlign align, ui::VerticalAlign vertical_align, engine::Color color);
+    void draw_field_marks(const ui::TextInput& field, const ui::TextLabel& label, const ui::Rect& rect, double real_time, bool selection);
+    void draw_open_list(const OpenList& open);
+    void draw_gui(engine::Engine& engine);
+    void capture(engine::Engine& engine);
+    void fill_rect(const ui::Rect& canvas_rect, engine::Color color);
+    void fill_fan(const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, engine::Color color);
+    SDL_Texture* art_texture(engine::Engine& engine, std::string_view name);
+    ui::Rect to_drawable(const ui::Rect& canvas) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextCache> text_;
+    Letterbox box_;
+    bool offscreen_;
+    bool vsync_ = false;
+    std::map<std::string, SDL_Texture*, std::less<>> art_;
+    std::vector<engine::Object*> objects_;
+    std::vector<OpenList> open_lists_;
+    std::vector<engine::Vec2> outline_;
+    Fan fan_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace platform::render

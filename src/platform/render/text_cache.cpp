@@ -1,0 +1,82 @@
+#include "platform/render/text_cache.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/log/log.hpp"
+#include "platform/render/fonts.hpp"
+
+namespace platform::render {
+namespace {
+constexpr std::uint64_t frames_kept_unused = 120;
+
+int ttf_align(ui::HorizontalAlign align) {
+    switch (align) {
+        case ui::HorizontalAlign::left: return TTF_WRAPPED_ALIGN_LEFT;
+        case ui::HorizontalAlign::center: return TTF_WRAPPED_ALIGN_CENTER;
+        case ui::HorizontalAlign::right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+}  // namespace
+
+TextCache::~TextCache() { clear(); }
+
+const TextTexture& TextCache::get(const void* owner, int part, std::string_view text, const TextLook& look) {
+    auto [it, fresh] = slots_.try_emplace({owner, part});
+    Slot& slot = it->second;
+    slot.used = frame_;
+    if (fresh || slot.look != look || slot.text != text) {
+        slot.text.assign(text);
+        slot.look = look;
+        render(slot);
+    }
+    return slot.rendered;
+}
+
+void TextCache::render(Slot& slot) {
+    if (slot.rendered.texture) SDL_DestroyTexture(slot.rendered.texture);
+    slot.rendered = {};
+    if (slot.text.empty()) return;
+    TTF_Font* font = fonts_.get(slot.look.pixel_size, slot.look.bold);
+    if (!font) return;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (slot.look.wrap_width > 0) {
+        TTF_SetFontWrappedAlign(font, ttf_align(slot.look.align));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.text.c_str(), white, static_cast<Uint32>(slot.look.wrap_width));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, slot.text.c_str(), white);
+    }
+    if (!surface) {
+        log::error("Cannot draw the text \"{}\": {}", slot.text, TTF_GetError());
+        return;
+    }
+    slot.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    slot.rendered.width = surface->w;
+    slot.rendered.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (slot.rendered.texture) SDL_SetTextureBlendMode(slot.rendered.texture, SDL_BLENDMODE_BLEND);
+}
+
+void TextCache::end_frame() {
+    ++frame_;
+    if (frame_ % frames_kept_unused != 0) return;
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (frame_ - it->second.used > frames_kept_unused) {
+            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            it = slots_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::clear() {
+    for (auto& [key, slot] : slots_) {
+        if (slot.rendered.texture) SDL_DestroyTexture(slot.rendered.texture);
+    }
+    slots_.clear();
+}
+
+}  // namespace platform::render

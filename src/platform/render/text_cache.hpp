@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/ui/text_label.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::render {
+
+class Fonts;
+
+/// What a piece of text looks like once rendered (its colour is applied when it is drawn).
+struct TextLook {
+    int pixel_size = 16;
+    bool bold = false;
+    int wrap_width = 0;  ///< pixels; 0: one line
+    ui::HorizontalAlign align = ui::HorizontalAlign::left;
+    friend bool operator==(const TextLook&, const TextLook&) = default;
+};
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  ///< white text; null for empty text
+    int width = 0;
+    int height = 0;
+};
+
+/// Rendered text kept from frame to frame: each drawer (a label, a list row …) owns a slot,
+/// re-rendered only when its text or look changes. Slots nobody drew for a while are freed.
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// The texture of `text` for the slot of (`owner`, `part`).
+    const TextTexture& get(const void* owner, int part, std::string_view text, const TextLook& look);
+    /// Frees the slots not used in the last frames; call once a frame.
+    void end_frame();
+    void clear();
+
+private:
+    struct Slot {
+        std::string text;
+        TextLook look;
+        TextTexture rendered;
+        std::uint64_t used = 0;
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const void*, int>& key) const noexcept {
+            return std::hash<const void*>{}(key.first) ^ (static_cast<std::size_t>(key.second) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    void render(Slot& slot);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::unordered_map<std::pair<const void*, int>, Slot, KeyHash> slots_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/engine/component.hpp"
+
+namespace platform::ui {
+
+/// Marks the button that Esc presses: a screen names its back control (or its pause button)
+/// by putting this on that button's object. The first active one in hierarchy order wins; a
+/// screen without one ignores Esc.
+class BackControl final : public engine::Component {};
+
+}  // namespace platform::ui

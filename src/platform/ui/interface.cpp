@@ -1,0 +1,202 @@
+#include "platform/ui/interface.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/back_control.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas_walk.hpp"
+#include "platform/ui/dropdown.hpp"
+#include "platform/ui/gui.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text_input.hpp"
+#include "platform/ui/world_pointer_targets.hpp"
+
+namespace platform::ui {
+
+using engine::Behaviour;
+using engine::Object;
+using engine::PointerEvent;
+
+namespace {
+
+bool is_control(const Object& o) { return o.get<Button>() || o.get<Dropdown>() || o.get<TextInput>(); }
+
+bool takes_pointer(const Object& o) {
+    if (is_control(o)) return true;
+    const auto* image = o.get<Image>();
+    return image && image->raycast_target;
+}
+
+/// The control that handles a press on an element: the element or its nearest ancestor that
+/// is one. Null when the element only blocks the pointer.
+Object* control_of(Object* element) {
+    for (Object* o = element; o; o = o->parent()) {
+        if (is_control(*o)) return o;
+    }
+    return nullptr;
+}
+
+template <typename Hook>
+void call_pointer_hook(Object* object, Hook hook, const PointerEvent& event) {
+    if (!object) return;
+    const auto behaviours = object->behaviours();  // a hook may add or remove behaviours
+    for (Behaviour* b : behaviours) (b->*hook)(event);
+}
+
+void set_hovered(Object* control, bool hovered) {
+    if (auto* button = control ? control->get<Button>() : nullptr) button->hovered = hovered;
+}
+
+}  // namespace
+
+void Interface::Held::set(Object* o) {
+    object = o;
+    name = o ? o->name() : std::string{};
+}
+
+Object* Interface::Held::get(const std::vector<Object*>& live) const {
+    if (!object || std::find(live.begin(), live.end(), object) == live.end() || object->name() != name) return nullptr;
+    return object;
+}
+
+void Interface::on_input(engine::Engine& engine) {
+    const auto& input = engine.service<input::Input>();
+    engine.collect_objects(live_);
+    if (!focused_object_.get(live_)) focused_ = nullptr;
+
+    Object* element = nullptr;
+    open_list_ = nullptr;
+    walk_canvas(engine, [&](Object& o, const Rect& rect) {
+        if (takes_pointer(o) && rect.contains(input.pointer())) element = &o;
+        if (const auto* list = o.get<Dropdown>(); list && list->expanded()) open_list_ = &o;
+    });
+    event_.screen = input.pointer();
+    event_.world = {};
+    if (const auto* camera = render::Camera::main(engine)) event_.world = camera->screen_to_world(input.pointer());
+
+    // An open list lies over everything: its rows keep the pointer from what is under them.
+    if (open_list_ && open_list_row(*open_list_, input.pointer()) >= 0) element = open_list_;
+
+    if (input.primary_pressed() && open_list_) {
+        pick_from_open_list(*open_list_, input.pointer());
+    } else {
+        route_interface(engine, element);
+        route_world(engine, element ? nullptr : engine.service<WorldPointerTargets>().hit({event_.world.x, event_.world.y}));
+    }
+    route_keys(engine);
+    engine.service<input::Input>().wants_text = focused_ != nullptr;
+}
+
+void Interface::on_render(engine::Engine& engine) { engine.service<Gui>().clear(); }
+
+int Interface::open_list_row(const Object& owner, engine::Vec2 point) {
+    const auto* list = owner.get<Dropdown>();
+    if (!list || !list->expanded()) return -1;
+    const Rect caption = canvas_rect(owner);
+    for (int i = 0; i < static_cast<int>(list->options.size()); ++i) {
+        if (list->item_rect(caption, i).contains(point)) return i;
+    }
+    return -1;
+}
+
+void Interface::pick_from_open_list(Object& owner, engine::Vec2 point) {
+    auto& list = *owner.get<Dropdown>();
+    const int picked = open_list_row(owner, point);
+    // A press anywhere else closes the list without reaching what lies under it.
+    if (picked >= 0) {
+        list.pick(picked);
+    } else {
+        list.close();
+    }
+}
+
+void Interface::route_interface(engine::Engine& engine, Object* element) {
+    const auto& input = engine.service<input::Input>();
+    Object* control = control_of(element);
+
+    Object* hovered = hovered_.get(live_);
+    if (hovered != control) {
+        set_hovered(hovered, false);
+        set_hovered(control, true);
+        hovered_.set(control);
+    }
+
+    if (input.primary_pressed()) {
+        pressed_.set(control);
+        if (auto* button = control ? control->get<Button>() : nullptr) button->held = true;
+        focus(control ? control->get<TextInput>() : nullptr);
+    }
+    if (!input.primary_released()) return;
+    Object* pressed = pressed_.get(live_);
+    pressed_.set(nullptr);
+    if (!pressed) return;
+    if (auto* button = pressed->get<Button>()) button->held = false;
+    if (pressed != control) return;  // released somewhere else: no click
+    if (auto* button = pressed->get<Button>()) button->press();
+    if (auto* list = pressed->get<Dropdown>()) list->open();
+}
+
+void Interface::route_world(engine::Engine& engine, Object* under) {
+    const auto& input = engine.service<input::Input>();
+    Object* hovered = world_hovered_.get(live_);
+    if (hovered != under) {
+        call_pointer_hook(hovered, &Behaviour::on_pointer_exit, event_);
+        call_pointer_hook(under, &Behaviour::on_pointer_enter, event_);
+        world_hovered_.set(under);
+    }
+    call_pointer_hook(under, &Behaviour::on_pointer_over, event_);
+
+    if (input.primary_pressed()) {
+        world_pressed_.set(under);
+        call_pointer_hook(under, &Behaviour::on_pointer_down, event_);
+    } else if (input.primary_held()) {
+        call_pointer_hook(world_pressed_.get(live_), &Behaviour::on_pointer_drag, event_);
+    }
+    if (input.primary_released()) {
+        Object* pressed = world_pressed_.get(live_);
+        world_pressed_.set(nullptr);
+        if (pressed && pressed == under) call_pointer_hook(pressed, &Behaviour::on_pointer_up_as_button, event_);
+    }
+}
+
+void Interface::route_keys(engine::Engine& engine) {
+    const auto& input = engine.service<input::Input>();
+    if (focused_) {
+        focused_->type(input.text());
+        for (const auto& key : input.keys()) {
+            if (key.name == "Escape") {
+                focus(nullptr);
+                return;
+            }
+            focused_->key(key);
+            if (!focused_->focused()) {
+                focus(nullptr);
+                return;
+            }
+        }
+        return;
+    }
+    if (!input.key_pressed("Escape")) return;
+    if (open_list_) {
+        open_list_->get<Dropdown>()->close();
+        return;
+    }
+    for (Object* o : live_) {
+        if (!o->get<BackControl>()) continue;
+        if (auto* button = o->get<Button>()) button->press();
+        return;
+    }
+}
+
+void Interface::focus(TextInput* field) {
+    if (field == focused_) return;
+    if (focused_) focused_->blur();
+    focused_ = field && field->interactable ? field : nullptr;
+    focused_object_.set(focused_ ? &focused_->object() : nullptr);
+    if (focused_) focused_->focus();
+}
+
+}  // namespace platform::ui

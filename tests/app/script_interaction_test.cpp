@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "app/script_interaction.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_rect.hpp"
+#include "support/harness.hpp"
+#include "support/run_program.hpp"
+
+using app::Script;
+using test_support::Harness;
+using test_support::run_parador;
+using test_support::TempDir;
+
+namespace {
+app::ScriptCommands all_commands() {
+    auto commands = app::basic_script_commands();
+    commands.merge(app::interaction_script_commands());
+    return commands;
+}
+}  // namespace
+
+TEST(ScriptInteraction, TapsPointsAndPressesKeysAsThePlayer) {
+    Harness h;
+    int presses = 0;
+    h.fixture([&](platform::engine::Screen& s) {
+        auto& o = s.add("Jogar");
+        o.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(200, 500, 300, 100));
+        o.add<platform::ui::Image>();
+        o.add<platform::ui::Button>().bind([&presses] { ++presses; });
+    });
+    const auto commands = all_commands();
+    app::ScriptContext context{h.engine, [&h] {
+                                   h.frames(1);
+                                   return true;
+                               }};
+    auto run = [&](const std::string& text) {
+        auto parsed = Script::parse(text, commands);
+        if (auto* bad = std::get_if<std::string>(&parsed)) return *bad;
+        return std::get<Script>(parsed).run(context);
+    };
+    EXPECT_EQ(run("tap Jogar\npointer 10.5 20\nkey Escape\n"), "");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(h.input().pointer(), (platform::engine::Vec2{10.5f, 20.0f}));
+
+    EXPECT_EQ(run("tap Nobody"), "line 1: tap Nobody: no active object \"Nobody\"");
+    EXPECT_EQ(run("pointer left 3"), "line 1: pointer left 3: expected two numbers (canvas pixels)");
+    EXPECT_EQ(run("key Flurble"), "line 1: key Flurble: unknown key name");
+    EXPECT_EQ(run("screenshot shot.png"), "line 1: screenshot shot.png: nothing draws the screen in this run");
+}
+
+TEST(ScriptInteraction, HeadlessScreenshotIsAPngOfTheCanvas) {
+    TempDir dir;
+    const auto shot = dir.path() / "loading shot.png";
+    const auto script = dir.write("shot.txt", "load loading\nframes 2\nscreenshot " + shot.string() + "\n");
+    const auto run = run_parador({"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 720);
+    EXPECT_EQ(image->h, 1280);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 3;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(10, 10), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(at(700, 1270), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(at(300, 660), (std::array<int, 3>{64, 64, 64})) << "the progress bar's track";
+    int white = 0;  // the letters of "Loading ..." around the label's rectangle
+    for (int y = 610; y < 650; ++y) {
+        for (int x = 240; x < 380; ++x) white += at(x, y) == std::array<int, 3>{255, 255, 255} ? 1 : 0;
+    }
+    EXPECT_GT(white, 50);
+    SDL_FreeSurface(image);
+}
+
+TEST(ScriptInteraction, FailingExpectTextExitsNonZeroNamingTheLine) {
+    TempDir dir;
+    const auto script = dir.write("fail.txt",
+                                  "load loading\n# the loading screen draws its label immediate-mode\nframes 1\n"
+                                  "expect-text Loading Loading ...\nquit\n");
+    const auto run = run_parador({"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("line 4: expect-text Loading Loading ...: \"Loading\" has no text label"), std::string::npos) << run.err;
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+
+#include "platform/input/sdl_events.hpp"
+#include "platform/render/art.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/screenshot.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_rect.hpp"
+#include "platform/ui/text_label.hpp"
+#include "support/harness.hpp"
+
+using platform::engine::Color;
+using platform::engine::Screen;
+using platform::render::RgbImage;
+using platform::ui::Image;
+using platform::ui::LayoutRect;
+using test_support::Harness;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb pixel(const RgbImage& image, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
+    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+/// Runs a frame with a screenshot request and returns what was captured.
+RgbImage capture(Harness& h) {
+    std::optional<RgbImage> shot;
+    h.engine.service<platform::render::FrameCapture>().request([&](const RgbImage& image) { shot = image; });
+    h.frames(1);
+    EXPECT_TRUE(shot.has_value());
+    return shot.value_or(RgbImage{});
+}
+
+Image& image_at(Screen& s, const std::string& name, float x, float y, float w, float h, Color color) {
+    auto& o = s.add(name);
+    o.add<LayoutRect>(LayoutRect::at(x, y, w, h));
+    return o.add<Image>(color);
+}
+
+/// The real renderer on SDL's offscreen driver, drawing the harness's engine.
+struct Drawn {
+    Harness h;
+    platform::render::Renderer renderer{platform::render::DisplayMode::offscreen};
+    Drawn() { h.engine.add_system(renderer); }
+};
+
+}  // namespace
+
+TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
+    Drawn d;
+    // A two-pixel picture: red on the left, blue on the right, stretched over its image.
+    d.h.engine.service<platform::render::Art>().add("flag", [] {
+        return platform::render::PixelImage{2, 1, {0xFF0000FFu, 0x0000FFFFu}};
+    });
+    d.h.fixture([](Screen& s) {
+        image_at(s, "Flag", 0, 900, 200, 50, {1.0f, 1.0f, 1.0f, 1.0f}).sprite = "flag";
+        auto& camera = s.add("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add<platform::render::Camera>(5.0f, Color{0.2f, 0.4f, 0.6f, 1.0f});
+        auto& ball = s.add("Ball");
+        ball.placement.position = {0.0f, -3.0f, 0.0f};  // 128 px a unit: canvas (360, 1024)
+        ball.add<platform::render::Sprite>("", platform::engine::Vec2{1.0f, 1.0f}, Color{1.0f, 0.0f, 1.0f, 1.0f});
+
+        image_at(s, "Solid", 100, 100, 200, 100, {1.0f, 0.0f, 0.0f, 1.0f});
+        image_at(s, "Half", 100, 300, 200, 100, {0.0f, 1.0f, 0.0f, 1.0f}).fill_amount = 0.5f;
+        image_at(s, "Round", 400, 100, 200, 200, {0.0f, 0.0f, 1.0f, 1.0f}).corner_radius = 50.0f;
+        auto& quarter = image_at(s, "Quarter", 400, 400, 200, 200, {1.0f, 1.0f, 0.0f, 1.0f});
+        quarter.fill_amount = 0.25f;
+        quarter.fill_direction = platform::ui::FillDirection::radial;
+        image_at(s, "Faded", 0, 1200, 720, 80, {1.0f, 1.0f, 1.0f, 1.0f}).set_fade_alpha(0.0f);
+        image_at(s, "Cover", 360, 1024, 100, 100, {0.0f, 0.0f, 0.0f, 1.0f});  // the interface lies over the world
+
+        auto& title = s.add("Title");
+        title.add<LayoutRect>(LayoutRect::at(0, 700, 720, 100));
+        auto& label = title.add<platform::ui::TextLabel>("PARADOR");
+        label.font_size = 80.0f;
+        label.bold = true;
+    });
+    const RgbImage shot = capture(d.h);
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+
+    const Rgb background{51, 102, 153};
+    struct Probe {
+        const char* what;
+        int x, y;
+        Rgb expected;
+    };
+    const Probe probes[] = {
+        {"background", 20, 20, background},
+        {"solid image", 150, 150, {255, 0, 0}},
+        {"filled half", 150, 350, {0, 255, 0}},
+        {"unfilled half", 250, 350, background},
+        {"rounded corner cut", 403, 103, background},
+        {"rounded image inside", 500, 200, {0, 0, 255}},
+        {"radial quarter filled", 560, 440, {255, 255, 0}},
+        {"radial rest empty", 440, 440, background},
+        {"radial lower half empty", 560, 560, background},
+        {"sprite in the world", 330, 1000, {255, 0, 255}},
+        {"interface over the sprite", 380, 1040, {0, 0, 0}},
+        {"faded image", 20, 1250, background},
+        {"around the text", 5, 705, background},
+        {"art, left half", 20, 925, {255, 0, 0}},
+        {"art, right half", 180, 925, {0, 0, 255}},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(pixel(shot, p.x, p.y), p.expected);
+    }
+    int white = 0;
+    for (int y = 700; y < 800; ++y) {
+        for (int x = 0; x < 720; ++x) white += pixel(shot, x, y) == Rgb{255, 255, 255} ? 1 : 0;
+    }
+    EXPECT_GT(white, 2000) << "the title's letters";
+}
+
+TEST(Renderer, WindowPointsReachTheCanvasThroughTheLetterbox) {
+    Drawn d;
+    platform::input::SdlEvents events(d.renderer);
+    d.h.engine.remove_system(d.renderer);
+    d.h.engine.remove_system(d.h.input_system);
+    d.h.engine.remove_system(d.h.interface);
+    for (auto* system : std::initializer_list<platform::engine::System*>{&events, &d.h.input_system, &d.h.interface, &d.renderer}) {
+        d.h.engine.add_system(*system);
+    }
+    d.h.fixture([](Screen& s) { image_at(s, "Everything", 0, 0, 720, 1280, {1.0f, 1.0f, 1.0f, 1.0f}); });
+
+    struct Case {
+        int width, height;
+        int window_x, window_y;
+        platform::engine::Vec2 canvas;
+    };
+    const Case cases[] = {
+        {1440, 1280, 720, 640, {360, 640}},  // bars left and right, 360 px each
+        {1440, 1280, 365, 10, {5, 10}},
+        {360, 1280, 180, 640, {360, 640}},  // half scale, bars above and below
+        {360, 1280, 90, 340, {180, 40}},
+    };
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SDL_SetWindowSize(window, c.width, c.height);
+        d.h.frames(1);
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = c.window_x;
+        click.button.y = c.window_y;
+        SDL_PushEvent(&click);
+        d.h.frames(1);
+        EXPECT_TRUE(d.h.input().primary_held());
+        EXPECT_NEAR(d.h.input().pointer().x, c.canvas.x, 0.01f);
+        EXPECT_NEAR(d.h.input().pointer().y, c.canvas.y, 0.01f);
+        click.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&click);
+        d.h.frames(1);
+
+        const RgbImage shot = capture(d.h);  // the canvas only, at the window's scale
+        EXPECT_EQ(shot.width, c.width == 1440 ? 720 : 360);
+        EXPECT_EQ(shot.height, c.width == 1440 ? 1280 : 640);
+    }
+}
