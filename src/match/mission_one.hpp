@@ -109,7 +109,7 @@ public:
 
 private:
     /// Puts a free ball or coin at x on the spawn line, unturned, and activates it.
-    void shoot(Object& object, float x);
+    void shoot(Object& instance, float x);
     float coinHalfWidth_ = 0.0f;  ///< half the coin template's drawn width, taken from a fresh copy
 };
 

@@ -1,0 +1,171 @@
+#include "match/mission_one.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "career/settings_manager.hpp"
+#include "framework/number_format.hpp"
+#include "framework/stats_controller.hpp"
+#include "framework/time_manager.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/text_label.hpp"
+#include "state/keys.hpp"
+
+namespace netstop {
+
+using game_core::StatsController;
+using game_core::TimeManager;
+using platform::engine::wait_seconds;
+
+namespace {
+
+void show(platform::engine::Object* object, bool shown) {
+    if (object) object->set_active(shown);
+}
+
+void set_labels(const std::vector<platform::ui::TextLabel*>& labels, int value) {
+    for (auto* label : labels) {
+        if (label) label->text = std::to_string(value);
+    }
+}
+
+}  // namespace
+
+float MissionOne::volume() const { return platform::audio::Audio::of(engine()).master_volume(); }
+void MissionOne::volume(float value) { platform::audio::Audio::of(engine()).set_master_volume(value); }
+
+void MissionOne::on_start() {
+    volume(SettingsManager::sound());
+    goal.emplace("qvk_goal");
+    iLevel.emplace("level");
+    iCrono.emplace("crono");
+    iCoins.emplace("coins");
+    iLevelUp = engine().find("levelUp");
+    gameOverMenu = engine().find("gameOverMenu");
+    pauseMenu = engine().find("pauseMenu");
+    Init();
+}
+
+void MissionOne::Init() {
+    if (!cam) cam = platform::render::Camera::main(engine());
+    show(gameOverMenu, false);
+    show(pauseMenu, false);
+    show(iLevelUp, false);
+    TimeManager::time(gameDuration);
+    TimeManager::isPaused(false);
+    if (!gloves.empty()) {
+        int glove = SettingsManager::selectedID();
+        if (glove < 0 || glove >= static_cast<int>(gloves.size())) {
+            // A choice stored by another build of the game: the keeper wears the first glove.
+            platform::log::warning("Glove {} is not in the glove list; the keeper wears glove 0", glove);
+            glove = 0;
+        }
+        const Template& keeper = *gloves[static_cast<std::size_t>(glove)];
+        player.emplace(&engine().instantiate(keeper, keeper.placement.position, 0.0f));
+    }
+    initObjectArray();
+    if (!grassList.empty()) {
+        const int i = engine().random().range(0, static_cast<int>(grassList.size()));
+        const Template& pitch = *grassList[static_cast<std::size_t>(i)];
+        grass = &engine().instantiate(pitch, pitch.placement.position, 0.0f);
+    }
+    if (!objectGame.empty()) start_routine(Spawn());
+}
+
+void MissionOne::on_frame() {
+    if (missionEnd) return;
+    if (gameOver) {
+        GameOver();
+        return;
+    }
+    updateTimers();
+    calculateLevel();
+    updateUI();
+    Defesas = player ? player->savedGoals() : 0;
+    set_labels(DefesaText, Defesas);
+    GolosSofridos = goal ? goal->goals() : 0;
+    set_labels(GolosSofridosText, GolosSofridos);
+    Coins = player ? player->coins() : 0;
+    if (CoinsText) CoinsText->text = std::to_string(Coins);
+}
+
+void MissionOne::updateTimers() {
+    // A bonus for each frame in which the save count changed, however much it changed.
+    const int saves = player ? player->collectedBalls() : 0;
+    if (saves > 0 && saves != oldCollectedObjects) {
+        if (balls4Cash > 0 && saves % balls4Cash == 0) start_routine(spawnCoins());
+        TimeManager::time(TimeManager::time() + seconds);
+        oldCollectedObjects = saves;
+    }
+    const int goals = goal ? goal->goals() : 0;
+    if (goals > 0 && goals != oldScoredGoals) {
+        TimeManager::time(TimeManager::time() - penaltyTime);
+        oldScoredGoals = goals;
+    }
+    const bool paused = TimeManager::isPaused();
+    TimeManager::timeScale(paused ? 0.0f : 1.0f);
+    show(pauseMenu, paused);
+    TimeManager::time(TimeManager::time() - TimeManager::deltaTime());
+    if (TimeManager::time() < 0.0f) {
+        gameOver = true;
+        TimeManager::time(0.0f);
+    }
+}
+
+void MissionOne::calculateLevel() {
+    levelUp = factorLevel * (level + 1);
+    const int saves = player ? player->collectedBalls() : 0;
+    if (saves < levelUp) return;
+    ++level;
+    if (player) player->collectedBalls(0);
+    if (iLevel) iLevel->text("Lv " + std::to_string(level));
+    start_routine(levelUP());
+}
+
+platform::engine::Routine MissionOne::levelUP() {
+    co_await wait_seconds(0.5);
+    show(iLevelUp, true);
+    co_await wait_seconds(1.0);
+    show(iLevelUp, false);
+}
+
+void MissionOne::updateUI() {
+    // Whole seconds, halves up: 29.5 shows 30.
+    const auto clock = static_cast<long long>(std::floor(TimeManager::time() + 0.5f));
+    if (iCrono) iCrono->text(game_core::format_digits(clock, 2) + " sec");
+    const int coins = player ? player->coins() : 0;
+    if (coins > 0) oldCoins = coins;
+    if (iCoins) iCoins->text(game_core::format_digits(coins, 4));
+}
+
+void MissionOne::GameOver() {
+    updatePlayerStats();
+    show(gameOverMenu, true);
+    show(botão_continuar, true);
+    missionEnd = true;
+    if (Defesas > GolosSofridos) {
+        show(youwin, true);
+    } else if (Defesas < GolosSofridos) {
+        show(youlose, true);
+    } else {
+        show(youdraw, true);
+    }
+    // Read by the next round the league plays; saved with the store's next flush.
+    auto& saved = engine().store();
+    saved.set_int(state::keys::defesas_team, Defesas);
+    saved.set_int(state::keys::golos_sofridos_team, GolosSofridos);
+}
+
+void MissionOne::updatePlayerStats() {
+    if (!player || !goal) return;
+    if (StatsController::level() < level) StatsController::level(level);
+    StatsController::score(StatsController::score() + goal->goals());
+    StatsController::superScore(StatsController::superScore() + player->savedGoals());
+    StatsController::coins(StatsController::coins() + player->coins());
+}
+
+}  // namespace netstop

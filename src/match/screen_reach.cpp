@@ -1,0 +1,31 @@
+#include "match/screen_reach.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/layout_rect.hpp"
+
+namespace netstop {
+
+float drawn_half_width(const platform::engine::Object& object) {
+    const auto* sprite = object.get<platform::render::Sprite>();
+    if (!sprite) return 0.0f;
+    const platform::engine::Vec3 scale = object.world_scale();
+    const float width = std::abs(sprite->size.x * scale.x);
+    const float height = std::abs(sprite->size.y * scale.y);
+    const float turn = object.world_rotation() * std::numbers::pi_v<float> / 180.0f;
+    return (width * std::abs(std::cos(turn)) + height * std::abs(std::sin(turn))) / 2.0f;
+}
+
+float screen_reach(const platform::render::Camera* cam, float half_width) {
+    if (!cam) return 0.0f;
+    // The bottom-right corner of the canvas: its x is the right edge.
+    const float right_edge = cam->screen_to_world({platform::ui::canvas_width, platform::ui::canvas_height}).x;
+    return std::max(0.0f, right_edge - half_width);
+}
+
+}  // namespace netstop

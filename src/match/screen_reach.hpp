@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform::engine {
+class Object;
+}
+namespace platform::render {
+class Camera;
+}
+
+namespace netstop {
+
+/// Half the width of the object's drawn bounds: its own sprite's size times its world scale,
+/// as the upright box around the turned sprite. 0 without a sprite.
+float drawn_half_width(const platform::engine::Object& object);
+
+/// How far from x = 0 something `half_width` wide may stand and stay fully on screen: the
+/// world x of the screen's right edge through the camera, less the half-width (never below 0).
+/// 0 without a camera.
+float screen_reach(const platform::render::Camera* cam, float half_width);
+
+}  // namespace netstop
