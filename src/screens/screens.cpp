@@ -1,6 +1,7 @@
 #include "screens/screens.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "screens/field_screen.hpp"
 #include "screens/loading_screen.hpp"
 #include "screens/tabela_screen.hpp"
 
@@ -8,6 +9,7 @@ namespace screens {
 
 void register_all(platform::engine::Engine& engine) {
     engine.register_screen("Tabela", build_tabela);
+    engine.register_screen("field", build_field);
     engine.register_screen("loading", build_loading);
 }
 

@@ -1,0 +1,17 @@
+#include "screens/field_screen.hpp"
+
+#include "match/mission_one.hpp"
+#include "platform/engine/screen.hpp"
+#include "screens/field_screen_parts.hpp"
+
+namespace screens {
+
+void build_field(platform::engine::Screen& screen) {
+    auto& match_object = screen.add("MissionOne");
+    match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
+    auto& match = match_object.add<netstop::MissionOne>();
+    field::build_world(screen, match);
+    field::build_hud(screen.add("HUD"), match);
+}
+
+}  // namespace screens

@@ -1,0 +1,197 @@
+// The match's world: camera, goal, posts, stopping areas and the templates the match copies.
+#include <string>
+
+#include "art/sounds.hpp"
+#include "match/destroy_on_contact.hpp"
+#include "match/goal_controller.hpp"
+#include "match/mission_one.hpp"
+#include "match/mover.hpp"
+#include "match/catcher_controller.hpp"
+#include "match/player_controller.hpp"
+#include "match/post_behaviour.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/physics/body.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sprite.hpp"
+#include "screens/field_screen_parts.hpp"
+
+namespace screens::field {
+namespace {
+
+using platform::audio::AudioSource;
+using platform::engine::Object;
+using platform::engine::Placement;
+using platform::engine::Vec2;
+using platform::physics::Body;
+using platform::physics::BodySettings;
+using platform::physics::BodyType;
+using platform::physics::BoxCollider;
+using platform::physics::CircleCollider;
+using platform::render::Sprite;
+
+std::string numbered(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+// Drawing order of the world, back to front.
+namespace layer {
+constexpr int pitch = -10;
+constexpr int goal = 0;
+constexpr int coin = 2;
+constexpr int ball = 3;
+constexpr int keeper = 4;
+constexpr int glove = 5;
+constexpr int post = 6;
+}  // namespace layer
+
+Sprite& add_sprite(Object& object, std::string art, Vec2 size, int order) {
+    auto& sprite = object.add<Sprite>(std::move(art), size);
+    sprite.order = order;
+    return sprite;
+}
+
+// A trigger area that takes balls and coins out of play.
+void add_stopping_area(Object& parent, std::string name, Vec2 centre, Vec2 size) {
+    Object& area = parent.add_child(std::move(name));
+    area.placement.position = {centre.x, centre.y, 0.0f};
+    area.add<BoxCollider>(size, platform::physics::ColliderSettings{.is_trigger = true});
+    area.add<netstop::DestroyOnContact>();
+}
+
+// The goal "qvk_goal" at the bottom of the view. Its area is deeper than a ball travels in one
+// 0.02 s step (the fastest shot flies under 12 m/s, 0.24 m a step), so no shot passes it unseen.
+constexpr float goal_width = 5.5f;
+constexpr float goal_height = 1.6f;
+constexpr Vec2 goal_area{5.0f, 1.2f};
+constexpr float post_width = 0.25f;
+
+void build_goal(platform::engine::Screen& screen) {
+    Object& goal = screen.add("qvk_goal");
+    goal.placement.position = {0.0f, goal_y, 0.0f};
+    add_sprite(goal, "goal", {goal_width, goal_height}, layer::goal);
+    goal.add<BoxCollider>(goal_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, -0.1f}});
+    goal.add<netstop::goalController>();
+    goal.add<AudioSource>(art::sound("goal"));
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& post = goal.add_child(side < 0.0f ? "post_esquerdo" : "post_direito");
+        post.placement.position = {side * (goal_width - post_width) / 2.0f, 0.0f, 0.0f};
+        add_sprite(post, "post", {post_width, goal_height}, layer::post);
+        post.add<BoxCollider>(Vec2{post_width, goal_height}, platform::physics::ColliderSettings{.is_trigger = true});
+        post.add<postBehaviour>();
+        post.add<AudioSource>(art::sound("post"));
+    }
+}
+
+// Balls and coins leave play just outside the left and right edges and below the bottom of
+// the view (the shots fly downwards, so nothing leaves through the top).
+void build_pitch_edges(platform::engine::Screen& screen) {
+    Object& edges = screen.add("Limites");
+    const float half_width = camera_half_height * 9.0f / 16.0f;
+    constexpr float depth = 1.0f;
+    constexpr float margin = 0.7f;  // a ball is off the view before it touches
+    const float side_x = half_width + margin + depth / 2.0f;
+    const float bottom_y = -camera_half_height - margin - depth / 2.0f;
+    const float tall = 2.0f * camera_half_height + 4.0f;
+    add_stopping_area(edges, "Limite_esquerdo", {-side_x, 0.0f}, {depth, tall});
+    add_stopping_area(edges, "Limite_direito", {side_x, 0.0f}, {depth, tall});
+    add_stopping_area(edges, "Limite_fundo", {0.0f, bottom_y}, {2.0f * side_x + depth, depth});
+}
+
+// The keeper, seen from behind, with glove `index` over its hands. Its trigger area counts
+// saves and catches; right behind it a stopping area takes what it caught out of play, so a
+// save never goes on into the goal.
+constexpr Vec2 keeper_size{1.6f, 1.6f};
+constexpr Vec2 glove_size{1.8f, 0.6f};
+constexpr Vec2 keeper_area{1.8f, 0.8f};
+
+void dress_glove(Object& keeper, int index) {
+    Object& glove = keeper.add_child("glove");
+    glove.placement.position = {0.0f, 0.35f, 0.0f};
+    add_sprite(glove, numbered("glove_", index), glove_size, layer::glove);
+}
+
+void build_keeper(Object& keeper, int glove) {
+    add_sprite(keeper, "keeper_body", keeper_size, layer::keeper);
+    keeper.set_tag("Player");
+    keeper.add<Body>(BodySettings{.type = BodyType::kinematic, .gravity_scale = 0.0f});
+    keeper.add<BoxCollider>(keeper_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, 0.2f}});
+    keeper.add<AudioSource>(art::sound("save"));
+    keeper.add<netstop::CatcherController>();
+    keeper.add<netstop::PlayerController>();
+    dress_glove(keeper, glove);
+    add_stopping_area(keeper, "Rede_guarda_redes", {0.0f, -0.45f}, {keeper_area.x, 0.4f});
+}
+
+// Three shots: a curler, a fast low-swerve drive and a slow banana. Each starts straight down,
+// then the swerve pushes it across the centre line and back (balls from the edges come into
+// the goal); the spin turns the ball's pattern.
+struct Shot {
+    float speed;  ///< m/s, downwards at the start
+    Vec2 startWait;
+    Vec2 ballCurveTime;
+    Vec2 ballCurveWait;
+    float spin;
+    float startForce;
+};
+constexpr Shot shots[] = {
+    {.speed = 7.5f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.35f, 0.55f}, .ballCurveWait = {0.25f, 0.45f}, .spin = 0.04f, .startForce = 2.0f},
+    {.speed = 10.0f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
+    {.speed = 5.5f, .startWait = {0.4f, 0.8f}, .ballCurveTime = {0.5f, 0.8f}, .ballCurveWait = {0.4f, 0.7f}, .spin = 0.08f, .startForce = 1.0f},
+};
+constexpr float ball_radius = 0.35f;
+constexpr float ball_mass = 0.45f;
+
+void build_ball(Object& ball, int index) {
+    const Shot& shot = shots[index];
+    add_sprite(ball, numbered("ball_", index), {2.0f * ball_radius, 2.0f * ball_radius}, layer::ball);
+    ball.add<Body>(BodySettings{.gravity_scale = 0.0f,
+                                .mass = ball_mass,
+                                .linear_drag = 0.05f,
+                                .angular_drag = 1.0f,
+                                .initial_velocity = {0.0f, -shot.speed}});
+    ball.add<CircleCollider>(ball_radius, platform::physics::ColliderSettings{.bounciness = 0.6f});
+    auto& mover = ball.add<netstop::Mover>();
+    mover.startWait = shot.startWait;
+    mover.ballCurveTime = shot.ballCurveTime;
+    mover.ballCurveWait = shot.ballCurveWait;
+    mover.spin = shot.spin;
+    mover.startForce = shot.startForce;
+}
+
+// A coin drifts down slowly for the keeper to catch.
+void build_coin(Object& coin) {
+    add_sprite(coin, "coin", {0.6f, 0.6f}, layer::coin);
+    coin.add<Body>(BodySettings{.gravity_scale = 0.0f, .mass = 0.1f, .initial_velocity = {0.0f, -2.5f}});
+    coin.add<CircleCollider>(0.3f, platform::physics::ColliderSettings{.is_trigger = true});
+}
+
+void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match) {
+    for (int g = 0; g < glove_count; ++g) {
+        match.gloves.push_back(&screen.add_template(numbered("Guarda_redes_", g), Placement{.position = {0.0f, keeper_y, 0.0f}},
+                                                    [g](Object& keeper) { build_keeper(keeper, g); }));
+    }
+    for (int p = 0; p < pitch_count; ++p) {
+        match.grassList.push_back(&screen.add_template(numbered("Relvado_", p), Placement{}, [p](Object& pitch) {
+            add_sprite(pitch, numbered("pitch_", p), {2.0f * camera_half_height * 9.0f / 16.0f, 2.0f * camera_half_height},
+                       layer::pitch);
+        }));
+    }
+    for (int b = 0; b < static_cast<int>(std::size(shots)); ++b) {
+        match.objectGame.push_back(&screen.add_template(numbered("qvk_ball_", b + 1), Placement{.position = {0.0f, spawn_y, 0.0f}},
+                                                        [b](Object& ball) { build_ball(ball, b); }));
+    }
+    match.coin = &screen.add_template("qvk_coin", Placement{.position = {0.0f, spawn_y, 0.0f}}, build_coin);
+}
+
+}  // namespace
+
+void build_world(platform::engine::Screen& screen, netstop::MissionOne& match) {
+    Object& camera = screen.add("Main Camera");
+    camera.set_tag("MainCamera");
+    camera.add<platform::render::Camera>(camera_half_height, platform::engine::Color{0.05f, 0.20f, 0.10f, 1.0f});
+    build_goal(screen);
+    build_pitch_edges(screen);
+    add_templates(screen, match);
+}
+
+}  // namespace screens::field
