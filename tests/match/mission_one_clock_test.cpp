@@ -6,6 +6,9 @@
 #include "platform/audio/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
+#include "screens/screens.hpp"
+#include "state/keys.hpp"
+#include "state/team_names.hpp"
 
 using game_core::TimeManager;
 using match_test::MatchFixture;
@@ -235,6 +238,31 @@ TEST(MatchResult, TheMatchAddsToTheLifetimeStatisticsAndHandsItsScoreToTheLeague
         EXPECT_EQ(m.h.store.get_int("coins"), 9);
         EXPECT_EQ(m.h.store.get_int("level"), c.level_after);
     }
+}
+
+TEST(MatchResult, TheNextNormalEntryOfTheTableBooksTheMatchForThePlayersTeam) {
+    namespace keys = state::keys;
+    MatchFixture m(MatchSetup{.gameDuration = 2.0f});
+    screens::register_all(m.h.engine);
+    m.h.store.set_int(keys::equipa_selecionada_index, 0);
+    m.h.store.set_string(keys::equipa_selecionada_nome, std::string(state::default_team_names[0]));
+    m.h.load("Tabela");  // round 1 shown and pending
+    m.h.frames(1);
+
+    m.h.load("fixture");
+    m.h.frames(1);
+    for (int i = 0; i < 4; ++i) {
+        m.save();
+        m.h.frames(1);
+    }
+    m.concede();
+    play_to_the_end(m);
+    m.h.load("Tabela");
+    m.h.frames(1);
+    EXPECT_EQ(m.h.store.get_int(keys::composed(keys::ronda, 1)), 2) << "round 1 booked";
+    EXPECT_EQ(m.h.store.get_int(keys::composed(keys::resultado, 0)), 4);
+    EXPECT_EQ(m.h.store.get_string(keys::round_result(1, 0)), "4");
+    EXPECT_EQ(m.h.store.get_int(keys::composed(keys::pontos, 0)), 3);
 }
 
 TEST(MatchSetUp, TheMatchAppliesTheStoredVolumeAndDressesTheKeeperInTheChosenGlove) {
