@@ -46,6 +46,7 @@ TEST(MatchShots, TheFirstShotComesTwoSecondsAfterTheStartFullyOnScreenOnTheSpawn
         m.h.seconds(1.0);
     }
     EXPECT_GT(starts.size(), 10u) << "each shot starts at its own random x";
+    for (const auto& line : m.h.log.lines()) ADD_FAILURE() << "logged: " << line.text;
 }
 
 TEST(MatchShots, ABusyPoolSkipsTheShotAndTheNextWaitTriesAgain) {
