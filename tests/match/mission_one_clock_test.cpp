@@ -162,6 +162,14 @@ TEST(MatchClock, TheEighthSaveRaisesTheLevelShowsTheBannerAndReleasesCoins) {
     const float after_level = m.clock();
     m.h.frames(1);
     EXPECT_NEAR(m.clock(), after_level + 2.0f - frame, 1e-4f);
+
+    for (int count = 2; count <= 12; ++count) {
+        m.save();
+        m.h.frames(1);
+        EXPECT_EQ(m.mission().level, count < 12 ? 2 : 3) << count;
+    }
+    EXPECT_EQ(m.label("level"), "Lv 3");
+    EXPECT_EQ(m.label("saves_a"), "20");
 }
 
 TEST(MatchClock, PauseFreezesTheClockAndShowsThePausePanel) {
