@@ -32,11 +32,14 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
       store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
-    try {
-        renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options));
-    } catch (const std::runtime_error& e) {
-        if (!options.headless) throw;
-        platform::log::warning("Running without drawing (screenshots are unavailable): {}", e.what());
+    // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
+    if (!(options.headless && options.autoplay)) {
+        try {
+            renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options));
+        } catch (const std::runtime_error& e) {
+            if (!options.headless) throw;
+            platform::log::warning("Running without drawing (screenshots are unavailable): {}", e.what());
+        }
     }
     if (renderer_) {
         events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);

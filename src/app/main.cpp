@@ -1,10 +1,11 @@
-// PARADOR: parse the command line, open the data folder, then run the game or a script.
+// PARADOR: parse the command line, open the data folder, then run the game, a script or autoplay.
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/autoplay.hpp"
 #include "app/data_folder.hpp"
 #include "app/game.hpp"
 #include "app/options.hpp"
@@ -62,11 +63,18 @@ int main(int argc, char** argv) {
         return app::exit_usage;
     }
     app::Game& game = *game_holder;
+    app::ScriptContext context{game.engine(), [&game] { return game.step(); }};
+    if (options.autoplay) {
+        if (const std::string failure = app::autoplay(context, *options.autoplay, std::cout); !failure.empty()) {
+            std::cerr << "parador: autoplay: " << failure << '\n';
+            return app::exit_failed;
+        }
+        return app::exit_ok;
+    }
     if (!script) {
         game.run();
         return app::exit_ok;
     }
-    app::ScriptContext context{game.engine(), [&game] { return game.step(); }};
     if (const std::string failure = script->run(context); !failure.empty()) {
         std::cerr << "parador: " << options.script.string() << ": " << failure << '\n';
         return app::exit_failed;

@@ -21,7 +21,12 @@ std::variant<Options, int> parse_command_line(int argc, char** argv) {
     windowed_flag->excludes(fullscreen_flag);
     headless->excludes(windowed_flag)->excludes(fullscreen_flag);
     auto* seed_option = cli.add_option("--seed", seed, "Seed for the game's random numbers");
-    cli.add_option("--script", script, "Run the commands of FILE, one a line, then exit")->check(CLI::ExistingFile);
+    auto* script_option =
+        cli.add_option("--script", script, "Run the commands of FILE, one a line, then exit")->check(CLI::ExistingFile);
+    int rounds = 0;
+    auto* autoplay = cli.add_option("--autoplay", rounds, "Play N league rounds with the computer in goal, print the table, exit")
+                         ->check(CLI::PositiveNumber);
+    autoplay->excludes(script_option);
 
     try {
         cli.parse(argc, argv);
@@ -38,6 +43,7 @@ std::variant<Options, int> parse_command_line(int argc, char** argv) {
     options.data_dir = data_dir;
     options.script = script;
     if (*seed_option) options.seed = seed;
+    if (*autoplay) options.autoplay = rounds;
     return options;
 }
 

@@ -15,11 +15,12 @@ struct Options {
     bool fullscreen = false;         ///< start in full screen (--fullscreen) rather than a window
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;    ///< empty: no script
+    std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper
 };
 
 /// Exit codes of the program.
 inline constexpr int exit_ok = 0;
-inline constexpr int exit_failed = 1;  ///< a script expectation failed
+inline constexpr int exit_failed = 1;  ///< a script expectation failed, or autoplay could not go on
 inline constexpr int exit_usage = 2;   ///< bad options, a bad script line, an unusable data folder
 
 /// Parses the command line. Returns the options, or the exit code to leave with after

@@ -31,21 +31,23 @@ platform::input::Input& input_of(ScriptContext& context) { return context.engine
 
 }  // namespace
 
+std::string tap(ScriptContext& context, std::string_view name) {
+    const Object* object = context.engine.find(name);
+    if (!object) return fmt::format("no active object \"{}\"", name);
+    const auto centre = platform::ui::touch_point(context.engine, *object);
+    if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
+    input_of(context).queue_pointer(*centre);
+    input_of(context).queue_button(true);
+    if (std::string failure = step(context); !failure.empty()) return failure;
+    input_of(context).queue_button(false);
+    return step(context);
+}
+
 ScriptCommands interaction_script_commands() {
     ScriptCommands commands;
     commands["tap"] = {
         .arg_count = 1,
-        .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
-            const Object* object = context.engine.find(line.args[0]);
-            if (!object) return fmt::format("no active object \"{}\"", line.args[0]);
-            const auto centre = platform::ui::touch_point(context.engine, *object);
-            if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", line.args[0]);
-            input_of(context).queue_pointer(*centre);
-            input_of(context).queue_button(true);
-            if (std::string failure = step(context); !failure.empty()) return failure;
-            input_of(context).queue_button(false);
-            return step(context);
-        },
+        .run = [](ScriptContext& context, const ScriptLine& line) { return tap(context, line.args[0]); },
     };
     commands["pointer"] = {
         .arg_count = 2,

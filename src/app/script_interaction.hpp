@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "app/script.hpp"
 
 namespace app {
@@ -9,5 +12,9 @@ namespace app {
 /// `key NAME` (an SDL key name: Escape, Return, F11 …) and `screenshot PATH` (a PNG of the
 /// canvas as drawn in the next frame).
 ScriptCommands interaction_script_commands();
+
+/// The player's tap on the active object of that name: the pointer goes down at its centre, a
+/// frame runs, it comes up, another frame runs. Empty on success, else what went wrong.
+std::string tap(ScriptContext& context, std::string_view name);
 
 }  // namespace app

@@ -134,9 +134,9 @@ struct Shot {
     float startForce;
 };
 constexpr Shot shots[] = {
-    {.speed = 7.5f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.35f, 0.55f}, .ballCurveWait = {0.25f, 0.45f}, .spin = 0.04f, .startForce = 2.0f},
-    {.speed = 10.0f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
-    {.speed = 5.5f, .startWait = {0.4f, 0.8f}, .ballCurveTime = {0.5f, 0.8f}, .ballCurveWait = {0.4f, 0.7f}, .spin = 0.08f, .startForce = 1.0f},
+    {.speed = 8.0f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.35f, 0.55f}, .ballCurveWait = {0.25f, 0.45f}, .spin = 0.04f, .startForce = 2.0f},
+    {.speed = 11.0f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
+    {.speed = 6.0f, .startWait = {0.4f, 0.8f}, .ballCurveTime = {0.5f, 0.8f}, .ballCurveWait = {0.4f, 0.7f}, .spin = 0.08f, .startForce = 1.0f},
 };
 constexpr float ball_radius = 0.35f;
 constexpr float ball_mass = 0.45f;
