@@ -29,10 +29,14 @@ public:
     explicit Run(ScriptContext& context) : context_(context), engine_(context.engine) {}
 
     std::string enter_table() {
+        // A new career enters the table normally, as from the new-game screen; a stored one as the
+        // menu's Continue does, which shows the table without booking the pending round.
         if (engine_.store().get_string(state::keys::equipa_selecionada_nome).empty()) {
             career::start_career(engine_.store(), 0, state::default_team_names[0]);
+        } else {
+            engine_.store().set_int(state::keys::continuar_jogo, 1);
         }
-        // The game may have opened on the table, not yet started: entering once is one normal entry.
+        // The game may have opened on the table, not yet started: then that is the one entry.
         if (!on_screen(engine_, "Tabela")) engine_.load_screen("Tabela");
         return settle_on("Tabela");
     }
