@@ -11,7 +11,7 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int size = 56;  // 0.7 world units
+constexpr int size = pixels(0.7f);
 constexpr float radius = 26.5f;
 constexpr float pi = std::numbers::pi_v<float>;
 

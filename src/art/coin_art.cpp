@@ -11,7 +11,7 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int size = 48;  // 0.6 world units
+constexpr int size = pixels(0.6f);
 constexpr P centre{size / 2.0f, size / 2.0f};
 constexpr float outer = 22.5f;
 constexpr float inner = 17.0f;
@@ -24,12 +24,15 @@ constexpr P light{-0.6f, -0.8f};
 
 /// The five-pointed star struck into the coin.
 float star(P p) {
-    std::array<P, 10> points{};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.0f - 0.5f);
-        const float r = i % 2 == 0 ? 10.5f : 4.4f;
-        points[i] = {centre.x + r * std::cos(a), centre.y + 0.5f + r * std::sin(a)};
-    }
+    static const std::array<P, 10> points = [] {
+        std::array<P, 10> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.0f - 0.5f);
+            const float r = i % 2 == 0 ? 10.5f : 4.4f;
+            out[i] = {centre.x + r * std::cos(a), centre.y + 0.5f + r * std::sin(a)};
+        }
+        return out;
+    }();
     return polygon(p, points);
 }
 

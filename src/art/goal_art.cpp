@@ -17,8 +17,8 @@ constexpr Rgba stanchion_grey = hex(0xAEB6BD);
 // The goal seen from the pitch: the crossbar along the top, over the goal line, the posts'
 // sides down the picture's ends (where the "post" pictures go), and the net reaching back,
 // away from the view, to the back bar along the bottom.
-constexpr int goal_width = 440;  // 5.5 world units
-constexpr int goal_height = 128; // 1.6
+constexpr int goal_width = pixels(5.5f);
+constexpr int goal_height = pixels(1.6f);
 constexpr float bar_y = 11.0f;
 constexpr float bar_radius = 5.5f;
 constexpr float post_x = 11.0f;  // the posts stand at the picture's ends
@@ -102,8 +102,8 @@ platform::render::PixelImage goal() {
 }
 
 platform::render::PixelImage post() {
-    constexpr int width = 20;    // 0.25 world units
-    constexpr int height = 128;  // 1.6
+    constexpr int width = pixels(0.25f);
+    constexpr int height = pixels(1.6f);
     Canvas canvas(width, height);
     const P top{width / 2.0f, 8.0f};
     const P bottom{width / 2.0f, height - 8.0f};

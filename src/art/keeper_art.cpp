@@ -27,7 +27,7 @@ Rgba rounded(Rgba c, P p, P centre, float half_width) {
 }  // namespace
 
 platform::render::PixelImage keeper_body() {
-    constexpr int size = 128;  // 1.6 world units
+    constexpr int size = pixels(1.6f);
     constexpr float mid = size / 2.0f;
     Canvas canvas(size, size);
     const Area all = canvas.all();
@@ -145,8 +145,8 @@ float cuff_shape(P q) { return box(q, {0.0f, 17.5f}, {13.5f, 5.5f}, 3.0f); }
 }  // namespace
 
 platform::render::PixelImage gloves(int design) {
-    constexpr int width = 144;  // 1.8 world units
-    constexpr int height = 48;  // 0.6
+    constexpr int width = pixels(1.8f);
+    constexpr int height = pixels(0.6f);
     const GloveLook& look = glove_looks[static_cast<std::size_t>(design) % glove_looks.size()];
     Canvas canvas(width, height);
     for (float side : {-1.0f, 1.0f}) {

@@ -53,8 +53,6 @@ inline float dot(P a, P b) { return a.x * b.x + a.y * b.y; }
 inline float length(P a) { return std::sqrt(dot(a, a)); }
 /// The point turned by `degrees` about `centre` (clockwise on the picture, whose y points down).
 P turned(P p, P centre, float degrees);
-/// The point mirrored across the vertical line x = `axis`.
-inline P mirrored(P p, float axis) { return {2.0f * axis - p.x, p.y}; }
 
 // --- shapes: signed distances in pixels ------------------------------------------------
 
@@ -180,6 +178,12 @@ public:
         fill(area, std::forward<Distance>(distance), [colour](P) { return colour; });
     }
 
+    /// Lays `colour(p)` over every pixel of `area`.
+    template <typename Colour>
+    void cover(Area area, Colour&& colour) {
+        fill(area, [](P) { return -1.0f; }, std::forward<Colour>(colour));
+    }
+
     /// Like fill, with an outline of `ink` drawn `ink_width` pixels inside the shape's edge.
     template <typename Distance, typename Colour>
     void fill_inked(Area area, Distance&& distance, Colour&& colour, Rgba ink, float ink_width) {
@@ -212,22 +216,6 @@ public:
                     }
                 }
                 if (sum.a > 0.0f) lay_premultiplied(x, y, {sum.r * weight, sum.g * weight, sum.b * weight, sum.a * weight});
-            }
-        }
-    }
-
-    /// Changes every painted pixel of `area` by `change(p, colour)` (light, tint, shadow);
-    /// the alpha stays as it is.
-    template <typename Change>
-    void adjust(Area area, Change&& change) {
-        clip(area);
-        for (int y = area.y0; y < area.y1; ++y) {
-            for (int x = area.x0; x < area.x1; ++x) {
-                Rgba& px = pixels_[index(x, y)];
-                if (px.a <= 0.0f) continue;
-                const Rgba straight{px.r / px.a, px.g / px.a, px.b / px.a, px.a};
-                const Rgba changed = change(P{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, straight);
-                px = {changed.r * px.a, changed.g * px.a, changed.b * px.a, px.a};
             }
         }
     }

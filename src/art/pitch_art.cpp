@@ -12,12 +12,13 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int width = 720;    // 9 world units
-constexpr int height = 1280;  // 16 world units
+constexpr int width = pixels(9.0f);
+constexpr int height = pixels(16.0f);
 constexpr float centre_x = width / 2.0f;
 
-// The markings, in pixels from the top left. The goal line runs under the goal's crossbar
-// (world y -5.94); the boxes are drawn narrower than a real pitch's so that they fit the view.
+// The markings, in pixels from the top left. The goal line runs under the crossbar of the goal
+// centred at world y -6.6 (world y -5.94); the boxes are drawn narrower than a real pitch's so
+// that they fit the view.
 constexpr float goal_line = 1115.0f;
 constexpr float line_half_width = 2.6f;
 constexpr float six_yard_half = 288.0f;
@@ -46,9 +47,32 @@ constexpr std::array<PitchLook, 3> looks{{
 }};
 
 /// How bright the light of the time of day is at a point.
-float brightness(const PitchLook& look, P p);
+float brightness(const PitchLook& look, P p) {
+    const float u = p.x / width;
+    const float v = p.y / height;
+    const float vignette = 1.0f - 0.35f * smoothstep(0.3f, 0.75f, length(P{u - 0.5f, (v - 0.55f) * 0.8f}));
+    switch (look.light) {
+        case Light::day: return (1.06f - 0.1f * v + 0.04f * (1.0f - u)) * vignette;
+        case Light::late_afternoon: return vignette;
+        case Light::floodlit: {
+            // Four floodlights beyond the corners, each throwing a pool of light.
+            constexpr std::array<P, 4> lamps{{{-120.0f, -160.0f}, {840.0f, -160.0f}, {-160.0f, 1380.0f}, {880.0f, 1380.0f}}};
+            float light = 0.36f;
+            for (P lamp : lamps) {
+                const float d = length(p - lamp) / 800.0f;
+                light += 0.75f * std::exp(-d * d * 2.4f);
+            }
+            return light * (0.8f + 0.2f * vignette);
+        }
+    }
+    return 1.0f;
+}
+
 /// How deep in the stand's shadow a point lies, 0..1 (only the low sun of the afternoon casts one).
-float stand_shadow(const PitchLook& look, P p);
+float stand_shadow(const PitchLook& look, P p) {
+    if (look.light != Light::late_afternoon) return 0.0f;
+    return 1.0f - smoothstep(-40.0f, 40.0f, p.y - (330.0f + 0.45f * p.x));
+}
 
 /// The light over the pitch, worked out once for the grass and the lines.
 class PitchLight {
@@ -105,7 +129,7 @@ void lay_grass(Canvas& canvas, const PitchLook& look, const PitchLight& light) {
     const std::vector<float> rows = stripes(height, look.stripe, 0.0f);
     const std::vector<float> columns = stripes(width, look.stripe, look.stripe / 2.0f);
     const CoarseField tufts(width, height, 4, [&](P p) { return hash(static_cast<int>(p.x), static_cast<int>(p.y), look.seed + 1) - 0.5f; });
-    canvas.fill(canvas.all(), [](P) { return -1.0f; }, [&](P p) {
+    canvas.cover(canvas.all(), [&](P p) {
         const auto x = static_cast<std::size_t>(p.x);
         const auto y = static_cast<std::size_t>(p.y);
         float s = rows[y];
@@ -117,7 +141,7 @@ void lay_grass(Canvas& canvas, const PitchLook& look, const PitchLight& light) {
     // Worn earth in the goalmouth, in front of the line, thinning out into the grass.
     const P mouth{centre_x, goal_line - 18.0f};
     const P reach{170.0f, 46.0f};
-    canvas.fill(around(mouth - reach * 1.5f, {mouth.x + reach.x * 1.5f, goal_line}, 0.0f), [](P) { return -1.0f; }, [&](P p) {
+    canvas.cover(around(mouth - reach * 1.5f, {mouth.x + reach.x * 1.5f, goal_line}, 0.0f), [&](P p) {
         const float shape = 0.6f * value_noise(p, 30.0f, look.seed + 3) + 0.4f * value_noise(p, 11.0f, look.seed + 5) - 0.5f;
         const float grit = hash(static_cast<int>(p.x), static_cast<int>(p.y), look.seed + 6);
         const float inside = ellipse(p, mouth, reach) / reach.y + 1.4f * shape;
@@ -147,34 +171,6 @@ void mark_lines(Canvas& canvas, const PitchLook& look, const PitchLight& light) 
     const P arc_corner{spot.x + arc_radius, spot.y - arc_radius};
     canvas.fill(around({spot.x - arc_radius, spot.y - arc_radius}, {arc_corner.x, box_top}, w + 2.0f),
                 [&](P p) { return std::max(outline_of(circle(p, spot, arc_radius), w), p.y - (box_top - w)); }, chalk);
-}
-
-/// How bright the light of the time of day is at a point.
-float brightness(const PitchLook& look, P p) {
-    const float u = p.x / width;
-    const float v = p.y / height;
-    const float vignette = 1.0f - 0.35f * smoothstep(0.3f, 0.75f, length(P{u - 0.5f, (v - 0.55f) * 0.8f}));
-    switch (look.light) {
-        case Light::day: return (1.06f - 0.1f * v + 0.04f * (1.0f - u)) * vignette;
-        case Light::late_afternoon: return vignette;
-        case Light::floodlit: {
-            // Four floodlights beyond the corners, each throwing a pool of light.
-            constexpr std::array<P, 4> lamps{{{-120.0f, -160.0f}, {840.0f, -160.0f}, {-160.0f, 1380.0f}, {880.0f, 1380.0f}}};
-            float light = 0.36f;
-            for (P lamp : lamps) {
-                const float d = length(p - lamp) / 800.0f;
-                light += 0.75f * std::exp(-d * d * 2.4f);
-            }
-            return light * (0.8f + 0.2f * vignette);
-        }
-    }
-    return 1.0f;
-}
-
-/// How deep in the stand's shadow a point lies, 0..1 (only the low sun of the afternoon casts one).
-float stand_shadow(const PitchLook& look, P p) {
-    if (look.light != Light::late_afternoon) return 0.0f;
-    return 1.0f - smoothstep(-40.0f, 40.0f, p.y - (330.0f + 0.45f * p.x));
 }
 
 }  // namespace
