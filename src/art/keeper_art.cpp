@@ -164,7 +164,7 @@ platform::render::PixelImage gloves(int design) {
             float light = 1.08f - 0.012f * (q.y + 10.0f) - 0.008f * q.x * side;
             if (look.pattern == Pattern::gold) {
                 // Polished metal: bands of light and dark across the back.
-                light *= 0.8f + 0.35f * std::sin(q.y * 0.28f - q.x * 0.12f + 1.0f);
+                light *= 0.92f + 0.22f * std::sin(q.y * 0.28f - q.x * 0.12f + 1.0f);
                 c = mix(c, look.trim, std::pow(std::max(0.0f, std::sin(q.y * 0.28f - q.x * 0.12f + 2.2f)), 8.0f) * 0.7f);
             }
             // A soft sheen on the back of the hand.
