@@ -124,7 +124,7 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
     Object& panel = add_panel(root, "Jornada", Rect{16.0f, fixtures_top, 688.0f, 8.0f + 7 * line_step + 4.0f},
                               palette::panel, 16.0f)
                         .object();
-    const TextStyle name{.font_size = 24.0f, .color = palette::text};
+    const TextStyle name{.font_size = 22.0f, .color = palette::text};
     const TextStyle goals{.font_size = 26.0f, .color = palette::gold, .bold = true};
     for (int k = 0; k < state::team_count / 2; ++k) {
         auto& background = add_panel(panel, indexed("Jogo_", k),

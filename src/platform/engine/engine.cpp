@@ -188,14 +188,6 @@ void Engine::collect_objects(std::vector<Object*>& out) const {
     for_each_active(persistent_->root(), add);
 }
 
-void Engine::collect_behaviours(std::vector<Behaviour*>& out) const {
-    // Straight into the caller's list, which is reused every frame: no list of objects between.
-    out.clear();
-    auto add = [&out](Object& o) { out.insert(out.end(), o.behaviours().begin(), o.behaviours().end()); };
-    if (current_) for_each_active(current_->root(), add);
-    for_each_active(persistent_->root(), add);
-}
-
 // --- frame loop ------------------------------------------------------------------------------
 
 void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
@@ -206,8 +198,18 @@ void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
     }
 }
 
+void Engine::collect_frame() {
+    object_scratch_.clear();
+    behaviour_scratch_.clear();
+    auto add = [this](Object& o) {
+        object_scratch_.push_back(&o);
+        behaviour_scratch_.insert(behaviour_scratch_.end(), o.behaviours().begin(), o.behaviours().end());
+    };
+    if (current_) for_each_active(current_->root(), add);
+    for_each_active(persistent_->root(), add);
+}
+
 void Engine::resume_routines(RoutineRunner::Pass pass) {
-    collect_objects(object_scratch_);
     time_.in_end_of_frame = pass == RoutineRunner::Pass::end_of_frame;
     for (Object* o : object_scratch_) {
         if (o->active()) o->routines().resume(pass, time_);
@@ -251,7 +253,9 @@ void Engine::frame(double real_seconds) {
 
     for_each_system([&](System& s) { s.on_input(*this); });
 
-    collect_behaviours(behaviour_scratch_);
+    // One walk before the update and one before drawing: objects made or shown during the update
+    // take part from the drawing on (and start on the next frame).
+    collect_frame();
     run_starts(behaviour_scratch_);
 
     physics_accumulator_ = std::min(physics_accumulator_ + time_.delta, max_physics_catch_up);
@@ -268,8 +272,8 @@ void Engine::frame(double real_seconds) {
     }
     resume_routines(RoutineRunner::Pass::frame);
 
+    collect_frame();
     for_each_system([&](System& s) { s.on_render(*this); });
-    collect_behaviours(behaviour_scratch_);
     for (Behaviour* b : behaviour_scratch_) {
         if (b->object().active()) b->on_gui();
     }

@@ -110,9 +110,6 @@ public:
     bool quit_requested() const { return quit_requested_; }
     void add_system(System& system) { systems_.push_back(&system); }
     void remove_system(System& system) { std::erase(systems_, &system); }
-    /// The behaviours of active objects, in hierarchy order (the current screen, then the
-    /// persistent root).
-    void collect_behaviours(std::vector<Behaviour*>& out) const;
     /// Active objects in hierarchy order.
     void collect_objects(std::vector<Object*>& out) const;
 
@@ -145,6 +142,8 @@ private:
     void destroy_doomed();
     void advance_async_loads();
     void run_starts(const std::vector<Behaviour*>& behaviours);
+    /// Fills the frame's lists of active objects and their behaviours, in hierarchy order.
+    void collect_frame();
     void resume_routines(RoutineRunner::Pass pass);
     void for_each_system(const std::function<void(System&)>& call);
 

@@ -390,6 +390,8 @@ SDL_Texture* Renderer::art_texture(engine::Engine& engine, std::string_view name
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Pictures are scaled and turned (a spinning ball): sample them smoothly.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     art_.emplace(std::string(name), texture);
     return texture;
 }
