@@ -1,5 +1,3 @@
-// The gloves' save animation; it builds once the animator is part of the build.
-#if __has_include("platform/render/animator.hpp")
 #include <gtest/gtest.h>
 
 #include "match/player_controller.hpp"
@@ -49,4 +47,3 @@ TEST(MatchSaveAnimation, AKeeperWithoutGlovesStillCountsItsSaves) {
     keeper->on_trigger_enter(*ball);
     EXPECT_EQ(keeper->totalCollectedObjects, 1);
 }
-#endif
