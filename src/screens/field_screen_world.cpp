@@ -106,7 +106,7 @@ constexpr Vec2 keeper_area{1.8f, 0.8f};
 
 void dress_glove(Object& keeper, int index) {
     Object& glove = keeper.add_child("glove");
-    glove.placement.position = {0.0f, 0.35f, 0.0f};
+    glove.placement.position = {0.0f, 0.14f, 0.0f};
     add_sprite(glove, numbered("glove_", index), glove_size, layer::glove);
 }
 
@@ -134,9 +134,9 @@ struct Shot {
     float startForce;
 };
 constexpr Shot shots[] = {
-    {.speed = 8.0f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.35f, 0.55f}, .ballCurveWait = {0.25f, 0.45f}, .spin = 0.04f, .startForce = 2.0f},
+    {.speed = 8.0f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.45f, 0.65f}, .ballCurveWait = {0.35f, 0.5f}, .spin = 0.04f, .startForce = 2.0f},
     {.speed = 11.0f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
-    {.speed = 6.0f, .startWait = {0.4f, 0.8f}, .ballCurveTime = {0.5f, 0.8f}, .ballCurveWait = {0.4f, 0.7f}, .spin = 0.08f, .startForce = 1.0f},
+    {.speed = 6.0f, .startWait = {0.3f, 0.6f}, .ballCurveTime = {0.6f, 0.9f}, .ballCurveWait = {0.5f, 0.8f}, .spin = 0.08f, .startForce = 1.0f},
 };
 constexpr float ball_radius = 0.35f;
 constexpr float ball_mass = 0.45f;
