@@ -1,12 +1,15 @@
 #include "screens/field_screen.hpp"
 
+#include "art/match_art.hpp"
 #include "match/mission_one.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "screens/field_screen_parts.hpp"
 
 namespace screens {
 
 void build_field(platform::engine::Screen& screen) {
+    art::register_match_art(screen.engine().service<platform::render::Art>());
     auto& match_object = screen.add("MissionOne");
     match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
     auto& match = match_object.add<netstop::MissionOne>();

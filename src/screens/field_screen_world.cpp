@@ -1,6 +1,8 @@
 // The match's world: camera, goal, posts, stopping areas and the templates the match copies.
 #include <string>
+#include <vector>
 
+#include "art/match_art.hpp"
 #include "art/sounds.hpp"
 #include "match/destroy_on_contact.hpp"
 #include "match/goal_controller.hpp"
@@ -13,6 +15,7 @@
 #include "platform/engine/screen.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "screens/field_screen_parts.hpp"
@@ -97,7 +100,8 @@ void build_pitch_edges(platform::engine::Screen& screen) {
     add_stopping_area(edges, "Limite_fundo", {0.0f, bottom_y}, {2.0f * side_x + depth, depth});
 }
 
-// The keeper, seen from behind, with glove `index` over its hands. Its trigger area counts
+// The keeper, seen from behind, with glove `index` over its hands; the gloves punch out on a
+// save (the animator's "stopped"). Its trigger area counts
 // saves and catches; right behind it a stopping area takes what it caught out of play, so a
 // save never goes on into the goal.
 constexpr Vec2 keeper_size{1.6f, 1.6f};
@@ -108,6 +112,7 @@ void dress_glove(Object& keeper, int index) {
     Object& glove = keeper.add_child("glove");
     glove.placement.position = {0.0f, 0.14f, 0.0f};
     add_sprite(glove, numbered("glove_", index), glove_size, layer::glove);
+    glove.add<platform::render::Animator>(std::vector{art::keeper_save_clip()});
 }
 
 void build_keeper(Object& keeper, int glove) {
@@ -158,11 +163,12 @@ void build_ball(Object& ball, int index) {
     mover.startForce = shot.startForce;
 }
 
-// A coin drifts down slowly for the keeper to catch.
+// A coin drifts down slowly for the keeper to catch, pulsing and glinting to catch the eye.
 void build_coin(Object& coin) {
     add_sprite(coin, "coin", {0.6f, 0.6f}, layer::coin);
     coin.add<Body>(BodySettings{.gravity_scale = 0.0f, .mass = 0.1f, .initial_velocity = {0.0f, -2.5f}});
     coin.add<CircleCollider>(0.3f, platform::physics::ColliderSettings{.is_trigger = true});
+    coin.add<platform::render::Animator>(std::vector{art::coin_idle_clip()});
 }
 
 void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match) {
