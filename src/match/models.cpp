@@ -17,7 +17,11 @@ platform::engine::Vec3 position_of(const Object* object) { return object ? objec
 GoalModel::GoalModel(std::string_view name) {
     if (!name.empty()) _name = name;
     _object = Engine::current().find(_name);
-    if (!_object) platform::log::warning("Cannot find object template {}", _name);
+    if (!_object) {
+        platform::log::warning("Cannot find object template {}", _name);
+        return;
+    }
+    _goal = _object->get<goalController>();
 }
 
 int GoalModel::goals() const {
@@ -25,10 +29,12 @@ int GoalModel::goals() const {
     return goal ? goal->goals : 0;
 }
 
-goalController* GoalModel::ComponentBehaviour() const { return _object ? _object->get<goalController>() : nullptr; }
-
 PlayerModel::PlayerModel(Object* go) : _object(go) {
-    if (!_object) platform::log::warning("Cannot initialize object ");
+    if (!_object) {
+        platform::log::warning("Cannot initialize object ");
+        return;
+    }
+    _keeper = _object->get<PlayerController>();
 }
 
 int PlayerModel::savedGoals() const {
@@ -49,7 +55,5 @@ int PlayerModel::collectedBalls() const {
 void PlayerModel::collectedBalls(int value) {
     if (PlayerController* keeper = ComponentBehaviour()) keeper->collectedObjects = value;
 }
-
-PlayerController* PlayerModel::ComponentBehaviour() const { return _object ? _object->get<PlayerController>() : nullptr; }
 
 }  // namespace netstop

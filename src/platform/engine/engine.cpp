@@ -1,6 +1,7 @@
 #include "platform/engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/log/log.hpp"
@@ -47,6 +48,11 @@ Engine& Engine::current() {
 }
 
 bool Engine::has_current() { return g_current != nullptr; }
+
+std::size_t Engine::next_service_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 // --- screens ---------------------------------------------------------------------------------
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/behaviour.hpp"
@@ -117,7 +116,9 @@ public:
     /// takes one) and kept across screen loads until the engine ends.
     template <typename T>
     T& service() {
-        auto& slot = services_[std::type_index(typeid(T))];
+        const std::size_t index = service_slot<T>;
+        if (index >= services_.size()) services_.resize(index + 1);
+        auto& slot = services_[index];
         if (!slot) {
             if constexpr (std::is_constructible_v<T, Engine&>) {
                 slot = std::make_shared<T>(*this);
@@ -130,6 +131,11 @@ public:
 
 private:
     friend class Object;
+    /// A small number per service type, handed out on first use, so that a look-up is an index.
+    static std::size_t next_service_slot();
+    template <typename T>
+    static inline const std::size_t service_slot = next_service_slot();
+
     struct ScreenEntry {
         std::string name;
         ScreenBuilder builder;
@@ -160,7 +166,7 @@ private:
     std::vector<System*> systems_;
     std::vector<Behaviour*> behaviour_scratch_;
     std::vector<Object*> object_scratch_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_;  ///< by service slot
     bool quit_requested_ = false;
     Engine* previous_;
 };
