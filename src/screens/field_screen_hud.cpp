@@ -8,6 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "screens/field_screen_parts.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
 
 namespace screens::field {
 namespace {
@@ -17,18 +18,10 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
-
 namespace palette {
 constexpr Color bar{0.02f, 0.08f, 0.05f, 0.72f};
-constexpr Color card{0.04f, 0.13f, 0.08f, 0.96f};
 constexpr Color shade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color text{0.96f, 0.97f, 0.95f, 1.0f};
-constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};
-constexpr Color gold{0.98f, 0.80f, 0.26f, 1.0f};
 constexpr Color dark{0.10f, 0.08f, 0.02f, 1.0f};
-constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};
-constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};
 constexpr Color win{0.16f, 0.55f, 0.28f, 1.0f};
 constexpr Color lose{0.68f, 0.18f, 0.16f, 1.0f};
 constexpr Color draw{0.36f, 0.40f, 0.42f, 1.0f};
@@ -50,26 +43,26 @@ void add_coin_icon(Object& parent, std::string name, float x, float y, float siz
 // The top bar: pause, clock and level on the first line; saves, coins and goals on the second.
 void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButton& pause) {
     Object& bar = add_backdrop(hud, "Barra", Rect{0.0f, 0.0f, platform::ui::canvas_width, 156.0f}, palette::bar);
-    auto& pause_button = add_button(bar, "Pausa", Rect{20.0f, 20.0f, 84.0f, 72.0f}, palette::control, "II",
-                                    {.font_size = 34.0f, .color = palette::text, .bold = true});
+    auto& pause_button = add_button(bar, "Pausa", Rect{20.0f, 20.0f, 84.0f, 72.0f}, theme::control, "II",
+                                    {.font_size = 34.0f, .color = theme::text, .bold = true});
     pause_button.bind([&pause] { pause.OnClickEvent(); });
     pause_button.object().add<platform::ui::BackControl>();
 
-    add_label(bar, "crono", Rect{200.0f, 12.0f, 320.0f, 88.0f}, {.font_size = 60.0f, .color = palette::text, .bold = true},
+    add_label(bar, "crono", Rect{200.0f, 12.0f, 320.0f, 88.0f}, {.font_size = 60.0f, .color = theme::text, .bold = true},
               "30 sec");
     add_label(bar, "level", Rect{540.0f, 24.0f, 160.0f, 64.0f},
-              {.font_size = 38.0f, .color = palette::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
+              {.font_size = 38.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
 
     const float line = 104.0f;
     const float height = 44.0f;
-    const TextStyle caption{.font_size = 24.0f, .color = palette::muted, .align = HorizontalAlign::left};
-    const TextStyle figure{.font_size = 32.0f, .color = palette::text, .align = HorizontalAlign::left, .bold = true};
+    const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
+    const TextStyle figure{.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
     add_label(bar, "Defesas_Legenda", Rect{24.0f, line, 90.0f, height}, caption, "Saves");
     match.DefesaText.push_back(&add_label(bar, "Defesas_Placar", Rect{116.0f, line, 80.0f, height}, figure, "0"));
 
     add_coin_icon(bar, "Moeda_Placar", 282.0f, line + 4.0f, 36.0f);
     add_label(bar, "coins", Rect{326.0f, line, 120.0f, height},
-              {.font_size = 32.0f, .color = palette::gold, .align = HorizontalAlign::left, .bold = true}, "0000");
+              {.font_size = 32.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0000");
 
     TextStyle right_caption = caption;
     right_caption.align = HorizontalAlign::right;
@@ -81,21 +74,21 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
 }
 
 void build_level_up(Object& hud) {
-    Object& banner = add_backdrop(hud, "levelUp", Rect{150.0f, 500.0f, 420.0f, 130.0f}, palette::gold, 28.0f);
+    Object& banner = add_backdrop(hud, "levelUp", Rect{150.0f, 500.0f, 420.0f, 130.0f}, theme::gold, 28.0f);
     add_label(banner, "levelUp_Texto", Rect{0.0f, 0.0f, 420.0f, 130.0f}, {.font_size = 52.0f, .color = palette::dark, .bold = true},
               "LEVEL UP!");
 }
 
 // The pause panel: resume turns the pause off again; back to the table also leaves the match.
 void build_pause_menu(Object& hud, game_core::PauseButton& pause) {
-    Object& menu = add_panel(hud, "pauseMenu", full_canvas, palette::shade).object();
-    Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 400.0f, 500.0f, 460.0f}, palette::card, 24.0f).object();
-    add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = palette::gold, .bold = true},
+    Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
+    Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 400.0f, 500.0f, 460.0f}, theme::panel, 24.0f).object();
+    add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
               "Paused");
-    const TextStyle caption{.font_size = 34.0f, .color = palette::text, .bold = true};
-    add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, palette::go, "Resume", caption)
+    const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
+    add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption)
         .bind([&pause] { pause.OnClickEvent(); });
-    auto& leave = add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, palette::control, "Back to table", caption);
+    auto& leave = add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
     leave.bind([&leave] {
         game_core::TimeManager::isPaused(false);
         game_core::TimeManager::timeScale(1.0f);
@@ -105,7 +98,7 @@ void build_pause_menu(Object& hud, game_core::PauseButton& pause) {
 
 Object& add_result(Object& card, std::string name, Color color, std::string caption) {
     Object& panel = add_backdrop(card, name, Rect{40.0f, 36.0f, 480.0f, 120.0f}, color, 20.0f);
-    add_label(panel, name + "_Texto", Rect{0.0f, 0.0f, 480.0f, 120.0f}, {.font_size = 56.0f, .color = palette::text, .bold = true},
+    add_label(panel, name + "_Texto", Rect{0.0f, 0.0f, 480.0f, 120.0f}, {.font_size = 56.0f, .color = theme::text, .bold = true},
               std::move(caption));
     panel.set_active(false);
     return panel;
@@ -113,13 +106,13 @@ Object& add_result(Object& card, std::string name, Color color, std::string capt
 
 // The end of the match: the result, the final score, the coins caught and the way back.
 void build_game_over(Object& hud, netstop::MissionOne& match) {
-    Object& menu = add_panel(hud, "gameOverMenu", full_canvas, palette::shade).object();
-    Object& card = add_panel(menu, "Cartão_Final", Rect{80.0f, 320.0f, 560.0f, 640.0f}, palette::card, 28.0f).object();
+    Object& menu = add_panel(hud, "gameOverMenu", theme::full_canvas, palette::shade).object();
+    Object& card = add_panel(menu, "Cartão_Final", Rect{80.0f, 320.0f, 560.0f, 640.0f}, theme::panel, 28.0f).object();
     match.youwin = &add_result(card, "youwin", palette::win, "You win!");
     match.youlose = &add_result(card, "youlose", palette::lose, "You lose");
     match.youdraw = &add_result(card, "youdraw", palette::draw, "Draw");
 
-    const TextStyle score{.font_size = 96.0f, .color = palette::text, .bold = true};
+    const TextStyle score{.font_size = 96.0f, .color = theme::text, .bold = true};
     TextStyle left = score;
     left.align = HorizontalAlign::right;
     TextStyle right = score;
@@ -127,16 +120,16 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
     match.DefesaText.push_back(&add_label(card, "Defesas_Final", Rect{40.0f, 190.0f, 200.0f, 130.0f}, left, "0"));
     add_label(card, "Traço_Final", Rect{240.0f, 190.0f, 80.0f, 130.0f}, score, "-");
     match.GolosSofridosText.push_back(&add_label(card, "GolosSofridos_Final", Rect{320.0f, 190.0f, 200.0f, 130.0f}, right, "0"));
-    const TextStyle caption{.font_size = 24.0f, .color = palette::muted};
+    const TextStyle caption{.font_size = 24.0f, .color = theme::muted};
     add_label(card, "Defesas_Final_Legenda", Rect{40.0f, 320.0f, 240.0f, 36.0f}, caption, "saves");
     add_label(card, "GolosSofridos_Final_Legenda", Rect{280.0f, 320.0f, 240.0f, 36.0f}, caption, "goals conceded");
 
     add_coin_icon(card, "Moeda_Final", 190.0f, 386.0f, 48.0f);
     match.CoinsText = &add_label(card, "CoinsText", Rect{250.0f, 380.0f, 160.0f, 60.0f},
-                                 {.font_size = 44.0f, .color = palette::gold, .align = HorizontalAlign::left, .bold = true}, "0");
+                                 {.font_size = 44.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
 
-    auto& continue_button = add_button(card, "botão_continuar", Rect{110.0f, 490.0f, 340.0f, 100.0f}, palette::go, "Continue",
-                                       {.font_size = 38.0f, .color = palette::text, .bold = true});
+    auto& continue_button = add_button(card, "botão_continuar", Rect{110.0f, 490.0f, 340.0f, 100.0f}, theme::go, "Continue",
+                                       {.font_size = 38.0f, .color = theme::text, .bold = true});
     continue_button.bind([&continue_button] { continue_button.engine().load_screen("Tabela"); });
     match.botão_continuar = &continue_button.object();
     continue_button.object().set_active(false);

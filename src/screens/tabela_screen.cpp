@@ -10,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
 #include "state/team_names.hpp"
 
 namespace screens {
@@ -20,19 +21,11 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
-
 namespace palette {
 constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
-constexpr Color panel{0.04f, 0.13f, 0.08f, 1.0f};
 constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
-constexpr Color text{0.96f, 0.97f, 0.95f, 1.0f};
-constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};
-constexpr Color gold{0.98f, 0.80f, 0.26f, 1.0f};
-constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};
 constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
-constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};
 constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};
 }  // namespace palette
 
@@ -65,9 +58,9 @@ constexpr Column points{"Pts", 616.0f, 64.0f, HorizontalAlign::center};
 void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
     using namespace standings;
     Object& panel = add_panel(root, "Classificação", Rect{16.0f, top, width, first_row + 14 * row_step + 6.0f},
-                              palette::panel, 16.0f)
+                              theme::panel, 16.0f)
                         .object();
-    const TextStyle heading{.font_size = 22.0f, .color = palette::muted, .bold = true};
+    const TextStyle heading{.font_size = 22.0f, .color = theme::muted, .bold = true};
     for (const Column& column : {position, team, played, wins, draws, losses, points}) {
         TextStyle style = heading;
         style.align = column.align;
@@ -75,7 +68,7 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
                   column.heading);
     }
 
-    const TextStyle cell{.font_size = 24.0f, .color = palette::text};
+    const TextStyle cell{.font_size = 24.0f, .color = theme::text};
     for (int r = 0; r < state::team_count; ++r) {
         auto& background = add_panel(panel, indexed("Linha_", r),
                                      Rect{4.0f, first_row + static_cast<float>(r) * row_step, width - 8.0f, row_height},
@@ -113,19 +106,19 @@ constexpr float goals_width = 60.0f;
 
 void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
     using namespace round_view;
-    const TextStyle arrow{.font_size = 36.0f, .color = palette::text, .bold = true};
-    add_button(root, "Jornada_Anterior", Rect{16.0f, top, 96.0f, bar_height}, palette::control, "<", arrow)
+    const TextStyle arrow{.font_size = 36.0f, .color = theme::text, .bold = true};
+    add_button(root, "Jornada_Anterior", Rect{16.0f, top, 96.0f, bar_height}, theme::control, "<", arrow)
         .bind([&table] { table.Jornada_Preview(); });
     table.Roundtext = &add_label(root, "Roundtext", Rect{120.0f, top, 480.0f, bar_height},
-                                 {.font_size = 34.0f, .color = palette::gold, .bold = true}, "Round 1");
-    add_button(root, "Jornada_Seguinte", Rect{608.0f, top, 96.0f, bar_height}, palette::control, ">", arrow)
+                                 {.font_size = 34.0f, .color = theme::gold, .bold = true}, "Round 1");
+    add_button(root, "Jornada_Seguinte", Rect{608.0f, top, 96.0f, bar_height}, theme::control, ">", arrow)
         .bind([&table] { table.Jornada_Next(); });
 
     Object& panel = add_panel(root, "Jornada", Rect{16.0f, fixtures_top, 688.0f, 8.0f + 7 * line_step + 4.0f},
-                              palette::panel, 16.0f)
+                              theme::panel, 16.0f)
                         .object();
-    const TextStyle name{.font_size = 22.0f, .color = palette::text};
-    const TextStyle goals{.font_size = 26.0f, .color = palette::gold, .bold = true};
+    const TextStyle name{.font_size = 22.0f, .color = theme::text};
+    const TextStyle goals{.font_size = 26.0f, .color = theme::gold, .bold = true};
     for (int k = 0; k < state::team_count / 2; ++k) {
         auto& background = add_panel(panel, indexed("Jogo_", k),
                                      Rect{8.0f, 8.0f + static_cast<float>(k) * line_step, 672.0f, line_height},
@@ -154,16 +147,16 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
 // The trophy panel, over everything else: the champion line and the new-season control, which
 // clears the league and enters the table again so that the new season shows.
 void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
-    Object& shade = add_panel(root, "Panel_Trofeu", full_canvas, palette::shade).object();
-    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, palette::panel, 24.0f).object();
+    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, palette::shade).object();
+    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, theme::panel, 24.0f).object();
     add_label(card, "Título_Trofeu", Rect{20.0f, 28.0f, 520.0f, 60.0f},
-              {.font_size = 40.0f, .color = palette::gold, .bold = true}, "Season over");
+              {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");
     add_panel(card, "Taça", Rect{220.0f, 110.0f, 120.0f, 120.0f}, palette::trophy, 60.0f);
     auto& champion = add_label(card, "Campeão", Rect{20.0f, 250.0f, 520.0f, 120.0f},
-                               {.font_size = 32.0f, .color = palette::text, .bold = true});
+                               {.font_size = 32.0f, .color = theme::text, .bold = true});
     champion.wrap = true;
-    add_button(card, "Nova_Epoca", Rect{110.0f, 400.0f, 340.0f, 88.0f}, palette::go, "New season",
-               {.font_size = 32.0f, .color = palette::text, .bold = true})
+    add_button(card, "Nova_Epoca", Rect{110.0f, 400.0f, 340.0f, 88.0f}, theme::go, "New season",
+               {.font_size = 32.0f, .color = theme::text, .bold = true})
         .bind([&season_end] {
             season_end.Nova_Epoca();
             season_end.engine().load_screen("Tabela");
@@ -177,7 +170,7 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
 
 void build_tabela(platform::engine::Screen& screen) {
     Object& root = screen.root();
-    add_panel(root, "Fundo", full_canvas, palette::pitch);
+    add_panel(root, "Fundo", theme::full_canvas, palette::pitch);
 
     Object& league = root.add_child("Liga");
     auto& table = league.add<OrdenarTabela>();
@@ -186,17 +179,17 @@ void build_tabela(platform::engine::Screen& screen) {
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
     table.Season_x = &add_label(root, "Season_x", Rect{24.0f, 28.0f, 320.0f, 52.0f},
-                                {.font_size = 34.0f, .color = palette::text, .align = HorizontalAlign::left, .bold = true});
+                                {.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true});
     table.Team = &add_label(root, "Team", Rect{352.0f, 28.0f, 344.0f, 52.0f},
-                            {.font_size = 28.0f, .color = palette::gold, .align = HorizontalAlign::right, .bold = true});
+                            {.font_size = 28.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
     highlight.team = table.Team;
 
     build_standings(root, table, highlight);
     build_round(root, table, highlight);
 
     const Rect action{160.0f, 1168.0f, 400.0f, 88.0f};
-    const TextStyle action_text{.font_size = 34.0f, .color = palette::text, .bold = true};
-    auto& play = add_button(root, "Botão1", action, palette::go, "Play match", action_text);
+    const TextStyle action_text{.font_size = 34.0f, .color = theme::text, .bold = true};
+    auto& play = add_button(root, "Botão1", action, theme::go, "Play match", action_text);
     play.bind([&play] { play.engine().load_screen("field"); });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
     // The trophy action pays and raises the season on every call: one press per visit.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/math.hpp"
+#include "platform/ui/layout_rect.hpp"
+
+// The look every screen shares: the canvas and the colours of text, panels and controls.
+namespace screens::theme {
+
+using platform::engine::Color;
+
+constexpr platform::ui::Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
+
+constexpr Color panel{0.04f, 0.13f, 0.08f, 0.96f};    ///< cards and tables over the background
+constexpr Color text{0.96f, 0.97f, 0.95f, 1.0f};
+constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};     ///< captions and headers
+constexpr Color gold{0.98f, 0.80f, 0.26f, 1.0f};      ///< coins, rounds, what to look at first
+constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};   ///< small controls (pause, previous, next)
+constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};        ///< the control that moves the game on
+
+}  // namespace screens::theme
