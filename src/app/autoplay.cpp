@@ -9,8 +9,6 @@
 #include "career/career_start.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
-#include "state/keys.hpp"
-#include "state/team_names.hpp"
 
 namespace app {
 namespace {
@@ -29,15 +27,11 @@ public:
     explicit Run(ScriptContext& context) : context_(context), engine_(context.engine) {}
 
     std::string enter_table() {
-        // A new career enters the table normally, as from the new-game screen; a stored one as the
-        // menu's Continue does, which shows the table without booking the pending round.
-        if (engine_.store().get_string(state::keys::equipa_selecionada_nome).empty()) {
-            career::start_career(engine_.store(), 0, state::default_team_names[0]);
-        } else {
-            engine_.store().set_int(state::keys::continuar_jogo, 1);
+        // The game may have opened on the table already, having readied the career for it.
+        if (!on_screen(engine_, "Tabela")) {
+            career::open_career(engine_.store());
+            engine_.load_screen("Tabela");
         }
-        // The game may have opened on the table, not yet started: then that is the one entry.
-        if (!on_screen(engine_, "Tabela")) engine_.load_screen("Tabela");
         return settle_on("Tabela");
     }
 

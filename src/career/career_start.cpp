@@ -3,6 +3,7 @@
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
+#include "state/team_names.hpp"
 
 namespace career {
 
@@ -11,6 +12,14 @@ void start_career(platform::store::Store& store, int team_index, std::string_vie
     store.set_string(state::keys::equipa_selecionada_nome, team_name);
     state::league_reset(store);
     store.set_int(state::keys::season, 1);
+}
+
+void open_career(platform::store::Store& store) {
+    if (store.get_string(state::keys::equipa_selecionada_nome).empty()) {
+        start_career(store, 0, state::default_team_names[0]);
+    } else {
+        store.set_int(state::keys::continuar_jogo, 1);
+    }
 }
 
 }  // namespace career

@@ -13,4 +13,9 @@ namespace career {
 /// lifetime statistics are left as they are. Nothing is saved here.
 void start_career(platform::store::Store& store, int team_index, std::string_view team_name);
 
+/// Readies the store for opening the table without a menu in front of it: a stored career is
+/// continued as the menu's Continue does (the table shows the league and books nothing, so
+/// starting the game never plays a round); without one, a career starts with the first team.
+void open_career(platform::store::Store& store);
+
 }  // namespace career

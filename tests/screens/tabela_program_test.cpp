@@ -50,9 +50,16 @@ TEST(TabelaProgram, TheLeagueSurvivesBetweenRuns) {
     ASSERT_EQ(first.exit_code, 0) << first.err;
     EXPECT_NE(first.err.find("Ronda_1 = 2"), std::string::npos);
 
-    // The next run books round 2 on top of the stored round 1.
+    // Starting the game again continues the career: round 2 is shown, not played, until the
+    // table is entered from a match.
     const auto second = run("second.txt", "expect-text Roundtext Round 2\n"
-                                          "expect-text Rondas_1 Operário Pinhalvo\n" +
+                                          "expect-text Rondas_1 Operário Pinhalvo\n"
+                                          "expect-text Resultados_0 -\n" +
+                                              every_team_played(1) +
+                                              "load Tabela\n"
+                                              "frames 1\n" +
                                               every_team_played(2) + "quit\n");
     ASSERT_EQ(second.exit_code, 0) << second.err;
+    EXPECT_EQ(second.err.find("Ronda_1 = 2"), std::string::npos);
+    EXPECT_NE(second.err.find("Ronda_2 = 2"), std::string::npos);
 }
