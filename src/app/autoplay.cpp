@@ -29,7 +29,7 @@ public:
     std::string enter_table() {
         // The game may have opened on the table already, having readied the career for it.
         if (!on_screen(engine_, "Tabela")) {
-            career::open_career(engine_.store());
+            career::open_career();
             engine_.load_screen("Tabela");
         }
         return settle_on("Tabela");

@@ -55,7 +55,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
 
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
-        if (std::string_view(first) == "Tabela") career::open_career(store_);
+        if (std::string_view(first) == "Tabela") career::open_career();
         engine_->load_screen(first);
         engine_->apply_pending_loads();
     }

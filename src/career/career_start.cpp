@@ -1,5 +1,7 @@
 #include "career/career_start.hpp"
 
+#include "career/settings_manager.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
@@ -14,12 +16,15 @@ void start_career(platform::store::Store& store, int team_index, std::string_vie
     store.set_int(state::keys::season, 1);
 }
 
-void open_career(platform::store::Store& store) {
+void open_career() {
+    auto& store = platform::engine::Engine::current().store();
     if (store.get_string(state::keys::equipa_selecionada_nome).empty()) {
         start_career(store, 0, state::default_team_names[0]);
     } else {
         store.set_int(state::keys::continuar_jogo, 1);
     }
+    SettingsManager::music(true);
+    SettingsManager::sound(1.0f);
 }
 
 }  // namespace career

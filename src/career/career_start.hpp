@@ -16,6 +16,8 @@ void start_career(platform::store::Store& store, int team_index, std::string_vie
 /// Readies the store for opening the table without a menu in front of it: a stored career is
 /// continued as the menu's Continue does (the table shows the league and books nothing, so
 /// starting the game never plays a round); without one, a career starts with the first team.
-void open_career(platform::store::Store& store);
+/// Music and sound are switched on, as the menu does when it opens (an unset volume is muted).
+/// Needs the current engine, whose store it writes.
+void open_career();
 
 }  // namespace career

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/engine/engine.hpp"
+#include "platform/store/sqlite_backend.hpp"
 #include "platform/store/store.hpp"
 #include "screens/screens.hpp"
+#include "state/keys.hpp"
+#include "state/team_names.hpp"
 #include "support/run_program.hpp"
 
 using test_support::run_parador;
@@ -49,6 +52,14 @@ TEST(TabelaProgram, TheLeagueSurvivesBetweenRuns) {
                                every_team_played(1) + "quit\n");
     ASSERT_EQ(first.exit_code, 0) << first.err;
     EXPECT_NE(first.err.find("Ronda_1 = 2"), std::string::npos);
+    {
+        // The first start began a career with the first team and switched the sound on.
+        platform::store::Store saved(std::make_unique<platform::store::SqliteBackend>(
+            data.path() / platform::store::SqliteBackend::file_name));
+        EXPECT_EQ(saved.get_string(state::keys::equipa_selecionada_nome), state::default_team_names[0]);
+        EXPECT_EQ(saved.get_float(state::keys::sound), 1.0f);
+        EXPECT_EQ(saved.get_int(state::keys::music), 2);
+    }
 
     // Starting the game again continues the career: round 2 is shown, not played, until the
     // table is entered from a match.
