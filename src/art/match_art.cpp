@@ -34,6 +34,19 @@ AnimationClip keeper_save_clip() {
             }};
 }
 
+AnimationClip goal_conceded_clip() {
+    // The goal is at the bottom of the view, so "back" is downwards; the sway dies away.
+    return {.name = "conceded",
+            .keys = {
+                {.time = 0.0f},
+                {.time = 0.06f, .offset = {0.0f, -0.08f, 0.0f}, .scale = {1.03f, 1.08f, 1.0f}},
+                {.time = 0.16f, .offset = {0.06f, -0.05f, 0.0f}, .scale = {1.02f, 1.05f, 1.0f}},
+                {.time = 0.28f, .offset = {-0.04f, -0.02f, 0.0f}, .scale = {1.01f, 1.02f, 1.0f}},
+                {.time = 0.4f, .offset = {0.02f, 0.0f, 0.0f}},
+                {.time = 0.5f},
+            }};
+}
+
 AnimationClip coin_idle_clip() {
     // Breathing in and out, then a quick turn on its edge that ends in a glint, over 1.6 s.
     const Keyframe rest{.time = 0.0f, .art = "coin"};

@@ -22,6 +22,10 @@ void register_match_art(platform::render::Art& art);
 /// The keeper's "stopped" clip: the gloves punch out and come back in about 0.35 s.
 platform::render::AnimationClip keeper_save_clip();
 
+/// The net's "conceded" clip: the net bulges back as the ball hits it and sways still, in
+/// about half a second.
+platform::render::AnimationClip goal_conceded_clip();
+
 /// The coin's looping idle clip: a gentle pulse, a turn of the coin and a glint.
 platform::render::AnimationClip coin_idle_clip();
 

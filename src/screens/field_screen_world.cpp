@@ -8,6 +8,7 @@
 #include "match/goal_controller.hpp"
 #include "match/mission_one.hpp"
 #include "match/mover.hpp"
+#include "match/net_ripple.hpp"
 #include "match/catcher_controller.hpp"
 #include "match/player_controller.hpp"
 #include "match/post_behaviour.hpp"
@@ -71,7 +72,10 @@ constexpr float post_width = 0.25f;
 void build_goal(platform::engine::Screen& screen) {
     Object& goal = screen.add("qvk_goal");
     goal.placement.position = {0.0f, goal_y, 0.0f};
-    add_sprite(goal, "goal", {goal_width, goal_height}, layer::goal);
+    Object& net = goal.add_child("rede");
+    add_sprite(net, "goal", {goal_width, goal_height}, layer::goal);
+    net.add<platform::render::Animator>(std::vector{art::goal_conceded_clip()});
+    net.add<netstop::NetRipple>();
     goal.add<BoxCollider>(goal_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, -0.1f}});
     goal.add<netstop::goalController>();
     goal.add<AudioSource>(art::sound("goal"));

@@ -5,6 +5,8 @@
 #include "career/career_start.hpp"
 #include "framework/time_manager.hpp"
 #include "league/tabela_fixture.hpp"
+#include "match/goal_controller.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "state/keys.hpp"
@@ -91,6 +93,25 @@ TEST_F(FieldScreen, AWholeMatchWithoutInputEndsAndContinueBooksItsScore) {
     EXPECT_EQ(t.get(state::keys::nr_jogos, 0), 1);
     EXPECT_EQ(t.get(state::keys::resultado, 0), saves);
     EXPECT_EQ(t.get(state::keys::pontos, 0), saves > conceded ? 3 : saves == conceded ? 1 : 0);
+}
+
+TEST_F(FieldScreen, AGoalConcededRipplesTheNet) {
+    const auto* goal = h.find("qvk_goal")->get<netstop::goalController>();
+    const Object* net = h.find("rede");
+    ASSERT_NE(net, nullptr);
+    const auto* ripple = net->get<platform::render::Animator>();
+    const auto goal_at = h.find("qvk_goal")->world_position();
+    for (int frame = 0; frame < 60 * 30 && goal->goals == 0; ++frame) {
+        h.frames(1);
+        if (goal->goals == 0) {
+            ASSERT_EQ(ripple->playing(), nullptr) << "the net is still before the first goal";
+        }
+    }
+    ASSERT_GT(goal->goals, 0) << "a keeper who never moves lets shots in";
+    h.frames(1);
+    ASSERT_NE(ripple->playing(), nullptr);
+    EXPECT_EQ(ripple->playing()->name, "conceded");
+    EXPECT_EQ(h.find("qvk_goal")->world_position(), goal_at) << "only the picture moves, not the goal's area";
 }
 
 TEST_F(FieldScreen, PauseFreezesTheClockAndTheMenuResumesOrLeaves) {
