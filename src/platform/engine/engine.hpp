@@ -116,7 +116,7 @@ public:
     /// takes one) and kept across screen loads until the engine ends.
     template <typename T>
     T& service() {
-        const std::size_t index = service_slot<T>;
+        static const std::size_t index = next_service_slot();  // this type's slot, for every engine
         if (index >= services_.size()) services_.resize(index + 1);
         auto& slot = services_[index];
         if (!slot) {
@@ -133,8 +133,6 @@ private:
     friend class Object;
     /// A small number per service type, handed out on first use, so that a look-up is an index.
     static std::size_t next_service_slot();
-    template <typename T>
-    static inline const std::size_t service_slot = next_service_slot();
 
     struct ScreenEntry {
         std::string name;
