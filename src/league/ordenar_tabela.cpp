@@ -6,6 +6,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
+#include "state/team_names.hpp"
 
 using league::set_text;
 namespace keys = state::keys;
@@ -28,16 +29,8 @@ void OrdenarTabela::on_start() {
 }
 
 void OrdenarTabela::load_team_names() {
-    auto& saved = store();
-    // Only the first custom name decides whether custom names are in use at all.
-    if (saved.get_string(keys::composed(keys::equipa, 0)).empty()) {
-        EquipasEstático = Equipas;
-        return;
-    }
-    for (int i = 0; i < state::team_count; ++i) {
-        EquipasEstático[i] = saved.get_string(keys::composed(keys::equipa, i));
-        Equipas[i] = EquipasEstático[i];
-    }
+    EquipasEstático = state::team_names(store(), Equipas);
+    Equipas = EquipasEstático;
 }
 
 void OrdenarTabela::continue_entry() {

@@ -1,8 +1,10 @@
 #include "screens/screen_parts.hpp"
 
 #include "platform/engine/object.hpp"
+#include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/theme.hpp"
 
 namespace screens {
 
@@ -41,6 +43,25 @@ ui::Button& add_button(Object& parent, std::string name, const ui::Rect& rect, p
     Object& holder = add_panel(parent, name, rect, color, rect.height / 4.0f).object();
     add_label(holder, name + "_Texto", {0.0f, 0.0f, rect.width, rect.height}, style, std::move(caption));
     return holder.add<ui::Button>();
+}
+
+Object& add_question(Object& parent, std::string name, std::string question, std::function<void()> on_yes) {
+    Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();
+    Object& card = add_panel(shade, name + "_Cartão", ui::Rect{70.0f, 440.0f, 580.0f, 400.0f}, theme::panel, 24.0f).object();
+    auto& text = add_label(card, name + "_Texto", ui::Rect{30.0f, 30.0f, 520.0f, 200.0f},
+                           {.font_size = 34.0f, .color = theme::text, .bold = true}, std::move(question));
+    text.wrap = true;
+    const TextStyle answer{.font_size = 34.0f, .color = theme::text, .bold = true};
+    auto& yes = add_button(card, name + "_Yes", ui::Rect{40.0f, 270.0f, 230.0f, 96.0f}, theme::warn, "Yes", answer);
+    auto& no = add_button(card, name + "_No", ui::Rect{310.0f, 270.0f, 230.0f, 96.0f}, theme::control, "No", answer);
+    yes.bind([&shade, on_yes = std::move(on_yes)] {
+        shade.set_active(false);
+        if (on_yes) on_yes();
+    });
+    no.bind([&shade] { shade.set_active(false); });
+    no.object().add<ui::BackControl>();
+    shade.set_active(false);
+    return shade;
 }
 
 }  // namespace screens

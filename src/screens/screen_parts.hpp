@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/math.hpp"
@@ -37,5 +38,11 @@ platform::ui::TextLabel& add_label(platform::engine::Object& parent, std::string
 /// A pressable panel with its caption in a child label that fills it.
 platform::ui::Button& add_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                  platform::engine::Color color, std::string caption, const TextStyle& style);
+
+/// A question over the whole screen, hidden until its object is activated: the text, then Yes
+/// and No (children `name + "_Yes"` and `name + "_No"`). Yes hides it and runs `on_yes`; No,
+/// and Esc while it shows, only hide it. Returns the question's object.
+platform::engine::Object& add_question(platform::engine::Object& parent, std::string name, std::string question,
+                                       std::function<void()> on_yes);
 
 }  // namespace screens

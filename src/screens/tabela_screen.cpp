@@ -26,7 +26,6 @@ constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
 constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
 constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
-constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};
 }  // namespace palette
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
@@ -147,7 +146,7 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
 // The trophy panel, over everything else: the champion line and the new-season control, which
 // clears the league and enters the table again so that the new season shows.
 void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
-    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, palette::shade).object();
+    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
     Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, theme::panel, 24.0f).object();
     add_label(card, "Título_Trofeu", Rect{20.0f, 28.0f, 520.0f, 60.0f},
               {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");

@@ -16,5 +16,7 @@ constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};     ///< captions and headers
 constexpr Color gold{0.98f, 0.80f, 0.26f, 1.0f};      ///< coins, rounds, what to look at first
 constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};   ///< small controls (pause, previous, next)
 constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};        ///< the control that moves the game on
+constexpr Color warn{0.70f, 0.22f, 0.18f, 1.0f};      ///< a control that cannot be undone
+constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};       ///< dims the screen under a panel or question
 
 }  // namespace screens::theme

@@ -184,9 +184,10 @@ void Interface::route_keys(engine::Engine& engine) {
         open_list_->get<Dropdown>()->close();
         return;
     }
-    for (Object* o : live_) {
-        if (!o->get<BackControl>()) continue;
-        if (auto* button = o->get<Button>()) button->press();
+    // The last in hierarchy order is drawn on top: a dialog's answer comes before the screen's own.
+    for (auto it = live_.rbegin(); it != live_.rend(); ++it) {
+        if (!(*it)->get<BackControl>()) continue;
+        if (auto* button = (*it)->get<Button>()) button->press();
         return;
     }
 }

@@ -21,7 +21,7 @@ class TextInput;
 /// is pressed when the pointer goes down and comes back up on it, a drop-down opens, a text
 /// field takes the keyboard. Where no element lies under the pointer, scene objects that the
 /// `WorldPointerTargets` find under its world point get the behaviours' pointer hooks.
-/// Esc closes an open list or ends typing, else presses the screen's `BackControl`.
+/// Esc closes an open list or ends typing, else presses the topmost `BackControl`.
 /// Before `on_gui` it clears the immediate-mode labels of the last frame.
 class Interface final : public engine::System {
 public:

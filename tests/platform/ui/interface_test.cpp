@@ -171,3 +171,20 @@ TEST(Interface, EscapePressesTheScreensBackControl) {
     h.key("Escape");
     EXPECT_EQ(back, 1);
 }
+
+TEST(Interface, EscapeAnswersTheTopmostBackControl) {
+    Harness h;
+    int screen_back = 0, dialog_no = 0;
+    h.fixture([&](Screen& s) {
+        auto& canvas = s.add("Canvas");
+        counting_button(canvas, "Back", 0, 0, 10, 10, screen_back).object().add<platform::ui::BackControl>();
+        counting_button(canvas, "No", 0, 20, 10, 10, dialog_no).object().add<platform::ui::BackControl>();
+    });
+    h.key("Escape");
+    EXPECT_EQ(dialog_no, 1);
+    EXPECT_EQ(screen_back, 0);
+
+    h.find("No")->set_active(false);  // the dialog closed: Esc is the screen's again
+    h.key("Escape");
+    EXPECT_EQ(screen_back, 1);
+}

@@ -1,0 +1,41 @@
+#include "league/next_match.hpp"
+
+#include "league/schedule.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+#include "state/team_names.hpp"
+
+namespace league {
+
+namespace keys = state::keys;
+
+NextMatch next_match(const platform::store::Store& store) {
+    NextMatch next;
+    for (int round = 1; round <= state::round_count; ++round) {
+        if (store.get_int(keys::composed(keys::ronda, round)) != 2) {
+            next.round = round;
+            break;
+        }
+    }
+    const int player = store.get_int(keys::equipa_selecionada_index);
+    if (next.season_over() || player < 0 || player >= state::team_count) return next;
+
+    const state::TeamNames names = state::team_names(store);
+    next.team = names[player];
+    for (int k = 0; k < fixtures_per_round; ++k) {
+        const Fixture f = fixture(next.round, k);
+        if (f.first == player) next.opponent = f.second;
+        if (f.second == player) next.opponent = f.first;
+    }
+    if (next.opponent >= 0) next.opponent_name = names[next.opponent];
+    return next;
+}
+
+std::string describe(const NextMatch& match) {
+    if (match.season_over()) return {};
+    std::string text = "Round " + std::to_string(match.round);
+    if (match.opponent >= 0) text += ": vs " + match.opponent_name;
+    return text;
+}
+
+}  // namespace league
