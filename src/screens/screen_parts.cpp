@@ -45,6 +45,14 @@ ui::Button& add_button(Object& parent, std::string name, const ui::Rect& rect, p
     return holder.add<ui::Button>();
 }
 
+ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& rect, std::string caption, std::string target) {
+    auto& back = add_button(parent, std::move(name), rect, theme::control, std::move(caption),
+                            {.font_size = 32.0f, .color = theme::text, .bold = true});
+    back.object().add<ui::BackControl>();
+    back.bind([&back, target = std::move(target)] { back.engine().load_screen(target); });
+    return back;
+}
+
 Object& add_question(Object& parent, std::string name, std::string question, std::function<void()> on_yes) {
     Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();
     Object& card = add_panel(shade, name + "_Cartão", ui::Rect{70.0f, 440.0f, 580.0f, 400.0f}, theme::panel, 24.0f).object();

@@ -39,6 +39,10 @@ platform::ui::TextLabel& add_label(platform::engine::Object& parent, std::string
 platform::ui::Button& add_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                  platform::engine::Color color, std::string caption, const TextStyle& style);
 
+/// A button that loads the screen `target`; Esc presses it (unless something over it takes Esc).
+platform::ui::Button& add_back_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                                      std::string caption, std::string target);
+
 /// A question over the whole screen, hidden until its object is activated: the text, then Yes
 /// and No (children `name + "_Yes"` and `name + "_No"`). Yes hides it and runs `on_yes`; No,
 /// and Esc while it shows, only hide it. Returns the question's object.

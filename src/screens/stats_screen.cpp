@@ -1,0 +1,73 @@
+#include "screens/stats_screen.hpp"
+
+#include "framework/stats_data.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
+
+namespace screens {
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::HorizontalAlign;
+using platform::ui::Rect;
+
+constexpr Color background{0.06f, 0.22f, 0.14f, 1.0f};
+
+struct Statistic {
+    const char* key;      ///< the stored value shown
+    const char* caption;
+};
+constexpr Statistic figures[] = {
+    {"superScore", "Saves"}, {"score", "Goals conceded"}, {"level", "Best match level"}, {"coins", "Coins"}, {"season", "Season"},
+};
+// The name gets a line of its own: a custom team name may be twenty characters long.
+constexpr Statistic leader{"Campeão", "League leader"};
+
+namespace card {
+constexpr Rect area{24.0f, 176.0f, 672.0f, 5 * 104.0f + 168.0f};
+constexpr float row_step = 104.0f;
+constexpr float row_height = 88.0f;
+constexpr float inset = 32.0f;
+constexpr float caption_width = 380.0f;
+constexpr float value_width = area.width - 2 * inset - caption_width;
+}  // namespace card
+
+const TextStyle caption_style{.font_size = 30.0f, .color = theme::muted, .align = HorizontalAlign::left};
+const TextStyle value_style{.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true};
+
+void add_value(Object& parent, const Statistic& statistic, const Rect& rect, const TextStyle& style) {
+    auto& label = add_label(parent, std::string("Valor_") + statistic.key, rect, style);
+    label.object().add<game_core::StatsData>().variableName = statistic.key;
+}
+
+}  // namespace
+
+void build_stats(platform::engine::Screen& screen) {
+    Object& root = screen.root();
+    add_panel(root, "Fundo", theme::full_canvas, background);
+    add_label(root, "Título", Rect{24.0f, 40.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true},
+              "Statistics");
+    add_label(root, "Subtítulo", Rect{24.0f, 108.0f, 672.0f, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
+              "Every match you have played");
+
+    Object& panel = add_panel(root, "Estatísticas", card::area, theme::panel, 20.0f).object();
+    float y = 16.0f;
+    for (const Statistic& statistic : figures) {
+        add_label(panel, std::string("Legenda_") + statistic.key, Rect{card::inset, y, card::caption_width, card::row_height},
+                  caption_style, statistic.caption);
+        add_value(panel, statistic, Rect{card::inset + card::caption_width, y, card::value_width, card::row_height}, value_style);
+        y += card::row_step;
+    }
+    add_label(panel, std::string("Legenda_") + leader.key, Rect{card::inset, y, card::area.width - 2 * card::inset, 56.0f},
+              caption_style, leader.caption);
+    TextStyle name_style = value_style;
+    name_style.font_size = 36.0f;
+    add_value(panel, leader, Rect{card::inset, y + 56.0f, card::area.width - 2 * card::inset, 72.0f}, name_style);
+
+    add_back_button(root, "Voltar", Rect{160.0f, 1160.0f, 400.0f, 96.0f}, "Back", "menu");
+}
+
+}  // namespace screens
