@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/build_settings.hpp"
 #include "career/career_start.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/services/links.hpp"
 #include "platform/store/sqlite_backend.hpp"
 #include "screens/screens.hpp"
 
@@ -49,6 +51,13 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     }
     // Sound in a window; headless runs keep the silent backend the engine starts with.
     if (!options.headless) platform::audio::Audio::of(*engine_).use_backend(platform::audio::make_mixer_backend());
+    // Links open in the system's browser from a window; a headless run only records them.
+    auto& links = platform::services::Links::of(*engine_);
+    if (options.headless) {
+        links.use_opener(std::make_unique<platform::services::ScriptedLinkOpener>(std::string(build_settings::store_web)));
+    } else {
+        links.use_opener(std::make_unique<platform::services::DesktopLinkOpener>(std::string(build_settings::store_web)));
+    }
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);

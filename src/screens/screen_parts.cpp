@@ -1,5 +1,6 @@
 #include "screens/screen_parts.hpp"
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"

@@ -3,6 +3,8 @@
 #include "platform/engine/engine.hpp"
 #include "screens/field_screen.hpp"
 #include "screens/loading_screen.hpp"
+#include "screens/settings_screen.hpp"
+#include "screens/stats_screen.hpp"
 #include "screens/tabela_screen.hpp"
 
 namespace screens {
@@ -10,6 +12,8 @@ namespace screens {
 void register_all(platform::engine::Engine& engine) {
     engine.register_screen("Tabela", build_tabela);
     engine.register_screen("field", build_field);
+    engine.register_screen("settings", build_settings);
+    engine.register_screen("stats", build_stats);
     engine.register_screen("loading", build_loading);
 }
 
