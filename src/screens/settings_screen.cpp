@@ -93,7 +93,6 @@ TextStyle style_of(Kind kind) {
 
 void build_credits(Object& root) {
     using namespace credits;
-    add_label(root, "Legenda_Créditos", Rect{left_x, top, 672.0f, 36.0f}, heading, "Credits (tap to pause)");
     auto& frame_panel = add_panel(root, "Créditos_Painel", frame, theme::panel, 8.0f);
     Object& panel = frame_panel.object();
     Object& text = panel.add_child("Créditos");
@@ -105,8 +104,8 @@ void build_credits(Object& root) {
         }
         y += height_of(line.kind);
     }
-    // The text starts just under the frame and stops with its last line in the frame's middle.
-    text.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, frame.height, frame.width, y));
+    // The title starts in the frame's lower part; the scroll stops with the last line in its middle.
+    text.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, frame.height * 0.4f, frame.width, y));
     auto& scroll = text.add<CreditsBehaviour>();
     scroll.speed = speed;
     scroll.endMarker = y - frame.height / 2.0f;
@@ -116,6 +115,7 @@ void build_credits(Object& root) {
                             Rect{0.0f, frame.y + frame.height, theme::full_canvas.width, theme::full_canvas.height - frame.y - frame.height}}) {
         add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, background).raycast_target = false;
     }
+    add_label(root, "Legenda_Créditos", Rect{left_x, top, 672.0f, 36.0f}, heading, "Credits (tap to pause)");
 }
 
 void build_links(Object& root) {
