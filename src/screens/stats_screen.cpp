@@ -27,7 +27,7 @@ constexpr Statistic figures[] = {
 constexpr Statistic leader{"Campeão", "League leader"};
 
 namespace card {
-constexpr Rect area{24.0f, 176.0f, 672.0f, 5 * 104.0f + 168.0f};
+constexpr Rect area{24.0f, 176.0f, 672.0f, 5 * 104.0f + 180.0f};
 constexpr float row_step = 104.0f;
 constexpr float row_height = 88.0f;
 constexpr float inset = 32.0f;
@@ -38,9 +38,10 @@ constexpr float value_width = area.width - 2 * inset - caption_width;
 const TextStyle caption_style{.font_size = 30.0f, .color = theme::muted, .align = HorizontalAlign::left};
 const TextStyle value_style{.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true};
 
-void add_value(Object& parent, const Statistic& statistic, const Rect& rect, const TextStyle& style) {
+platform::ui::TextLabel& add_value(Object& parent, const Statistic& statistic, const Rect& rect, const TextStyle& style) {
     auto& label = add_label(parent, std::string("Valor_") + statistic.key, rect, style);
     label.object().add<game_core::StatsData>().variableName = statistic.key;
+    return label;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void build_stats(platform::engine::Screen& screen) {
     add_label(root, "Título", Rect{24.0f, 40.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true},
               "Statistics");
     add_label(root, "Subtítulo", Rect{24.0f, 108.0f, 672.0f, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
-              "Every match you have played");
+              "Your career so far");
 
     Object& panel = add_panel(root, "Estatísticas", card::area, theme::panel, 20.0f).object();
     float y = 16.0f;
@@ -64,8 +65,8 @@ void build_stats(platform::engine::Screen& screen) {
     add_label(panel, std::string("Legenda_") + leader.key, Rect{card::inset, y, card::area.width - 2 * card::inset, 56.0f},
               caption_style, leader.caption);
     TextStyle name_style = value_style;
-    name_style.font_size = 36.0f;
-    add_value(panel, leader, Rect{card::inset, y + 56.0f, card::area.width - 2 * card::inset, 72.0f}, name_style);
+    name_style.font_size = 34.0f;
+    add_value(panel, leader, Rect{card::inset, y + 52.0f, card::area.width - 2 * card::inset, 96.0f}, name_style).wrap = true;
 
     add_back_button(root, "Voltar", Rect{160.0f, 1160.0f, 400.0f, 96.0f}, "Back", "menu");
 }
