@@ -49,8 +49,13 @@ std::optional<std::string> desktop_address(std::string_view address, std::string
     if (scheme == "http" || scheme == "https") return std::string(address);
     if (scheme == "market") {
         const std::string_view id = market_id(address);
-        if (!id.empty() && !store_web.empty()) return store_page(store_web, id);
-        log::warning("Refused to open \"{}\": a store address needs a store page id", address);
+        if (id.empty()) {
+            log::warning("Refused to open \"{}\": a store address needs an id", address);
+        } else if (store_web.empty()) {
+            log::warning("Refused to open \"{}\": no store web address is set", address);
+        } else {
+            return store_page(store_web, id);
+        }
         return std::nullopt;
     }
     log::warning("Refused to open \"{}\": only http, https and market addresses are opened", address);

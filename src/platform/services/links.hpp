@@ -21,7 +21,6 @@ public:
     static Links& of(engine::Engine& engine);
 
     void use_opener(std::unique_ptr<LinkOpener> opener) { opener_ = std::move(opener); }
-    LinkOpener& opener() { return *opener_; }
 
     void open(std::string_view address) { opener_->open(address); }
 
