@@ -40,8 +40,7 @@ void build_team_list(Object& root, platform::ui::TextLabel& chosen) {
     add_label(root, "Escolha", layout::prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
     Object& holder = add_panel(root, "Dropdown", layout::list, palette::list, 16.0f).object();
     auto& shown = holder.add<platform::ui::TextLabel>();
-    shown.font_size = 30.0f;
-    shown.bold = true;
+    shown.font_size = 28.0f;
     shown.color = palette::list_text;
     shown.align = HorizontalAlign::left;
     auto& list = holder.add<platform::ui::Dropdown>();
@@ -71,7 +70,7 @@ void build_new_game(platform::engine::Screen& screen) {
     add_label(card, "Legenda_Equipa", Rect{0.0f, 32.0f, layout::card.width, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
               "Your team");
     auto& chosen = add_label(card, "Equipa_Escolhida", Rect{24.0f, 88.0f, layout::card.width - 48.0f, 176.0f},
-                             {.font_size = 56.0f, .color = theme::gold, .bold = true});
+                             {.font_size = 52.0f, .color = theme::gold, .bold = true});
     chosen.wrap = true;
     add_label(card, "Época", Rect{24.0f, 288.0f, layout::card.width - 48.0f, 40.0f}, {.font_size = 28.0f, .color = theme::text},
               "Season 1: 13 rounds, 14 teams");
