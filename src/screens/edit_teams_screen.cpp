@@ -22,7 +22,6 @@ using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
 namespace palette {
-constexpr Color background{0.05f, 0.18f, 0.11f, 1.0f};
 constexpr Color field{0.12f, 0.32f, 0.22f, 1.0f};
 constexpr Color selection{0.98f, 0.80f, 0.26f, 0.45f};
 }  // namespace palette
@@ -44,15 +43,13 @@ constexpr float button_height = 96.0f;
 /// The longest name a field takes, in characters: room for long club names.
 constexpr std::size_t name_limit = 24;
 
-std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
-
 /// Row i: the team's number and the field with its name.
 platform::ui::TextInput& add_name_field(Object& root, int i) {
     using namespace layout;
     const float y = first_row + static_cast<float>(i) * row_step;
-    add_label(root, indexed("Número_", i), Rect{40.0f, y, number_width, row_height},
+    add_label(root, "Número_" + std::to_string(i), Rect{40.0f, y, number_width, row_height},
               {.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::right, .bold = true}, std::to_string(i + 1));
-    Object& field = add_panel(root, indexed("Equipa_", i), Rect{field_x, y, field_width, row_height}, palette::field, 10.0f).object();
+    Object& field = add_panel(root, "Equipa_" + std::to_string(i), Rect{field_x, y, field_width, row_height}, palette::field, 10.0f).object();
     auto& text = field.add<platform::ui::TextLabel>();
     text.font_size = 26.0f;
     text.color = theme::text;
@@ -73,7 +70,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
     auto& editor = root.add_child("Editar_Equipas").add<Editar_Equipas>();
     for (int i = 0; i < state::team_count; ++i) editor.Nomes_Equipas[i] = state::default_team_names[i];
 
-    add_panel(root, "Fundo", theme::full_canvas, palette::background);
+    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     add_back_bar(root, "Teams", "< Menu", [&scenes] { scenes.Load_Menu(); });
     add_label(root, "Dica", layout::hint, {.font_size = 24.0f, .color = theme::muted}, "Tap a name to change it.");
     for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, i);

@@ -22,8 +22,6 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::Rect;
 
-constexpr Color background{0.05f, 0.18f, 0.11f, 1.0f};
-
 namespace layout {
 // The picture a little under its own size, its shape kept.
 constexpr float picture_width = 600.0f;
@@ -60,7 +58,7 @@ void build_menu(platform::engine::Screen& screen) {
     auto& resume = root.add_child("ContinuarJogo").add<ContinuarJogo>();
     auto& quit = root.add_child("SairdoJogo").add<SairdoJogo>();
 
-    add_panel(root, "Fundo", theme::full_canvas, background);
+    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
     picture.sprite = "title";
     add_label(root, "Título", layout::title, {.font_size = 84.0f, .color = theme::gold, .bold = true}, "PARADOR");

@@ -21,7 +21,6 @@ using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
 namespace palette {
-constexpr Color background{0.05f, 0.18f, 0.11f, 1.0f};
 constexpr Color list{0.93f, 0.96f, 0.94f, 1.0f};
 constexpr Color chosen{0.74f, 0.88f, 0.78f, 1.0f};
 constexpr Color list_text{0.05f, 0.15f, 0.09f, 1.0f};
@@ -63,7 +62,7 @@ void build_new_game(platform::engine::Screen& screen) {
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     root.add_child("SomMusica").add<SomMusica>();
 
-    add_panel(root, "Fundo", theme::full_canvas, palette::background);
+    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     add_back_bar(root, "New game", "< Menu", [&scenes] { scenes.Load_Menu(); });
 
     Object& card = add_panel(root, "Cartão_Equipa", layout::card, theme::panel, 24.0f).object();
