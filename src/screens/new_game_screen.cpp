@@ -31,11 +31,15 @@ constexpr Rect prompt{40.0f, below_back_bar + 16.0f, 640.0f, 40.0f};
 constexpr Rect list{40.0f, below_back_bar + 64.0f, 640.0f, 80.0f};
 constexpr float row_height = 60.0f;  // the open list's fourteen rows end above Start
 constexpr Rect card{40.0f, 320.0f, 640.0f, 440.0f};
+// Inside the card: the chosen name between its two arrows.
+constexpr Rect previous{16.0f, 128.0f, 72.0f, 96.0f};
+constexpr Rect chosen{96.0f, 88.0f, 448.0f, 176.0f};
+constexpr Rect next{552.0f, 128.0f, 72.0f, 96.0f};
 constexpr Rect start{160.0f, 1150.0f, 400.0f, 100.0f};
 }  // namespace layout
 
 /// The drop-down of teams and its handler, which shows the chosen name in `chosen`.
-void build_team_list(Object& root, platform::ui::TextLabel& chosen) {
+platform::ui::Dropdown& build_team_list(Object& root, platform::ui::TextLabel& chosen) {
     add_label(root, "Escolha", layout::prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
     Object& holder = add_panel(root, "Dropdown", layout::list, palette::list, 16.0f).object();
     auto& shown = holder.add<platform::ui::TextLabel>();
@@ -53,6 +57,19 @@ void build_team_list(Object& root, platform::ui::TextLabel& chosen) {
     auto& handler = holder.add<DropDownHandler>();
     handler.TextBox = &chosen;
     for (int i = 0; i < state::team_count; ++i) handler.Equipas[i] = state::default_team_names[i];
+    return list;
+}
+
+/// The arrows either side of the chosen name step through the list, round from the last team to
+/// the first: a choice without opening the list, as a thumb makes it.
+void add_team_arrows(Object& card, platform::ui::Dropdown& list) {
+    const TextStyle arrow{.font_size = 40.0f, .color = theme::text, .bold = true};
+    auto step = [&list](int by) {
+        const int count = static_cast<int>(list.options.size());
+        if (count > 0) list.set_value((list.value() + by + count) % count);
+    };
+    add_button(card, "Equipa_Anterior", layout::previous, theme::control, "<", arrow).bind([step] { step(-1); });
+    add_button(card, "Equipa_Seguinte", layout::next, theme::control, ">", arrow).bind([step] { step(1); });
 }
 
 }  // namespace
@@ -68,8 +85,7 @@ void build_new_game(platform::engine::Screen& screen) {
     Object& card = add_panel(root, "Cartão_Equipa", layout::card, theme::panel, 24.0f).object();
     add_label(card, "Legenda_Equipa", Rect{0.0f, 32.0f, layout::card.width, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
               "Your team");
-    auto& chosen = add_label(card, "Equipa_Escolhida", Rect{24.0f, 88.0f, layout::card.width - 48.0f, 176.0f},
-                             {.font_size = 52.0f, .color = theme::gold, .bold = true});
+    auto& chosen = add_label(card, "Equipa_Escolhida", layout::chosen, {.font_size = 48.0f, .color = theme::gold, .bold = true});
     chosen.wrap = true;
     add_label(card, "Época", Rect{24.0f, 288.0f, layout::card.width - 48.0f, 40.0f}, {.font_size = 28.0f, .color = theme::text},
               "Season 1: 13 rounds, 14 teams");
@@ -79,7 +95,7 @@ void build_new_game(platform::engine::Screen& screen) {
 
     add_button(root, "Começar", layout::start, theme::go, "Start", {.font_size = 38.0f, .color = theme::text, .bold = true})
         .bind([&scenes] { scenes.Load_Tabela(); });
-    build_team_list(root, chosen);
+    add_team_arrows(card, build_team_list(root, chosen));
 }
 
 }  // namespace screens

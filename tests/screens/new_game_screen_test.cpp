@@ -96,3 +96,17 @@ TEST(NewGameScreen, EscClosesAnOpenListFirstThenGoesBackToTheMenu) {
     c.h.frames(1);
     EXPECT_EQ(c.screen(), "menu");
 }
+
+TEST(NewGameScreen, TheArrowsStepThroughTheTeamsRoundTheEndsAndEachStepResets) {
+    CareerScreens c;
+    c.open("NewGame");
+    c.press("Equipa_Anterior");
+    EXPECT_EQ(c.store.get_int(keys::equipa_selecionada_index), 13);
+    EXPECT_EQ(c.h.text("Equipa_Escolhida"), state::default_team_names[13]);
+    c.press("Equipa_Seguinte");
+    c.store.set_int(keys::season, 3);
+    for (int i = 0; i < 4; ++i) c.press("Equipa_Seguinte");
+    EXPECT_EQ(c.list().value(), 4);
+    EXPECT_EQ(c.store.get_string(keys::equipa_selecionada_nome), state::default_team_names[4]);
+    EXPECT_EQ(c.store.get_int(keys::season), 1);
+}
