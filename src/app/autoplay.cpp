@@ -26,11 +26,16 @@ class Run {
 public:
     explicit Run(ScriptContext& context) : context_(context), engine_(context.engine) {}
 
+    // From the menu, as a player would: Continue the stored career, or else New game, keep
+    // the team the list opens on, and Start.
     std::string enter_table() {
-        // The game may have opened on the table already, having readied the career for it.
-        if (!on_screen(engine_, "Tabela")) {
-            career::open_career();
-            engine_.load_screen("Tabela");
+        if (std::string problem = settle_on("menu"); !problem.empty()) return problem;
+        if (career::has_career(engine_.store())) {
+            if (std::string problem = tap("Botão_Jogar"); !problem.empty()) return problem;
+        } else {
+            if (std::string problem = tap("Botão_NovoJogo"); !problem.empty()) return problem;
+            if (std::string problem = settle_on("NewGame"); !problem.empty()) return problem;
+            if (std::string problem = tap("Começar"); !problem.empty()) return problem;
         }
         return settle_on("Tabela");
     }

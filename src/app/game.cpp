@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
-#include <string_view>
 
 #include "app/build_settings.hpp"
-#include "career/career_start.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
@@ -64,7 +62,6 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
 
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
-        if (std::string_view(first) == "Tabela") career::open_career();
         engine_->load_screen(first);
         engine_->apply_pending_loads();
     }

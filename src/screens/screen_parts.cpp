@@ -46,12 +46,18 @@ ui::Button& add_button(Object& parent, std::string name, const ui::Rect& rect, p
     return holder.add<ui::Button>();
 }
 
-ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& rect, std::string caption, std::string target) {
+ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& rect, std::string caption,
+                            std::function<void()> on_back) {
     auto& back = add_button(parent, std::move(name), rect, theme::control, std::move(caption),
                             {.font_size = 32.0f, .color = theme::text, .bold = true});
     back.object().add<ui::BackControl>();
-    back.bind([&back, target = std::move(target)] { back.engine().load_screen(target); });
+    back.bind(std::move(on_back));
     return back;
+}
+
+ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& rect, std::string caption, std::string target) {
+    return add_back_button(parent, std::move(name), rect, std::move(caption),
+                           [&parent, target = std::move(target)] { parent.engine().load_screen(target); });
 }
 
 Object& add_question(Object& parent, std::string name, std::string question, std::function<void()> on_yes) {

@@ -39,7 +39,10 @@ platform::ui::TextLabel& add_label(platform::engine::Object& parent, std::string
 platform::ui::Button& add_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                  platform::engine::Color color, std::string caption, const TextStyle& style);
 
-/// A button that loads the screen `target`; Esc presses it (unless something over it takes Esc).
+/// A button that leads back by `on_back`; Esc presses it (unless something over it takes Esc).
+platform::ui::Button& add_back_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                                      std::string caption, std::function<void()> on_back);
+/// The same, loading the screen `target` at once.
 platform::ui::Button& add_back_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                       std::string caption, std::string target);
 

@@ -1,8 +1,11 @@
 #include "screens/screens.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "screens/edit_teams_screen.hpp"
 #include "screens/field_screen.hpp"
 #include "screens/loading_screen.hpp"
+#include "screens/menu_screen.hpp"
+#include "screens/new_game_screen.hpp"
 #include "screens/settings_screen.hpp"
 #include "screens/stats_screen.hpp"
 #include "screens/tabela_screen.hpp"
@@ -10,7 +13,10 @@
 namespace screens {
 
 void register_all(platform::engine::Engine& engine) {
+    engine.register_screen("menu", build_menu);
+    engine.register_screen("NewGame", build_new_game);
     engine.register_screen("Tabela", build_tabela);
+    engine.register_screen("Edit_Teams", build_edit_teams);
     engine.register_screen("field", build_field);
     engine.register_screen("settings", build_settings);
     engine.register_screen("stats", build_stats);

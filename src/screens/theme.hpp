@@ -10,6 +10,7 @@ using platform::engine::Color;
 
 constexpr platform::ui::Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
 
+constexpr Color backdrop{0.05f, 0.18f, 0.11f, 1.0f};  ///< behind the menus and their screens
 constexpr Color panel{0.04f, 0.13f, 0.08f, 0.96f};    ///< cards and tables over the background
 constexpr Color text{0.96f, 0.97f, 0.95f, 1.0f};
 constexpr Color muted{0.70f, 0.80f, 0.74f, 1.0f};     ///< captions and headers

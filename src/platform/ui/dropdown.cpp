@@ -13,6 +13,10 @@ void Dropdown::set_value(int value) {
     if (value == value_) return;
     value_ = value;
     refresh_shown_value();
+    notify();
+}
+
+void Dropdown::notify() {
     const auto listeners = on_value_changed;
     for (const auto& listener : listeners) listener(*this);
 }
@@ -38,7 +42,10 @@ void Dropdown::refresh_shown_value() {
 
 void Dropdown::pick(int index) {
     close();
+    const int before = value_;
     set_value(index);
+    // Picking the entry already chosen is still the player's choice: the listeners hear it too.
+    if (value_ == before) notify();
 }
 
 }  // namespace platform::ui

@@ -22,7 +22,8 @@ public:
     engine::Color list_color{0.97f, 0.97f, 0.97f, 1.0f};
     engine::Color chosen_color{0.78f, 0.86f, 1.0f, 1.0f};
     engine::Color item_text_color{0.1f, 0.1f, 0.1f, 1.0f};
-    /// Called with the list each time its value changes.
+    /// Called with the list each time its value changes, and when the player picks the entry
+    /// already chosen.
     std::vector<std::function<void(Dropdown&)>> on_value_changed;
 
     int value() const { return value_; }
@@ -39,7 +40,7 @@ public:
     bool expanded() const { return expanded_; }
     void open() { expanded_ = interactable && !options.empty(); }
     void close() { expanded_ = false; }
-    /// Chooses option `index` and closes the list.
+    /// The player's pick: closes the list and chooses option `index`.
     void pick(int index);
 
     /// Row `index` of the open list, under the caption's rectangle.
@@ -49,6 +50,8 @@ public:
     }
 
 private:
+    void notify();
+
     int value_ = 0;
     bool expanded_ = false;
 };

@@ -49,6 +49,15 @@ TEST(Dropdown, ReportsTheValueChosenFromItsOpenList) {
     EXPECT_EQ(reported, std::vector<int>{2});
     EXPECT_EQ(under_presses, 0);
 
+    // Picking the entry already chosen is reported too: it is still the player's choice.
+    h.tap("Teams");
+    h.pointer(300, 160 + 2 * 50 + 25);
+    h.input().queue_button(true);
+    h.frames(1);
+    h.input().queue_button(false);
+    h.frames(1);
+    EXPECT_EQ(reported, (std::vector<int>{2, 2}));
+
     // A press outside the open list closes it and changes nothing; so does Esc.
     h.tap("Teams");
     h.pointer(650, 1000);
@@ -60,7 +69,7 @@ TEST(Dropdown, ReportsTheValueChosenFromItsOpenList) {
     h.tap("Teams");
     h.key("Escape");
     EXPECT_FALSE(list.expanded());
-    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(reported, (std::vector<int>{2, 2}));
 
     // Values are kept within the list; clearing goes back to the first entry.
     list.set_value(99);
@@ -68,5 +77,5 @@ TEST(Dropdown, ReportsTheValueChosenFromItsOpenList) {
     list.clear_options();
     EXPECT_EQ(list.value(), 0);
     EXPECT_EQ(h.text("Teams"), "");
-    EXPECT_EQ(reported, (std::vector<int>{2, 3}));
+    EXPECT_EQ(reported, (std::vector<int>{2, 2, 3}));
 }

@@ -1,0 +1,98 @@
+#include "screens/menu_screen.hpp"
+
+#include "art/title_art.hpp"
+#include "career/career_start.hpp"
+#include "career/continuar_jogo.hpp"
+#include "career/gestao_cenas.hpp"
+#include "career/sair_do_jogo.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/render/art.hpp"
+#include "platform/ui/back_control.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/career_question.hpp"
+#include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
+
+namespace screens {
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::Rect;
+
+namespace layout {
+// The picture a little under its own size, its shape kept.
+constexpr float picture_width = 600.0f;
+constexpr Rect picture{60.0f, 40.0f, picture_width, picture_width * art::title_height / art::title_width};
+constexpr Rect title{40.0f, 424.0f, 640.0f, 92.0f};
+constexpr Rect tagline{40.0f, 516.0f, 640.0f, 40.0f};
+constexpr Rect notice{60.0f, 568.0f, 600.0f, 76.0f};
+constexpr Rect play_group{110.0f, 660.0f, 500.0f, 224.0f};
+constexpr float play_height = 104.0f;
+constexpr float play_step = 120.0f;
+constexpr float small_width = 242.0f;
+constexpr float small_height = 96.0f;
+constexpr float small_top = 916.0f;
+constexpr float small_step = 112.0f;
+}  // namespace layout
+
+const TextStyle big_caption{.font_size = 38.0f, .color = theme::text, .bold = true};
+const TextStyle small_caption{.font_size = 30.0f, .color = theme::text, .bold = true};
+
+/// One of the four smaller buttons, in two columns under the play group.
+platform::ui::Button& add_small_button(Object& root, std::string name, int slot, Color color, std::string caption) {
+    using namespace layout;
+    const float x = play_group.x + (slot % 2 == 0 ? 0.0f : play_group.width - small_width);
+    const float y = small_top + static_cast<float>(slot / 2) * small_step;
+    return add_button(root, std::move(name), Rect{x, y, small_width, small_height}, color, std::move(caption), small_caption);
+}
+
+}  // namespace
+
+void build_menu(platform::engine::Screen& screen) {
+    art::register_title_art(screen.engine().service<platform::render::Art>());
+    Object& root = screen.root();
+    auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
+    auto& resume = root.add_child("ContinuarJogo").add<ContinuarJogo>();
+    auto& quit = root.add_child("SairdoJogo").add<SairdoJogo>();
+
+    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
+    auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
+    picture.sprite = "title";
+    add_label(root, "Título", layout::title, {.font_size = 84.0f, .color = theme::gold, .bold = true}, "PARADOR");
+    add_label(root, "Lema", layout::tagline, {.font_size = 28.0f, .color = theme::muted}, "Keep goal. Win the league.");
+
+    // The notice of Continue without a career; it lets presses through to what lies under it.
+    auto& notice = add_panel(root, "Informação", layout::notice, theme::panel, 18.0f);
+    notice.raycast_target = false;
+    add_label(notice.object(), "Informação_Texto", Rect{16.0f, 0.0f, layout::notice.width - 32.0f, layout::notice.height},
+              {.font_size = 26.0f, .color = theme::gold, .bold = true}, "No career yet: start a New game first.")
+        .wrap = true;
+    resume.Informação = &notice.object();
+    notice.object().set_active(false);
+
+    Object& play_group = root.add_child("Botões_Jogar");
+    play_group.add<platform::ui::LayoutRect>(
+        platform::ui::LayoutRect::at(layout::play_group.x, layout::play_group.y, layout::play_group.width, layout::play_group.height));
+    const float width = layout::play_group.width;
+    add_button(play_group, "Botão_Jogar", Rect{0.0f, 0.0f, width, layout::play_height}, theme::go, "Continue", big_caption)
+        .bind([&resume] { resume.Continuar_Jogo(); });
+    auto& new_game =
+        add_button(play_group, "Botão_NovoJogo", Rect{0.0f, layout::play_step, width, layout::play_height}, theme::control, "New game",
+                   big_caption);
+
+    add_small_button(root, "Botão_Equipas", 0, theme::control, "Teams").bind([&scenes] { scenes.Load_EditTeams(); });
+    add_small_button(root, "Botão_Definições", 1, theme::control, "Settings").bind([&scenes] { scenes.Load_Settings(); });
+    add_small_button(root, "Botão_Estatísticas", 2, theme::control, "Statistics").bind([&scenes] { scenes.Load_Stats(); });
+    auto& quit_button = add_small_button(root, "Botão_Sair", 3, theme::warn, "Quit");
+
+    // The questions come last: drawn over everything, and their No is the topmost back control.
+    guard_career(root, new_game, "Pergunta_NovaCarreira", [&scenes] { scenes.Load_NewGame(); });
+    Object& quit_question = add_question(root, "Pergunta_Sair", "Quit the game?", [&quit] { quit.QuitGame(); });
+    quit_button.bind([&quit_question] { quit_question.set_active(true); });
+    quit_button.object().add<platform::ui::BackControl>();
+}
+
+}  // namespace screens

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text_input.hpp"
+#include "platform/ui/text_label.hpp"
+#include "screens/career_screens_fixture.hpp"
+
+using platform::engine::Object;
+using platform::ui::Rect;
+using test_support::CareerScreens;
+namespace ui = platform::ui;
+
+namespace {
+
+void each_object(const Object& object, const std::function<void(const Object&)>& visit) {
+    visit(object);
+    for (const auto& child : object.children()) each_object(*child, visit);
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class CareerLayout : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(CareerLayout, EveryPartIsReadableOnTheCanvasAndNoControlCoversAnother) {
+    CareerScreens c;
+    c.open(GetParam());
+    const Rect canvas{0.0f, 0.0f, ui::canvas_width, ui::canvas_height};
+    std::vector<std::pair<const Object*, Rect>> controls;  // what the player presses, as shown
+    each_object(c.h.engine.screen()->root(), [&](const Object& object) {
+        SCOPED_TRACE(object.name());
+        const auto* label = object.get<ui::TextLabel>();
+        const auto* button = object.get<ui::Button>();
+        const auto* field = object.get<ui::TextInput>();
+        if (!label && !button && !field && !object.get<ui::Image>()) return;
+        ASSERT_NE(object.get<ui::LayoutRect>(), nullptr);
+        const Rect rect = ui::canvas_rect(object);
+        EXPECT_TRUE(inside(rect, canvas));
+        if (object.parent() && object.parent()->get<ui::LayoutRect>()) {
+            EXPECT_TRUE(inside(rect, ui::canvas_rect(*object.parent())));
+        }
+        if (label) {
+            EXPECT_GE(label->font_size, 20.0f);
+            EXPECT_LE(label->font_size, rect.height);
+            EXPECT_EQ(label->color.a, 1.0f);
+        }
+        if (button) {
+            EXPECT_NE(object.get<ui::Image>(), nullptr) << "a button shows its pressed look on its image";
+            EXPECT_GE(rect.height, 60.0f) << "a comfortable touch target";
+            EXPECT_FALSE(button->on_click.empty());
+        }
+        if ((button || field) && object.active()) controls.emplace_back(&object, rect);
+    });
+    EXPECT_FALSE(controls.empty());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(overlap(controls[i].second, controls[j].second)) << controls[i].first->name() << " / " << controls[j].first->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CareerScreens, CareerLayout, ::testing::Values("menu", "NewGame", "Edit_Teams"));

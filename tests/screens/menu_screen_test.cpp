@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/career_screens_fixture.hpp"
+
+using test_support::CareerScreens;
+namespace keys = state::keys;
+
+TEST(MenuScreen, IsTheFirstScreenAndTheCareerScreensComeInBuildOrder) {
+    CareerScreens c;
+    EXPECT_EQ(std::string(screens::first_screen(c.h.engine)), "menu");
+    // Build indexes matter: the career screens lead, in this order, before the others.
+    const std::vector<std::string> leading{"menu", "NewGame", "Tabela", "Edit_Teams"};
+    for (std::size_t i = 0; i < leading.size(); ++i) EXPECT_EQ(c.h.engine.screen_name(static_cast<int>(i)), leading[i]);
+}
+
+TEST(MenuScreen, ContinueWithoutACareerShowsTheNoticeForTwoSecondsOfEachPress) {
+    CareerScreens c;
+    c.open("menu");
+    EXPECT_FALSE(c.shown("Informação"));
+
+    c.press("Botão_Jogar");
+    EXPECT_EQ(c.screen(), "menu");
+    ASSERT_TRUE(c.shown("Informação"));
+    EXPECT_EQ(c.h.text("Informação_Texto"), "No career yet: start a New game first.");
+    c.h.seconds(1.5);
+    EXPECT_TRUE(c.shown("Informação"));
+
+    // A second press while it shows (the notice lets the press through) starts a second wait;
+    // the first still hides it at its two seconds.
+    c.press("Botão_Jogar");
+    EXPECT_TRUE(c.shown("Informação"));
+    c.h.seconds(0.5);
+    EXPECT_FALSE(c.shown("Informação"));
+    c.press("Botão_Jogar");
+    EXPECT_TRUE(c.shown("Informação")) << "shown again by a third press";
+    c.h.seconds(1.9);
+    EXPECT_FALSE(c.shown("Informação")) << "the second press's wait ended meanwhile";
+    c.h.seconds(0.2);
+    EXPECT_FALSE(c.shown("Informação"));
+    EXPECT_EQ(c.store.get_int(keys::continuar_jogo), 0);
+}
+
+TEST(MenuScreen, ContinueWithACareerShowsTheStoredLeagueWithoutPlayingOrPaying) {
+    CareerScreens c;
+    c.career_under_way();
+    c.open("menu");
+    c.press("Botão_Jogar");
+    ASSERT_EQ(c.screen(), "Tabela");
+    EXPECT_EQ(c.store.get_int(keys::continuar_jogo), 0) << "the table took the continue entry";
+    EXPECT_EQ(c.store.get_int(keys::coins), 50);
+    EXPECT_EQ(c.store.get_int(keys::composed(keys::ronda, 3)), 0) << "no round booked";
+    EXPECT_EQ(c.store.get_int(keys::composed(keys::pontos, 3)), 9);
+}
+
+TEST(MenuScreen, NewGameAsksFirstOnlyWhileACareerIsUnderWay) {
+    {
+        CareerScreens c;
+        c.open("menu");
+        c.press("Botão_NovoJogo");
+        EXPECT_EQ(c.screen(), "NewGame");
+    }
+    CareerScreens c;
+    c.career_under_way();
+    c.open("menu");
+    c.press("Botão_NovoJogo");
+    EXPECT_EQ(c.screen(), "menu");
+    ASSERT_TRUE(c.shown("Pergunta_NovaCarreira"));
+    EXPECT_EQ(c.h.text("Pergunta_NovaCarreira_Texto"), "Start a new career? The current league will be lost.");
+
+    c.press("Pergunta_NovaCarreira_No");
+    EXPECT_FALSE(c.shown("Pergunta_NovaCarreira"));
+    c.press("Botão_NovoJogo");
+    c.h.key("Escape");  // Esc answers No
+    EXPECT_FALSE(c.shown("Pergunta_NovaCarreira"));
+    EXPECT_EQ(c.screen(), "menu");
+    c.expect_league_kept();
+
+    c.press("Botão_NovoJogo");
+    c.press("Pergunta_NovaCarreira_Yes");
+    EXPECT_EQ(c.screen(), "NewGame");
+    c.expect_league_reset();
+}
+
+TEST(MenuScreen, EscAndQuitAskBeforeTheGameCloses) {
+    CareerScreens c;
+    c.open("menu");
+    c.h.key("Escape");
+    ASSERT_TRUE(c.shown("Pergunta_Sair"));
+    EXPECT_EQ(c.h.text("Pergunta_Sair_Texto"), "Quit the game?");
+    c.h.key("Escape");
+    EXPECT_FALSE(c.shown("Pergunta_Sair"));
+    EXPECT_FALSE(c.h.engine.quit_requested());
+
+    c.press("Botão_Sair");
+    ASSERT_TRUE(c.shown("Pergunta_Sair"));
+    c.press("Pergunta_Sair_No");
+    EXPECT_FALSE(c.h.engine.quit_requested());
+    c.press("Botão_Sair");
+    c.press("Pergunta_Sair_Yes");
+    EXPECT_TRUE(c.h.engine.quit_requested());
+}
+
+TEST(MenuScreen, ThePlayButtonsHideAndShowTogether) {
+    CareerScreens c;
+    c.open("menu");
+    auto* group = c.h.find("Botões_Jogar");
+    ASSERT_NE(group, nullptr);
+    group->set_active(false);
+    EXPECT_FALSE(c.shown("Botão_Jogar"));
+    EXPECT_FALSE(c.shown("Botão_NovoJogo"));
+    EXPECT_TRUE(c.shown("Botão_Equipas"));
+    group->set_active(true);
+    EXPECT_TRUE(c.shown("Botão_Jogar"));
+    EXPECT_TRUE(c.shown("Botão_NovoJogo"));
+}
+
+TEST(MenuScreen, TeamsOpensTheEditor) {
+    CareerScreens c;
+    c.open("menu");
+    c.press("Botão_Equipas");
+    EXPECT_EQ(c.screen(), "Edit_Teams");
+}
