@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "screens/field_screen.hpp"
 #include "screens/loading_screen.hpp"
+#include "screens/select_screen.hpp"
 #include "screens/tabela_screen.hpp"
 
 namespace screens {
@@ -10,6 +11,7 @@ namespace screens {
 void register_all(platform::engine::Engine& engine) {
     engine.register_screen("Tabela", build_tabela);
     engine.register_screen("field", build_field);
+    engine.register_screen("select", build_select);
     engine.register_screen("loading", build_loading);
 }
 

@@ -128,10 +128,9 @@ TEST(TabelaScreen, ThePlayersTeamStandsOutInTheTableAndInTheFixtures) {
     }
 }
 
-TEST(TabelaScreen, ThePlayButtonLeadsToTheMatch) {
+TEST(TabelaScreen, ThePlayButtonLeadsToTheLockerRoom) {
     TabelaDriver t;
-    if (!t.h.engine.has_screen("field")) t.h.engine.register_screen("field", [](platform::engine::Screen&) {});
     t.enter();
     t.press("Botão1");
-    EXPECT_EQ(t.h.engine.screen()->name(), "field");
+    EXPECT_EQ(t.h.engine.screen()->name(), "select");
 }
