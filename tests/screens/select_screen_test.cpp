@@ -7,6 +7,7 @@
 #include "career/career_start.hpp"
 #include "league/schedule.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
 #include "screens/screens.hpp"
 #include "state/keys.hpp"
@@ -225,4 +226,8 @@ TEST_F(LockerRoom, AnUnlockedGloveStartsTheMatchInIt) {
     press("BotãoDesbloqueado_5");
     EXPECT_EQ(h.store.get_int(keys::selected_id), 5);  // stored before the screen changes
     wait_for("field");
+    h.frames(1);
+    const auto keepers = h.engine.find_all_with_tag("Player");
+    ASSERT_EQ(keepers.size(), 1u);
+    EXPECT_EQ(keepers.front()->child("glove")->get<platform::render::Sprite>()->art, "glove_5");
 }
