@@ -1,5 +1,6 @@
 #include "screens/select_screen.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "art/icon_art.hpp"
@@ -71,9 +72,10 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
 void build_header(Object& root, LerCenas& hub) {
     add_label(root, "Título", Rect{24.0f, 28.0f, 440.0f, 64.0f},
               {.font_size = 44.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Locker room");
-    add_panel(root, "Moeda", Rect{520.0f, 36.0f, 48.0f, 48.0f}, white).sprite = "coin";
-    hub.moedas = &add_label(root, "moedas", Rect{576.0f, 28.0f, 128.0f, 64.0f},
-                            {.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
+    // The balance grows to the left of its coin.
+    hub.moedas = &add_label(root, "moedas", Rect{440.0f, 28.0f, 200.0f, 64.0f},
+                            {.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "0");
+    add_panel(root, "Moeda", Rect{648.0f, 36.0f, 48.0f, 48.0f}, white).sprite = "coin";
 }
 
 // What the office says about the next match, filled when the screen starts.
@@ -86,7 +88,8 @@ struct OfficeLines {
 
 void fill_office(const OfficeLines& lines, const platform::store::Store& store) {
     const league::NextMatch next = league::next_match(store);
-    lines.team->text = store.get_string(state::keys::equipa_selecionada_nome);
+    const std::string stored = store.get_string(state::keys::equipa_selecionada_nome);
+    lines.team->text = stored.empty() ? next.team : stored;
     lines.season->text = std::to_string(std::max(1, store.get_int(state::keys::season)));
     lines.round->text = next.season_over() ? "Season over" : "Round " + std::to_string(next.round) + " of 13";
     lines.opponent->text = next.opponent_name.empty() ? "-" : next.opponent_name;
@@ -97,10 +100,11 @@ void build_office(Object& root, LerCenas& hub) {
     Object& face = add_overlay(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
-    const TextStyle value{.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
+    // Wide enough for a 20-character name of the widest letters.
+    const TextStyle value{.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
     auto add_line = [&](const char* name, const char* heading, float top) -> TextLabel& {
-        add_label(face, std::string(name) + "_Legenda", Rect{40.0f, top, 560.0f, 36.0f}, caption, heading);
-        return add_label(face, name, Rect{40.0f, top + 36.0f, 560.0f, 56.0f}, value);
+        add_label(face, std::string(name) + "_Legenda", Rect{24.0f, top, 592.0f, 36.0f}, caption, heading);
+        return add_label(face, name, Rect{24.0f, top + 36.0f, 592.0f, 56.0f}, value);
     };
     OfficeLines lines{&add_line("Escritório_Equipa", "Your team", 110.0f), &add_line("Escritório_Época", "Season", 230.0f),
                       &add_line("Escritório_Jornada", "Next match", 350.0f), &add_line("Escritório_Adversário", "Opponent", 470.0f)};
@@ -158,8 +162,9 @@ void build_hub(Object& root, LerCenas& hub) {
 
 // The next match, the glove the keeper will wear, "Play" and the way back.
 void build_match_bar(Object& root, LerCenas& hub) {
-    auto& next = add_label(root, "Próximo_Jogo", Rect{24.0f, 112.0f, 672.0f, 52.0f},
-                           {.font_size = 30.0f, .color = theme::gold, .bold = true});
+    auto& next = add_label(root, "Próximo_Jogo", Rect{24.0f, 98.0f, 672.0f, 72.0f},
+                           {.font_size = 28.0f, .color = theme::gold, .bold = true});
+    next.wrap = true;  // a long custom name takes a second line
     next.object().add<OnStart>([&next] {
         const std::string text = league::describe(league::next_match(next.engine().store()));
         next.text = text.empty() ? "The season is over" : text;

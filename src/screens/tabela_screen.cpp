@@ -196,9 +196,10 @@ void build_tabela(platform::engine::Screen& screen) {
     // Play leads to the locker room, and names the match it leads to: the round the entry has
     // just booked is played by then, since the button starts after the table's controller.
     auto& play = add_button(root, "Botão1", action, theme::go, "Play match",
-                            {.font_size = 30.0f, .color = theme::text, .bold = true});
+                            {.font_size = 28.0f, .color = theme::text, .bold = true});
     play.bind([&play] { play.engine().load_screen("select"); });
     auto& caption = *play.object().child("Botão1_Texto")->get<platform::ui::TextLabel>();
+    caption.wrap = true;  // a long custom name takes a second line
     play.object().add<OnStart>([&caption] {
         const std::string next = league::describe(league::next_match(caption.engine().store()));
         if (!next.empty()) caption.text = next;
