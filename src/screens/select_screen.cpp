@@ -23,6 +23,7 @@
 #include "screens/select_screen_parts.hpp"
 #include "screens/theme.hpp"
 #include "state/keys.hpp"
+#include "state/league_reset.hpp"
 
 namespace screens {
 
@@ -91,7 +92,7 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
     const std::string stored = store.get_string(state::keys::equipa_selecionada_nome);
     lines.team->text = stored.empty() ? next.team : stored;
     lines.season->text = std::to_string(std::max(1, store.get_int(state::keys::season)));
-    lines.round->text = next.season_over() ? "Season over" : "Round " + std::to_string(next.round) + " of 13";
+    lines.round->text = next.season_over() ? "Season over" : "Round " + std::to_string(next.round) + " of " + std::to_string(state::round_count);
     lines.opponent->text = next.opponent_name.empty() ? "-" : next.opponent_name;
 }
 
