@@ -47,7 +47,10 @@ public:
             if (std::string problem = tap("Nova_Epoca"); !problem.empty()) return problem;
             if (std::string problem = settle_on("Tabela"); !problem.empty()) return problem;
         }
+        // Through the locker room, whose Play starts the match through the loading screen.
         if (std::string problem = tap("Botão1"); !problem.empty()) return problem;
+        if (std::string problem = settle_on("select"); !problem.empty()) return problem;
+        if (std::string problem = tap("Play"); !problem.empty()) return problem;
         if (std::string problem = settle_on("field"); !problem.empty()) return problem;
         AutoplayKeeper keeper;
         const bool ended = frames_until(frames_for_a_match, [&] {

@@ -6,6 +6,7 @@
 #include "screens/loading_screen.hpp"
 #include "screens/menu_screen.hpp"
 #include "screens/new_game_screen.hpp"
+#include "screens/select_screen.hpp"
 #include "screens/settings_screen.hpp"
 #include "screens/stats_screen.hpp"
 #include "screens/tabela_screen.hpp"
@@ -20,6 +21,7 @@ void register_all(platform::engine::Engine& engine) {
     engine.register_screen("field", build_field);
     engine.register_screen("settings", build_settings);
     engine.register_screen("stats", build_stats);
+    engine.register_screen("select", build_select);
     engine.register_screen("loading", build_loading);
 }
 

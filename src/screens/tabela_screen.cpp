@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "career/music_player.hpp"
 #include "league/fimde_epoca.hpp"
+#include "league/next_match.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/player_highlight.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/text_label.hpp"
+#include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 #include "state/team_names.hpp"
@@ -168,6 +172,7 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
 }  // namespace
 
 void build_tabela(platform::engine::Screen& screen) {
+    career::music_player(screen.engine());
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, palette::pitch);
 
@@ -186,10 +191,19 @@ void build_tabela(platform::engine::Screen& screen) {
     build_standings(root, table, highlight);
     build_round(root, table, highlight);
 
-    const Rect action{160.0f, 1168.0f, 400.0f, 88.0f};
+    const Rect action{40.0f, 1168.0f, 640.0f, 88.0f};
     const TextStyle action_text{.font_size = 34.0f, .color = theme::text, .bold = true};
-    auto& play = add_button(root, "Botão1", action, theme::go, "Play match", action_text);
-    play.bind([&play] { play.engine().load_screen("field"); });
+    // Play leads to the locker room, and names the match it leads to: the round the entry has
+    // just booked is played by then, since the button starts after the table's controller.
+    auto& play = add_button(root, "Botão1", action, theme::go, "Play match",
+                            {.font_size = 28.0f, .color = theme::text, .bold = true});
+    play.bind([&play] { play.engine().load_screen("select"); });
+    auto& caption = *play.object().child("Botão1_Texto")->get<platform::ui::TextLabel>();
+    caption.wrap = true;  // a long custom name takes a second line
+    play.object().add<OnStart>([&caption] {
+        const std::string next = league::describe(league::next_match(caption.engine().store()));
+        if (!next.empty()) caption.text = next;
+    });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
     // The trophy action pays and raises the season on every call: one press per visit.
     finish.bind([&finish, &season_end] {

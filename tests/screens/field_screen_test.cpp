@@ -26,6 +26,8 @@ struct FieldScreen : ::testing::Test {
         career::start_career(t.store, 0, state::default_team_names[0]);
         t.enter();
         h.tap("Botão1");
+        h.tap("Play");  // the locker room's, through "loading"
+        for (int i = 0; i < 60 && h.engine.screen()->name() != "field"; ++i) h.frames(1);
         ASSERT_EQ(h.engine.screen()->name(), "field");
     }
     bool active(std::string_view name) const { return t.active(name); }

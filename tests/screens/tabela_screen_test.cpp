@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "league/next_match.hpp"
 #include "league/player_highlight.hpp"
 #include "league/schedule.hpp"
 #include "league/tabela_fixture.hpp"
@@ -128,10 +129,16 @@ TEST(TabelaScreen, ThePlayersTeamStandsOutInTheTableAndInTheFixtures) {
     }
 }
 
-TEST(TabelaScreen, ThePlayButtonLeadsToTheMatch) {
+TEST(TabelaScreen, ThePlayButtonNamesTheMatchAfterTheEntryBookedItsRoundAndLeadsToTheLockerRoom) {
     TabelaDriver t;
-    if (!t.h.engine.has_screen("field")) t.h.engine.register_screen("field", [](platform::engine::Screen&) {});
+    t.choose_team(6);
+    t.store.set_int("Ronda_1", 1);  // round 1 pending: this entry books it
     t.enter();
+    const league::NextMatch next = league::next_match(t.store);
+    ASSERT_EQ(next.round, 2);
+    EXPECT_EQ(t.h.text("Botão1_Texto"), "Round 2: vs " + next.opponent_name);
+    t.press("Jornada_Anterior");  // browsing other rounds leaves it alone
+    EXPECT_EQ(t.h.text("Botão1_Texto"), "Round 2: vs " + next.opponent_name);
     t.press("Botão1");
-    EXPECT_EQ(t.h.engine.screen()->name(), "field");
+    EXPECT_EQ(t.h.engine.screen()->name(), "select");
 }

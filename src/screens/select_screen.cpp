@@ -1,0 +1,221 @@
+#include "screens/select_screen.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "art/icon_art.hpp"
+#include "art/match_art.hpp"
+#include "career/canvas_button.hpp"
+#include "career/ler_cenas.hpp"
+#include "career/music_player.hpp"
+#include "career/settings_manager.hpp"
+#include "league/next_match.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/render/art.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/back_control.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/audio_buttons.hpp"
+#include "screens/on_start.hpp"
+#include "screens/screen_parts.hpp"
+#include "screens/select_screen_parts.hpp"
+#include "screens/theme.hpp"
+#include "state/keys.hpp"
+#include "state/league_reset.hpp"
+
+namespace screens {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::HorizontalAlign;
+using platform::ui::Rect;
+using platform::ui::TextLabel;
+
+namespace select {
+
+namespace {
+constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
+constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color turf{0.10f, 0.36f, 0.20f, 1.0f};
+}  // namespace
+
+Object& add_overlay(Object& root, const std::string& name, const Rect& card, const std::string& title, std::function<void()> close) {
+    Object& shade = add_panel(root, name, theme::full_canvas, theme::shade).object();
+    Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
+    add_label(face, name + "_Título", Rect{24.0f, 20.0f, card.width - 48.0f, 60.0f},
+              {.font_size = 40.0f, .color = theme::gold, .bold = true}, title);
+    const Rect foot{(card.width - 240.0f) / 2.0f, card.height - 100.0f, 240.0f, 76.0f};
+    auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
+                               {.font_size = 30.0f, .color = theme::text, .bold = true});
+    closing.bind(std::move(close));
+    closing.object().add<platform::ui::BackControl>();
+    shade.set_active(false);
+    return face;
+}
+
+namespace {
+
+// A hub tile: a pressable card with a picture and a caption.
+void add_tile(Object& root, const std::string& name, const Rect& rect, const std::string& caption, const std::string& picture,
+              const Rect& picture_rect, std::function<void()> open) {
+    Object& tile = add_panel(root, name, rect, theme::control, 24.0f).object();
+    tile.add<platform::ui::Button>().bind(std::move(open));
+    auto& image = add_panel(tile, name + "_Imagem", picture_rect, white);
+    image.sprite = picture;
+    image.raycast_target = false;
+    add_label(tile, name + "_Texto", Rect{0.0f, rect.height - 70.0f, rect.width, 56.0f},
+              {.font_size = 32.0f, .color = theme::text, .bold = true}, caption);
+}
+
+// The top bar: the title and the balance, kept by `LerCenas`.
+void build_header(Object& root, LerCenas& hub) {
+    add_label(root, "Título", Rect{24.0f, 28.0f, 440.0f, 64.0f},
+              {.font_size = 44.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Locker room");
+    // The balance grows to the left of its coin.
+    hub.moedas = &add_label(root, "moedas", Rect{440.0f, 28.0f, 200.0f, 64.0f},
+                            {.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "0");
+    add_panel(root, "Moeda", Rect{648.0f, 36.0f, 48.0f, 48.0f}, white).sprite = "coin";
+}
+
+// What the office says about the next match, filled when the screen starts.
+struct OfficeLines {
+    TextLabel* team;
+    TextLabel* season;
+    TextLabel* round;
+    TextLabel* opponent;
+};
+
+void fill_office(const OfficeLines& lines, const platform::store::Store& store) {
+    const league::NextMatch next = league::next_match(store);
+    const std::string stored = store.get_string(state::keys::equipa_selecionada_nome);
+    lines.team->text = stored.empty() ? next.team : stored;
+    lines.season->text = std::to_string(std::max(1, store.get_int(state::keys::season)));
+    lines.round->text = next.season_over() ? "Season over" : "Round " + std::to_string(next.round) + " of " + std::to_string(state::round_count);
+    lines.opponent->text = next.opponent_name.empty() ? "-" : next.opponent_name;
+}
+
+void build_office(Object& root, LerCenas& hub) {
+    const Rect card{40.0f, 250.0f, 640.0f, 720.0f};
+    Object& face = add_overlay(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
+    hub.Panel_Escritório = face.parent();
+    const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
+    // Wide enough for a 20-character name of the widest letters.
+    const TextStyle value{.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
+    auto add_line = [&](const char* name, const char* heading, float top) -> TextLabel& {
+        add_label(face, std::string(name) + "_Legenda", Rect{24.0f, top, 592.0f, 36.0f}, caption, heading);
+        return add_label(face, name, Rect{24.0f, top + 36.0f, 592.0f, 56.0f}, value);
+    };
+    OfficeLines lines{&add_line("Escritório_Equipa", "Your team", 110.0f), &add_line("Escritório_Época", "Season", 230.0f),
+                      &add_line("Escritório_Jornada", "Next match", 350.0f), &add_line("Escritório_Adversário", "Opponent", 470.0f)};
+    lines.team->color = theme::gold;
+    face.add<OnStart>([lines, &face] { fill_office(lines, face.engine().store()); });
+}
+
+void build_music(Object& root, LerCenas& hub) {
+    const Rect card{60.0f, 380.0f, 600.0f, 520.0f};
+    Object& face = add_overlay(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
+    hub.PanelMusic = face.parent();
+    add_audio_buttons(face, Rect{60.0f, 100.0f, 480.0f, 230.0f});
+    auto& hint = add_label(face, "PanelMusic_Dica", Rect{40.0f, 336.0f, 520.0f, 70.0f},
+                           {.font_size = 22.0f, .color = theme::muted}, "Tap a switch to turn it on or off. Music plays on every screen.");
+    hint.wrap = true;
+}
+
+void build_help(Object& root, LerCenas& hub) {
+    const Rect card{40.0f, 130.0f, 640.0f, 1020.0f};
+    Object& face = add_overlay(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
+    hub.Pannel_Help = face.parent();
+
+    // The keeper in his gloves with a shot on its way, at 125 pixels per world unit.
+    Object& picture = add_panel(face, "Ajuda_Imagem", Rect{120.0f, 96.0f, 400.0f, 300.0f}, turf, 20.0f).object();
+    add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, white).sprite = "keeper_body";
+    add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
+    add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
+
+    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 420.0f, 560.0f, 480.0f},
+                           {.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left},
+                           "Drag left and right to move your keeper along the goal line.\n\n"
+                           "Every shot you stop is a goal for your team; every shot that gets in is a goal for the opponent.\n\n"
+                           "Saves add time to the clock and goals take it away: the match ends when it runs out.\n\n"
+                           "Catch the coins and spend them on new gloves in the shop.");
+    text.wrap = true;
+    text.vertical_align = platform::ui::VerticalAlign::top;
+}
+
+void build_hub(Object& root, LerCenas& hub) {
+    constexpr float width = 328.0f;
+    constexpr float height = 250.0f;
+    constexpr float left = 24.0f;
+    constexpr float right = 368.0f;
+    constexpr float top = 176.0f;
+    constexpr float bottom = 446.0f;
+    add_tile(root, "Botão_Escritório", Rect{left, top, width, height}, "Office", "keeper_body", Rect{104.0f, 34.0f, 120.0f, 120.0f},
+             [&hub] { hub.PanelEscritorio_ON(); });
+    add_tile(root, "Botão_Luvas", Rect{right, top, width, height}, "Gloves shop", glove_picture(6), Rect{44.0f, 60.0f, 240.0f, 80.0f},
+             [&hub] { hub.PanelLuvas_ON(); });
+    add_tile(root, "Botão_Música", Rect{left, bottom, width, height}, "Music", "music_on", Rect{104.0f, 34.0f, 120.0f, 120.0f},
+             [&hub] { hub.PanelMusic_ON(); });
+    add_tile(root, "Botão_Ajuda", Rect{right, bottom, width, height}, "How to play", "ball_0", Rect{114.0f, 44.0f, 100.0f, 100.0f},
+             [&hub] { hub.PanelHelp_ON(); });
+}
+
+// The next match, the glove the keeper will wear, "Play" and the way back.
+void build_match_bar(Object& root, LerCenas& hub) {
+    auto& next = add_label(root, "Próximo_Jogo", Rect{24.0f, 98.0f, 672.0f, 72.0f},
+                           {.font_size = 28.0f, .color = theme::gold, .bold = true});
+    next.wrap = true;  // a long custom name takes a second line
+    next.object().add<OnStart>([&next] {
+        const std::string text = league::describe(league::next_match(next.engine().store()));
+        next.text = text.empty() ? "The season is over" : text;
+    });
+
+    Object& worn = add_panel(root, "Luvas_Escolhidas", Rect{24.0f, 724.0f, 672.0f, 250.0f}, theme::panel, 24.0f).object();
+    add_label(worn, "Luvas_Escolhidas_Legenda", Rect{24.0f, 16.0f, 624.0f, 44.0f},
+              {.font_size = 26.0f, .color = theme::muted, .bold = true}, "Your keeper wears");
+    auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", Rect{174.0f, 70.0f, 324.0f, 108.0f}, white);
+    auto& name = add_label(worn, "Luvas_Escolhidas_Nome", Rect{24.0f, 190.0f, 624.0f, 44.0f},
+                           {.font_size = 28.0f, .color = theme::text, .bold = true});
+    worn.add<OnStart>([&picture, &name] {
+        const int glove = SettingsManager::selectedID();
+        const bool known = glove >= 0 && glove < glove_count;
+        picture.sprite = glove_picture(known ? glove : 0);
+        name.text = std::string(gloves[static_cast<std::size_t>(known ? glove : 0)].name) + " gloves";
+    });
+
+    auto& play = add_button(root, "Play", Rect{60.0f, 1000.0f, 600.0f, 140.0f}, theme::go, "Play",
+                            {.font_size = 56.0f, .color = theme::text, .bold = true});
+    auto& start = play.object().add<CanvasButton>();
+    start.sceneName = "field";
+    play.bind([&start] { start.OnClickEvent(); });
+
+    auto& back = add_button(root, "Voltar", Rect{24.0f, 1172.0f, 220.0f, 84.0f}, theme::control, "Back",
+                            {.font_size = 32.0f, .color = theme::text, .bold = true});
+    back.bind([&hub] { hub.Load_Tabela(); });
+    back.object().add<platform::ui::BackControl>();
+}
+
+}  // namespace
+}  // namespace select
+
+void build_select(platform::engine::Screen& screen) {
+    auto& engine = screen.engine();
+    art::register_match_art(engine.service<platform::render::Art>());
+    art::register_icon_art(engine.service<platform::render::Art>());
+    career::music_player(engine);
+
+    Object& root = screen.root();
+    add_panel(root, "Fundo", theme::full_canvas, select::pitch);
+    auto& hub = root.add_child("Cenas").add<LerCenas>();
+    select::build_header(root, hub);
+    select::build_match_bar(root, hub);
+    select::build_hub(root, hub);
+    // The panels open over everything else, the shop's purchase question last of all.
+    select::build_office(root, hub);
+    select::build_music(root, hub);
+    select::build_help(root, hub);
+    select::build_shop(root, hub);
+}
+
+}  // namespace screens
