@@ -4,6 +4,7 @@
 
 #include "career/editar_equipas.hpp"
 #include "career/gestao_cenas.hpp"
+#include "career/music_player.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -65,6 +66,7 @@ platform::ui::TextInput& add_name_field(Object& root, int i) {
 }  // namespace
 
 void build_edit_teams(platform::engine::Screen& screen) {
+    career::music_player(screen.engine());
     Object& root = screen.root();
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     auto& editor = root.add_child("Editar_Equipas").add<Editar_Equipas>();

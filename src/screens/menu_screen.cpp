@@ -4,6 +4,7 @@
 #include "career/career_start.hpp"
 #include "career/continuar_jogo.hpp"
 #include "career/gestao_cenas.hpp"
+#include "career/music_player.hpp"
 #include "career/sair_do_jogo.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
@@ -52,6 +53,7 @@ platform::ui::Button& add_small_button(Object& root, std::string name, int slot,
 }  // namespace
 
 void build_menu(platform::engine::Screen& screen) {
+    career::music_player(screen.engine());
     art::register_title_art(screen.engine().service<platform::render::Art>());
     Object& root = screen.root();
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();

@@ -2,6 +2,7 @@
 
 #include "career/dropdown_handler.hpp"
 #include "career/gestao_cenas.hpp"
+#include "career/music_player.hpp"
 #include "career/som_musica.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
@@ -75,6 +76,7 @@ void add_team_arrows(Object& card, platform::ui::Dropdown& list) {
 }  // namespace
 
 void build_new_game(platform::engine::Screen& screen) {
+    career::music_player(screen.engine());
     Object& root = screen.root();
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     root.add_child("SomMusica").add<SomMusica>();

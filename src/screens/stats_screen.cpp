@@ -1,5 +1,6 @@
 #include "screens/stats_screen.hpp"
 
+#include "career/music_player.hpp"
 #include "framework/stats_data.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/image.hpp"
@@ -47,6 +48,7 @@ platform::ui::TextLabel& add_value(Object& parent, const Statistic& statistic, c
 }  // namespace
 
 void build_stats(platform::engine::Screen& screen) {
+    career::music_player(screen.engine());
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, background);
     add_label(root, "Título", Rect{24.0f, 40.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true},

@@ -182,7 +182,9 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
-    table.Season_x = &add_label(root, "Season_x", Rect{24.0f, 28.0f, 320.0f, 52.0f},
+    // Back to the menu, top left; Esc does the same (the trophy panel, when open, has its own way on).
+    add_back_button(root, "Voltar_Menu", Rect{16.0f, 22.0f, 76.0f, 64.0f}, "<", std::string("menu"));
+    table.Season_x = &add_label(root, "Season_x", Rect{104.0f, 28.0f, 244.0f, 52.0f},
                                 {.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true});
     table.Team = &add_label(root, "Team", Rect{352.0f, 28.0f, 344.0f, 52.0f},
                             {.font_size = 28.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});

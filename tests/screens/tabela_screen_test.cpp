@@ -63,7 +63,7 @@ TEST(TabelaScreen, EveryPartIsLaidOutReadablyOnThePortraitCanvas) {
         }
     });
     EXPECT_GE(labels, 14 * 7 + 14 * 2 + 5);
-    EXPECT_EQ(buttons, 5);  // previous, next, play, season end, new season
+    EXPECT_EQ(buttons, 6);  // back to the menu, previous, next, play, season end, new season
 
     // Sections from top to bottom: captions, standings, round bar, fixtures, the action button.
     const float order[] = {bottom(rect_of(t, "Season_x")), rect_of(t, "Classificação").y, bottom(rect_of(t, "Classificação")),
@@ -141,4 +141,13 @@ TEST(TabelaScreen, ThePlayButtonNamesTheMatchAfterTheEntryBookedItsRoundAndLeads
     EXPECT_EQ(t.h.text("Botão1_Texto"), "Round 2: vs " + next.opponent_name);
     t.press("Botão1");
     EXPECT_EQ(t.h.engine.screen()->name(), "select");
+}
+
+TEST(TabelaScreen, EscGoesBackToTheMenu) {
+    TabelaDriver t;
+    t.choose_team(0);
+    t.enter();
+    t.h.key("Escape");
+    t.h.frames(1);
+    EXPECT_EQ(t.h.engine.screen()->name(), "menu");
 }
