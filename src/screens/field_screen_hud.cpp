@@ -43,10 +43,11 @@ void add_coin_icon(Object& parent, std::string name, float x, float y, float siz
 }
 
 // "Pedraluz FC vs Costazul SC": the player's team and the opponent of the round this match
-// decides (the player's team alone when the season has no round left).
+// decides; nothing when no round is left to decide.
 std::string teams_of_this_match(const platform::store::Store& saved) {
     const league::NextMatch next = league::next_match(saved);
-    return next.opponent_name.empty() ? next.team : next.team + " vs " + next.opponent_name;
+    if (next.opponent < 0) return {};
+    return next.team + " vs " + next.opponent_name;
 }
 
 // The top bar: pause, clock and level on the first line; the two teams on the second; saves,

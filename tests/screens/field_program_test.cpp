@@ -50,16 +50,16 @@ TEST(FieldProgram, ALeftMatchCountsAsItStoodAndAQuitOneLeavesNoScore) {
     const Saved won = read_back(data);
     ASSERT_GT(won.saves + won.conceded, 3) << "a whole match was played";
 
-    const auto left = game({"--script", data.write("leave.txt", "load field\n"
-                                                                "wait 3\n"
-                                                                "tap Pausa\n"
-                                                                "tap Voltar_Tabela\n"
-                                                                "expect-text Pergunta_Sair_Texto Leave the match? It counts as it stands.\n"
-                                                                "tap Pergunta_Sair_Yes\n"
-                                                                "frames 1\n"
-                                                                "expect-text Roundtext Round 2\n"
-                                                                "quit\n")
-                                               .string()});
+    const std::string leave = "load field\n"
+                              "wait 3\n"
+                              "tap Pausa\n"
+                              "tap Voltar_Tabela\n"
+                              "expect-text Pergunta_Sair_Texto Leave the match? It counts as it stands.\n"
+                              "tap Pergunta_Sair_Yes\n"
+                              "frames 1\n"
+                              "expect-text Roundtext Round 2\n"
+                              "quit\n";
+    const auto left = game({"--script", data.write("leave.txt", leave).string()});
     ASSERT_EQ(left.exit_code, 0) << left.err;
     const Saved booked = read_back(data);
     EXPECT_LE(booked.saves + booked.conceded, 2) << "3 seconds hold one shot, two at most";

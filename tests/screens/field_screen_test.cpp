@@ -256,6 +256,11 @@ TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHides
             for (const Object* o : *pool) {
                 if (!o->active()) continue;
                 EXPECT_GE(top_on_canvas(h, *o), bar_bottom) << o->name() << " is under the top bar";
+                // The picture at rest (a coin's pulse may swell it past the edge for a moment).
+                const float half_width =
+                    o->get_in_children<platform::render::Sprite>()->size.x / 2.0f * platform::ui::canvas_height / 16.0f;
+                EXPECT_GE(on_canvas(h, *o).x - half_width, -0.5f) << o->name() << " is off the left edge";
+                EXPECT_LE(on_canvas(h, *o).x + half_width, platform::ui::canvas_width + 0.5f) << o->name();
             }
         }
         if (lowest) {
@@ -291,9 +296,11 @@ TEST(FieldScreenTeams, TheTopBarNamesThePlayersTeamAndTheOpponentOfThisRound) {
         SCOPED_TRACE(c.shown);
         TabelaDriver t;
         t.choose_team(c.team);
-        for (int round = 1; round <= c.rounds_played; ++round) t.store.set_int(state::keys::composed(state::keys::ronda, round), 2);
-        if (c.custom_names) {
-            for (int i = 0; i < 14; ++i) t.store.set_string(state::keys::composed(state::keys::equipa, i), "Clube " + std::to_string(i));
+        for (int round = 1; round <= c.rounds_played; ++round) {
+            t.store.set_int(state::keys::composed(state::keys::ronda, round), 2);
+        }
+        for (int i = 0; c.custom_names && i < 14; ++i) {
+            t.store.set_string(state::keys::composed(state::keys::equipa, i), "Clube " + std::to_string(i));
         }
         t.h.load("field");
         t.h.frames(1);
