@@ -27,6 +27,12 @@ void show(platform::engine::Object* object, bool shown) {
     if (object) object->set_active(shown);
 }
 
+// The hand-off keys: the score of the player's match as the league books it.
+void write_hand_off(platform::store::Store& saved, int saves, int conceded) {
+    saved.set_int(state::keys::defesas_team, saves);
+    saved.set_int(state::keys::golos_sofridos_team, conceded);
+}
+
 void set_labels(const std::vector<platform::ui::TextLabel*>& labels, int value) {
     for (auto* label : labels) {
         if (label) label->text = std::to_string(value);
@@ -57,6 +63,9 @@ void MissionOne::Init() {
     show(iLevelUp, false);
     TimeManager::time(gameDuration);
     TimeManager::isPaused(false);
+    // Until this match ends the league has no score to book: whatever way the screen is left,
+    // the table never books the previous match's score a second time.
+    write_hand_off(engine().store(), 0, 0);
     if (!gloves.empty()) {
         int glove = SettingsManager::selectedID();
         if (glove < 0 || glove >= static_cast<int>(gloves.size())) {
@@ -85,6 +94,10 @@ void MissionOne::on_frame() {
     updateTimers();
     calculateLevel();
     updateUI();
+    copyScore();
+}
+
+void MissionOne::copyScore() {
     Defesas = player ? player->savedGoals() : 0;
     set_labels(DefesaText, Defesas);
     GolosSofridos = goal ? goal->goals() : 0;
@@ -155,9 +168,14 @@ void MissionOne::GameOver() {
         show(youdraw, true);
     }
     // Read by the next round the league plays; saved with the store's next flush.
-    auto& saved = engine().store();
-    saved.set_int(state::keys::defesas_team, Defesas);
-    saved.set_int(state::keys::golos_sofridos_team, GolosSofridos);
+    write_hand_off(engine().store(), Defesas, GolosSofridos);
+}
+
+void MissionOne::endMatchNow() {
+    if (missionEnd) return;
+    gameOver = true;
+    copyScore();
+    GameOver();
 }
 
 void MissionOne::updatePlayerStats() {

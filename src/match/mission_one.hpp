@@ -80,8 +80,8 @@ public:
     /// One step of the match.
     void on_frame() override;
 
-    /// Resets the clock and the pause flag, dresses the keeper, builds the pools, lays the
-    /// pitch and starts the shots.
+    /// Resets the clock, the pause flag and the hand-off keys, dresses the keeper, builds the
+    /// pools, lays the pitch and starts the shots.
     void Init();
     /// Time bonus, time penalty, coin bursts, pause, countdown and the end of the clock.
     void updateTimers();
@@ -91,6 +91,9 @@ public:
     void updateUI();
     /// Closes the match: statistics, result panel, hand-off keys.
     void GameOver();
+    /// Closes the match as it stands, the same way as when the clock runs out (the player
+    /// leaves it). Does nothing once the match is closed.
+    void endMatchNow();
     /// Adds this match to the lifetime statistics.
     void updatePlayerStats();
     /// Shows the level-up banner from 0.5 s to 1.5 s after the level-up.
@@ -108,6 +111,8 @@ public:
     Object* activateCoin();
 
 private:
+    /// Copies the saves, goals conceded and coins caught and shows them on their labels.
+    void copyScore();
     /// Puts a free ball or coin at x on the spawn line, unturned, and activates it.
     void shoot(Object& instance, float x);
     float coinHalfWidth_ = 0.0f;  ///< half the coin template's drawn width, taken from a fresh copy

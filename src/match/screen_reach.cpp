@@ -13,7 +13,12 @@ namespace netstop {
 
 float drawn_half_width(const platform::engine::Object& object) {
     const auto* sprite = object.get<platform::render::Sprite>();
-    if (!sprite) return 0.0f;
+    if (!sprite) {
+        // Drawn by its children (a picture animated on its own): the widest of them.
+        float widest = 0.0f;
+        for (const auto& child : object.children()) widest = std::max(widest, drawn_half_width(*child));
+        return widest;
+    }
     const platform::engine::Vec3 scale = object.world_scale();
     const float width = std::abs(sprite->size.x * scale.x);
     const float height = std::abs(sprite->size.y * scale.y);

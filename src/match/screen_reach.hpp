@@ -10,7 +10,8 @@ class Camera;
 namespace netstop {
 
 /// Half the width of the object's drawn bounds: its own sprite's size times its world scale,
-/// as the upright box around the turned sprite. 0 without a sprite.
+/// as the upright box around the turned sprite; without a sprite of its own, the widest of its
+/// children's. 0 when nothing is drawn.
 float drawn_half_width(const platform::engine::Object& object);
 
 /// How far from x = 0 something `half_width` wide may stand and stay fully on screen: the

@@ -1,8 +1,10 @@
 // The match's interface on the portrait canvas.
 #include "framework/button_behaviour.hpp"
 #include "framework/time_manager.hpp"
+#include "league/next_match.hpp"
 #include "match/mission_one.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/store/store.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -40,9 +42,19 @@ void add_coin_icon(Object& parent, std::string name, float x, float y, float siz
     icon.raycast_target = false;
 }
 
-// The top bar: pause, clock and level on the first line; saves, coins and goals on the second.
+// "Pedraluz FC vs Costazul SC": the player's team and the opponent of the round this match
+// decides; nothing when no round is left to decide.
+std::string teams_of_this_match(const platform::store::Store& saved) {
+    const league::NextMatch next = league::next_match(saved);
+    if (next.opponent < 0) return {};
+    return next.team + " vs " + next.opponent_name;
+}
+
+// The top bar: pause, clock and level on the first line; the two teams on the second; saves,
+// coins and goals on the third, the player's team's goals (saves) on the left as in the line
+// above.
 void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButton& pause) {
-    Object& bar = add_backdrop(hud, "Barra", Rect{0.0f, 0.0f, platform::ui::canvas_width, 156.0f}, palette::bar);
+    Object& bar = add_backdrop(hud, "Barra", Rect{0.0f, 0.0f, platform::ui::canvas_width, bar_height}, palette::bar);
     auto& pause_button = add_button(bar, "Pausa", Rect{20.0f, 20.0f, 84.0f, 72.0f}, theme::control, "II",
                                     {.font_size = 34.0f, .color = theme::text, .bold = true});
     pause_button.bind([&pause] { pause.OnClickEvent(); });
@@ -53,7 +65,10 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
     add_label(bar, "level", Rect{540.0f, 24.0f, 160.0f, 64.0f},
               {.font_size = 38.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
 
-    const float line = 104.0f;
+    add_label(bar, "Jogo_Equipas", Rect{20.0f, 100.0f, 680.0f, 40.0f}, {.font_size = 27.0f, .color = theme::text},
+              teams_of_this_match(hud.engine().store()));
+
+    const float line = 144.0f;
     const float height = 44.0f;
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
     const TextStyle figure{.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
@@ -79,8 +94,8 @@ void build_level_up(Object& hud) {
               "LEVEL UP!");
 }
 
-// The pause panel: resume turns the pause off again; back to the table also leaves the match.
-void build_pause_menu(Object& hud, game_core::PauseButton& pause) {
+// The pause panel: resume turns the pause off again. Returns its back-to-table button.
+platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& pause) {
     Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
     Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 400.0f, 500.0f, 460.0f}, theme::panel, 24.0f).object();
     add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
@@ -88,11 +103,17 @@ void build_pause_menu(Object& hud, game_core::PauseButton& pause) {
     const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
     add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption)
         .bind([&pause] { pause.OnClickEvent(); });
-    auto& leave = add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
-    leave.bind([&leave] {
+    return add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
+}
+
+// Leaving asks first: the match then ends through its own end (statistics, the score for the
+// league) and the table's normal entry books it.
+Object& build_leave_question(Object& hud, netstop::MissionOne& match) {
+    return add_question(hud, "Pergunta_Sair", "Leave the match? It counts as it stands.", [&hud, &match] {
         game_core::TimeManager::isPaused(false);
         game_core::TimeManager::timeScale(1.0f);
-        leave.engine().load_screen("Tabela");
+        match.endMatchNow();
+        hud.engine().load_screen("Tabela");
     });
 }
 
@@ -141,8 +162,11 @@ void build_hud(Object& hud, netstop::MissionOne& match) {
     auto& pause = hud.add<game_core::PauseButton>();
     build_top_bar(hud, match, pause);
     build_level_up(hud);
-    build_pause_menu(hud, pause);
+    auto& leave = build_pause_menu(hud, pause);
     build_game_over(hud, match);
+    // Last, so that it shows over the pause panel and its No is the topmost back control.
+    Object& leave_question = build_leave_question(hud, match);
+    leave.bind([&leave_question] { leave_question.set_active(true); });
 }
 
 }  // namespace screens::field

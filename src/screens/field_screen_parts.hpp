@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/layout_rect.hpp"
+
 // The two halves of the "field" screen and the world layout they share.
 namespace platform::engine {
 class Object;
@@ -13,7 +15,13 @@ namespace screens::field {
 
 // World units, y up, the camera at the origin: 16 units tall, 9 wide on the portrait canvas.
 inline constexpr float camera_half_height = 8.0f;
-inline constexpr float spawn_y = 7.0f;    ///< the match object's y: shots and coins start here
+inline constexpr float pixels_per_unit = platform::ui::canvas_height / (2.0f * camera_half_height);
+/// The HUD's top bar across the top of the canvas, in canvas pixels.
+inline constexpr float bar_height = 196.0f;
+inline constexpr float ball_radius = 0.35f;  ///< the largest thing shot; coins are smaller
+/// The match object's y, where shots and coins start: just below the top bar, so that the bar
+/// never hides a ball or a coin in play.
+inline constexpr float spawn_y = camera_half_height - bar_height / pixels_per_unit - ball_radius - 0.1f;
 inline constexpr float keeper_y = -5.2f;
 inline constexpr float goal_y = -6.6f;
 inline constexpr int glove_count = 7;

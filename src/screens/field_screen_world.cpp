@@ -135,7 +135,7 @@ void build_keeper(Object& keeper, int glove) {
 // then the swerve pushes it across the centre line and back (balls from the edges come into
 // the goal); the spin turns the ball's pattern.
 struct Shot {
-    float speed;  ///< m/s, downwards at the start
+    float flight;  ///< seconds from the spawn line to the keeper's line, flying straight down
     Vec2 startWait;
     Vec2 ballCurveTime;
     Vec2 ballCurveWait;
@@ -143,11 +143,10 @@ struct Shot {
     float startForce;
 };
 constexpr Shot shots[] = {
-    {.speed = 8.0f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.45f, 0.65f}, .ballCurveWait = {0.35f, 0.5f}, .spin = 0.04f, .startForce = 2.0f},
-    {.speed = 11.0f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
-    {.speed = 6.0f, .startWait = {0.3f, 0.6f}, .ballCurveTime = {0.6f, 0.9f}, .ballCurveWait = {0.5f, 0.8f}, .spin = 0.08f, .startForce = 1.0f},
+    {.flight = 1.5f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.45f, 0.65f}, .ballCurveWait = {0.35f, 0.5f}, .spin = 0.04f, .startForce = 2.0f},
+    {.flight = 1.1f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
+    {.flight = 2.0f, .startWait = {0.3f, 0.6f}, .ballCurveTime = {0.6f, 0.9f}, .ballCurveWait = {0.5f, 0.8f}, .spin = 0.08f, .startForce = 1.0f},
 };
-constexpr float ball_radius = 0.35f;
 constexpr float ball_mass = 0.45f;
 
 void build_ball(Object& ball, int index) {
@@ -157,7 +156,7 @@ void build_ball(Object& ball, int index) {
                                 .mass = ball_mass,
                                 .linear_drag = 0.05f,
                                 .angular_drag = 1.0f,
-                                .initial_velocity = {0.0f, -shot.speed}});
+                                .initial_velocity = {0.0f, -(spawn_y - keeper_y) / shot.flight}});
     ball.add<CircleCollider>(ball_radius, platform::physics::ColliderSettings{.bounciness = 0.6f});
     auto& mover = ball.add<netstop::Mover>();
     mover.startWait = shot.startWait;
@@ -168,11 +167,14 @@ void build_ball(Object& ball, int index) {
 }
 
 // A coin drifts down slowly for the keeper to catch, pulsing and glinting to catch the eye.
+// The picture and its animation are on a child: an animator holds its own object's placement,
+// which on the coin itself would hold the coin where it was shot.
 void build_coin(Object& coin) {
-    add_sprite(coin, "coin", {0.6f, 0.6f}, layer::coin);
     coin.add<Body>(BodySettings{.gravity_scale = 0.0f, .mass = 0.1f, .initial_velocity = {0.0f, -2.5f}});
     coin.add<CircleCollider>(0.3f, platform::physics::ColliderSettings{.is_trigger = true});
-    coin.add<platform::render::Animator>(std::vector{art::coin_idle_clip()});
+    Object& face = coin.add_child("moeda");
+    add_sprite(face, "coin", {0.6f, 0.6f}, layer::coin);
+    face.add<platform::render::Animator>(std::vector{art::coin_idle_clip()});
 }
 
 void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match) {

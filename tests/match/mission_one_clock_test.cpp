@@ -248,6 +248,40 @@ TEST(MatchResult, TheMatchAddsToTheLifetimeStatisticsAndHandsItsScoreToTheLeague
     }
 }
 
+TEST(MatchResult, AMatchStartsWithNoScoreToHandOverAndEndingItNowClosesItOnceAsItStands) {
+    MatchFixture m;
+    m.h.store.set_int("Defesas_Team", 14);  // the previous match
+    m.h.store.set_int("GolosSofridos_Team", 13);
+    m.h.store.set_int("superScore", 20);
+    m.h.frames(1);
+    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 0);
+    EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), 0);
+
+    m.save(2);
+    m.concede();
+    m.catch_coin();
+    m.h.frames(1);
+    m.save();  // touched in the last step before leaving: still counted
+    const float clock = m.clock();
+    m.mission().endMatchNow();
+    EXPECT_TRUE(m.mission().missionEnd);
+    EXPECT_TRUE(m.shown("gameOverMenu"));
+    EXPECT_TRUE(m.shown("youwin"));
+    EXPECT_EQ(m.label("saves_b"), "3");
+    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 3);
+    EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), 1);
+    EXPECT_EQ(m.h.store.get_int("superScore"), 23);
+    EXPECT_EQ(m.h.store.get_int("coins"), 1);
+    EXPECT_EQ(m.h.backend->writes, 0u) << "the store is not flushed by the match";
+
+    m.mission().endMatchNow();
+    m.save();
+    m.h.frames(10);
+    EXPECT_EQ(m.h.store.get_int("superScore"), 23) << "closed once";
+    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 3);
+    EXPECT_EQ(m.clock(), clock) << "the clock stops where the match was left";
+}
+
 TEST(MatchResult, TheNextNormalEntryOfTheTableBooksTheMatchForThePlayersTeam) {
     namespace keys = state::keys;
     MatchFixture m(MatchSetup{.gameDuration = 2.0f});

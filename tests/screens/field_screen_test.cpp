@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "career/career_start.hpp"
 #include "framework/time_manager.hpp"
 #include "league/tabela_fixture.hpp"
 #include "match/goal_controller.hpp"
+#include "match/mission_one.hpp"
+#include "match/player_controller.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/ui/layout_rect.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
 
@@ -17,7 +22,8 @@ using test_support::TabelaDriver;
 
 namespace {
 
-// The real match screen, reached from the table as the player reaches it.
+// The real match screen, loaded after the table's first normal entry of a career, as its play
+// button (through whatever screens lead there) loads it.
 struct FieldScreen : ::testing::Test {
     TabelaDriver t;
     test_support::Harness& h = t.h;
@@ -25,10 +31,7 @@ struct FieldScreen : ::testing::Test {
     void SetUp() override {
         career::start_career(t.store, 0, state::default_team_names[0]);
         t.enter();
-        h.tap("Botão1");
-        h.tap("Play");  // the locker room's, through "loading"
-        for (int i = 0; i < 60 && h.engine.screen()->name() != "field"; ++i) h.frames(1);
-        ASSERT_EQ(h.engine.screen()->name(), "field");
+        h.load("field");
     }
     bool active(std::string_view name) const { return t.active(name); }
     // Runs the match with the pointer where it is until the continue button shows.
@@ -134,7 +137,194 @@ TEST_F(FieldScreen, PauseFreezesTheClockAndTheMenuResumesOrLeaves) {
     h.frames(1);
     EXPECT_TRUE(active("pauseMenu"));
     h.tap("Voltar_Tabela");
+    EXPECT_TRUE(active("Pergunta_Sair"));
+    h.tap("Pergunta_Sair_Yes");
     ASSERT_EQ(h.engine.screen()->name(), "Tabela");
     EXPECT_FALSE(game_core::TimeManager::isPaused());
     EXPECT_EQ(h.engine.time_scale(), 1.0f);
+}
+
+TEST_F(FieldScreen, LeavingAsksFirstAndNoOrEscKeepsTheMatchPaused) {
+    h.seconds(3.0);
+    h.tap("Pausa");
+    h.frames(1);
+    h.tap("Voltar_Tabela");
+    ASSERT_TRUE(active("Pergunta_Sair"));
+    EXPECT_EQ(h.text("Pergunta_Sair_Texto"), "Leave the match? It counts as it stands.");
+    EXPECT_EQ(h.engine.screen()->name(), "field");
+
+    h.key("Escape");  // answers the question, not the pause button under it
+    EXPECT_FALSE(active("Pergunta_Sair"));
+    h.tap("Voltar_Tabela");
+    h.tap("Pergunta_Sair_No");
+    EXPECT_FALSE(active("Pergunta_Sair"));
+    for (int frame = 0; frame < 30; ++frame) h.frames(1);
+    EXPECT_EQ(h.engine.screen()->name(), "field");
+    EXPECT_TRUE(game_core::TimeManager::isPaused());
+    EXPECT_EQ(h.engine.time_scale(), 0.0f);
+    EXPECT_TRUE(active("pauseMenu"));
+    EXPECT_FALSE(active("gameOverMenu"));
+
+    h.tap("Continuar_Pausa");
+    h.frames(1);
+    EXPECT_FALSE(game_core::TimeManager::isPaused());
+    EXPECT_EQ(h.engine.time_scale(), 1.0f);
+    EXPECT_FALSE(active("pauseMenu"));
+}
+
+TEST_F(FieldScreen, LeavingEndsTheMatchAsItStandsAndTheTableBooksThatScore) {
+    // The previous match's score is still in the hand-off keys.
+    t.last_match(14, 13);
+    const int saves_before = t.get(state::keys::super_score);
+    h.seconds(3.0);
+    auto& match = *h.find("MissionOne")->get<netstop::MissionOne>();
+    auto& keeper = *match.player->object()->get<netstop::PlayerController>();
+    keeper.totalCollectedObjects += 3;
+    h.find("qvk_goal")->get<netstop::goalController>()->goals += 1;
+    h.frames(1);
+    const int saves = match.player->savedGoals();
+    const int conceded = match.goal->goals();
+
+    h.tap("Pausa");
+    h.frames(1);
+    h.tap("Voltar_Tabela");
+    h.tap("Pergunta_Sair_Yes");
+    ASSERT_EQ(h.engine.screen()->name(), "Tabela");
+    EXPECT_EQ(t.get(state::keys::defesas_team), saves);
+    EXPECT_EQ(t.get(state::keys::golos_sofridos_team), conceded);
+    EXPECT_EQ(t.get(state::keys::super_score), saves_before + saves) << "lifetime saves count the match so far";
+
+    h.frames(1);
+    EXPECT_EQ(t.get(state::keys::ronda, 1), 2);
+    EXPECT_EQ(t.get(state::keys::resultado, 0), saves) << "round 1 is the match just left, not the one before";
+    EXPECT_EQ(t.get(state::keys::pontos, 0), saves > conceded ? 3 : saves == conceded ? 1 : 0);
+}
+
+TEST_F(FieldScreen, AMatchClearsTheHandOffKeysWhenItStarts) {
+    t.last_match(14, 13);
+    h.frames(1);
+    EXPECT_EQ(t.get(state::keys::defesas_team), 0);
+    EXPECT_EQ(t.get(state::keys::golos_sofridos_team), 0);
+
+    // Left without its end (a screen loaded directly): the table books nothing of the last match.
+    t.enter();
+    EXPECT_EQ(t.get(state::keys::ronda, 1), 2);
+    EXPECT_EQ(t.get(state::keys::resultado, 0), 0);
+    EXPECT_EQ(t.get(state::keys::pontos, 0), 1) << "booked as a 0-0 draw";
+}
+
+namespace {
+
+// Where a world point shows on the canvas (pixels, y down).
+platform::engine::Vec2 on_canvas(test_support::Harness& h, const Object& object) {
+    return platform::render::Camera::main(h.engine)->world_to_screen(object.world_position());
+}
+
+// The top edge on the canvas of an object's picture (its own or its child's), as drawn now.
+float top_on_canvas(test_support::Harness& h, const Object& object) {
+    const auto* sprite = object.get_in_children<platform::render::Sprite>();
+    const float half_height = sprite ? sprite->size.y * sprite->object().world_scale().y / 2.0f : 0.0f;
+    const float pixels_per_unit = platform::ui::canvas_height / 16.0f;
+    return on_canvas(h, object).y - half_height * pixels_per_unit;
+}
+
+int in_play(const std::vector<Object*>& pool) {
+    return static_cast<int>(std::count_if(pool.begin(), pool.end(), [](const Object* o) { return o->active(); }));
+}
+
+}  // namespace
+
+TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHidesNothingInPlay) {
+    h.frames(1);
+    auto& match = *h.find("MissionOne")->get<netstop::MissionOne>();
+    ASSERT_EQ(match.coinPool.size(), 2u);
+    const float keeper_y = on_canvas(h, *match.player->object()).y;
+    const float bar_bottom = [&] {
+        const auto bar = platform::ui::canvas_rect(*h.find("Barra"));
+        return bar.y + bar.height;
+    }();
+
+    match.player->collectedBalls(match.balls4Cash);  // the save that releases a burst
+    int caught = 0;
+    for (int frame = 0; frame < 60 * 8 && caught < 2; ++frame) {
+        // The keeper follows the lowest coin in play, as a player would.
+        const Object* lowest = nullptr;
+        for (const Object* c : match.coinPool) {
+            if (c->active() && (!lowest || c->world_position().y < lowest->world_position().y)) lowest = c;
+        }
+        for (const auto* pool : {&match.coinPool, &match.objectGamePool}) {
+            for (const Object* o : *pool) {
+                if (!o->active()) continue;
+                EXPECT_GE(top_on_canvas(h, *o), bar_bottom) << o->name() << " is under the top bar";
+                // The picture at rest (a coin's pulse may swell it past the edge for a moment).
+                const float half_width =
+                    o->get_in_children<platform::render::Sprite>()->size.x / 2.0f * platform::ui::canvas_height / 16.0f;
+                EXPECT_GE(on_canvas(h, *o).x - half_width, -0.5f) << o->name() << " is off the left edge";
+                EXPECT_LE(on_canvas(h, *o).x + half_width, platform::ui::canvas_width + 0.5f) << o->name();
+            }
+        }
+        if (lowest) {
+            const auto at = on_canvas(h, *lowest);
+            h.pointer(at.x, keeper_y);
+        } else {
+            h.frames(1);
+        }
+        caught = match.player->coins();
+    }
+    EXPECT_EQ(caught, 2) << "both coins of the burst reached the keeper";
+    h.frames(1);
+    EXPECT_EQ(h.text("coins"), "0002");
+    h.seconds(0.5);
+    EXPECT_EQ(in_play(match.coinPool), 0) << "a caught coin leaves play behind the keeper";
+    EXPECT_EQ(match.player->coins(), 2) << "and counts once";
+}
+
+TEST(FieldScreenTeams, TheTopBarNamesThePlayersTeamAndTheOpponentOfThisRound) {
+    struct Case {
+        int team;
+        int rounds_played;
+        bool custom_names;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 0, false, "Pedraluz FC vs Costazul SC"},
+        {0, 1, false, "Pedraluz FC vs Operário Pinhalvo"},
+        {0, 1, true, "Clube 0 vs Clube 12"},
+        {13, 0, false, "Costazul SC vs Pedraluz FC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TabelaDriver t;
+        t.choose_team(c.team);
+        for (int round = 1; round <= c.rounds_played; ++round) {
+            t.store.set_int(state::keys::composed(state::keys::ronda, round), 2);
+        }
+        for (int i = 0; c.custom_names && i < 14; ++i) {
+            t.store.set_string(state::keys::composed(state::keys::equipa, i), "Clube " + std::to_string(i));
+        }
+        t.h.load("field");
+        t.h.frames(1);
+        EXPECT_EQ(t.h.text("Jogo_Equipas"), c.shown);
+    }
+}
+
+TEST_F(FieldScreen, TheTopBarsPartsDoNotOverlap) {
+    h.frames(1);
+    const Object& bar = *h.find("Barra");
+    const auto outer = platform::ui::canvas_rect(bar);
+    std::vector<std::pair<std::string, platform::ui::Rect>> parts;
+    for (const auto& child : bar.children()) parts.emplace_back(child->name(), platform::ui::canvas_rect(*child));
+    ASSERT_GE(parts.size(), 9u);
+    const auto overlap = [](const platform::ui::Rect& a, const platform::ui::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, rect] = parts[i];
+        SCOPED_TRACE(name);
+        EXPECT_GE(rect.x, outer.x);
+        EXPECT_GE(rect.y, outer.y);
+        EXPECT_LE(rect.x + rect.width, outer.x + outer.width);
+        EXPECT_LE(rect.y + rect.height, outer.y + outer.height);
+        for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(overlap(rect, parts[j].second)) << parts[j].first;
+    }
 }
