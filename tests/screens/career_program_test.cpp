@@ -24,8 +24,8 @@ std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
 
 // A new player's first season, through the real screens in the real program: the menu with no
 // career, a team of their own, the locker room, a pair of gloves bought and worn, one match left
-// early (it counts as it stands),
-// and the career found as it was left, within the run and after starting the game again.
+// early (it counts as it stands), and the career found as it was left, within the run and after
+// starting the game again.
 TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
     TempDir data;
     open_save(data)->set_int(keys::coins, 40);  // coins the player already has; the store saves on close
