@@ -100,8 +100,8 @@ constexpr float bar_height = 64.0f;
 constexpr float fixtures_top = top + bar_height + 12.0f;
 constexpr float line_step = 50.0f;
 constexpr float line_height = 46.0f;
-constexpr float name_width = 274.0f;  // the longest default name in bold, and 20-letter custom ones
-constexpr float goals_width = 44.0f;
+constexpr float name_width = 272.0f;  // the longest default name in bold, and 20-letter custom ones
+constexpr float goals_width = 48.0f;
 constexpr float dash_width = 16.0f;
 constexpr float gap = 4.0f;
 }  // namespace round_view
