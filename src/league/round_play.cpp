@@ -40,7 +40,11 @@ void OrdenarTabela::play_round(int round) {
             saved.set_int(status_key, 1);
             return;
         }
-        if (status == 1) book();
+        if (status == 1) {
+            book();
+            // Round 1 is on display again, whatever a continue in between moved the view to.
+            saved.set_int(keys::jornada_2, 2);
+        }
         saved.save();
         return;
     }

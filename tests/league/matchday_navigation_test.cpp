@@ -105,6 +105,22 @@ TEST(MatchdayNavigation, AContinueRightAfterTheFirstSightShowsRoundTwo) {
     EXPECT_EQ(t.get(keys::jornada_2), 3);
 }
 
+TEST(MatchdayNavigation, StepsGoOnFromRoundOneOnceItIsBooked) {
+    // A continue between the first sight and the match moved the view to round 2.
+    for (const int cursor_before : {2, 3, 99999}) {
+        SCOPED_TRACE(testing::Message() << "cursor " << cursor_before);
+        TabelaDriver t;
+        t.enter();
+        t.store.set_int(keys::jornada_2, cursor_before);
+        t.enter();  // books round 1
+        ASSERT_EQ(t.get(keys::ronda, 1), 2);
+        EXPECT_EQ(t.get(keys::jornada_2), 2);
+        t.press("Jornada_Seguinte");
+        expect_round_shown(t, 2);
+        expect_no_results(t);
+    }
+}
+
 TEST(MatchdayNavigation, AfterTheLastRoundEveryContinueShowsRound13) {
     TabelaDriver t;
     play_through(t, 13);
