@@ -1,7 +1,9 @@
 // The cost of one frame of a busy interface screen (update and drawing on SDL's offscreen
 // driver), next to a baseline measured in the same run:
-//   BM_TableFrame vs BM_BareSdlFrame_Baseline (clear, the same number of filled rectangles and
+//   BM_TableFrame/0 vs BM_BareSdlFrame_Baseline (clear, the same number of filled rectangles and
 //   text textures, present; aim: <= 1.5x)
+//   BM_TableFrame/1 vs BM_TableFrame/0: the same table with team names of 10,000 characters, cut
+//   to their cells once when rendered (aim: <= 1.1x)
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -39,11 +41,15 @@ constexpr float row_height = 60.0f;
 constexpr float column_width = 720.0f / columns;
 
 /// The text of table cell (row, column), the same for the screen and the baseline.
-std::string cell_text(int row, int column) {
+std::string cell_text(int row, int column, bool long_names = false) {
     static const char* const teams[rows] = {"Benfica", "Porto", "Sporting", "Braga", "Vitória", "Boavista", "Marítimo",
                                             "Nacional", "Académica", "Belenenses", "Farense", "Olhanense", "Estoril", "Gil Vicente"};
     if (column == 0) return std::to_string(row + 1);
-    if (column == 1) return teams[row];
+    if (column == 1) {
+        std::string name = teams[row];
+        while (long_names && name.size() < 10000) name += std::string(" ") + teams[row];
+        return name;
+    }
     return std::to_string((row * 7 + column * 3) % 40);
 }
 
@@ -63,7 +69,7 @@ public:
     int coins = 120;
 };
 
-void build_table(platform::engine::Screen& screen) {
+void build_table(platform::engine::Screen& screen, bool long_names) {
     auto& camera = screen.add("Main Camera");
     camera.set_tag("MainCamera");
     camera.add<platform::render::Camera>(5.0f, Color{0.05f, 0.2f, 0.1f, 1.0f});
@@ -81,7 +87,7 @@ void build_table(platform::engine::Screen& screen) {
             auto& cell = canvas.add_child("Cell" + std::to_string(row) + "_" + std::to_string(column));
             cell.add<LayoutRect>(LayoutRect::at(column_width * static_cast<float>(column), 160 + row_height * static_cast<float>(row),
                                                 column_width, row_height));
-            auto& label = cell.add<TextLabel>(cell_text(row, column));
+            auto& label = cell.add<TextLabel>(cell_text(row, column, long_names));
             label.font_size = 24.0f;
             if (row == 0 && column == 6) cell.add<CoinCounter>();
         }
@@ -103,7 +109,8 @@ void BM_TableFrame(benchmark::State& state) {
     engine.add_system(input);
     engine.add_system(interface);
     engine.add_system(*renderer);
-    engine.register_screen("table", build_table);
+    const bool long_names = state.range(0) != 0;
+    engine.register_screen("table", [long_names](platform::engine::Screen& screen) { build_table(screen, long_names); });
     engine.load_screen("table");
     engine.apply_pending_loads();
     engine.frame(1.0 / 60.0);  // text rendered once, as on the screen's first frame
@@ -111,7 +118,7 @@ void BM_TableFrame(benchmark::State& state) {
     for (auto _ : state) engine.frame(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlFrame_Baseline(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -6,6 +6,7 @@
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
+#include "state/saturating.hpp"
 
 namespace keys = state::keys;
 
@@ -18,10 +19,10 @@ void FimdeEpoca::FimdeEpoca_Trofeu() {
     // Names are compared, not indexes. No stored player name (the editor clears it) never wins.
     const std::string player = saved.get_string(keys::equipa_selecionada_nome);
     if (!player.empty() && champion == player) {
-        saldo = saved.get_int(keys::coins) + 50;
+        saldo = state::saturating_add(saved.get_int(keys::coins), 50);
         saved.set_int(keys::coins, saldo);
     }
-    epoca = saved.get_int(keys::season) + 1;
+    epoca = state::saturating_add(saved.get_int(keys::season), 1);
     saved.set_int(keys::season, epoca);
 }
 

@@ -1,11 +1,14 @@
 #include "league/ordenar_tabela.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "league/label_text.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/object.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
+#include "state/saturating.hpp"
 #include "state/team_names.hpp"
 
 using league::set_text;
@@ -26,6 +29,7 @@ void OrdenarTabela::on_start() {
     } else {
         normal_entry();
     }
+    show_season_end();
 }
 
 void OrdenarTabela::load_team_names() {
@@ -37,13 +41,14 @@ void OrdenarTabela::continue_entry() {
     auto& saved = store();
     Ordenar();
     contar = saved.get_int(keys::contar);
-    const int counted = contar;
-    Jornada_Next();
-    if (counted >= 2) {
-        Jornada_Preview();
-    } else {
-        ++contar;
-    }
+    // The first continue after a normal entry shows the round after the one on display, further
+    // ones the round on display. A stored cursor out of its range (a fresh league has 0: nothing
+    // shown yet) counts as the nearest round, so the view always holds a round's fixtures.
+    const int on_display = std::clamp(saved.get_int(keys::jornada_2), 1, state::round_count + 1) - 1;
+    const int round = std::clamp(contar >= 2 ? on_display : on_display + 1, 1, state::round_count);
+    show_round(round);
+    saved.set_int(keys::jornada_2, round + 1);
+    if (contar < 2) ++contar;
     saved.set_int(keys::contar, contar);
     saved.set_int(keys::continuar_jogo, 0);
 }
@@ -51,11 +56,26 @@ void OrdenarTabela::continue_entry() {
 void OrdenarTabela::normal_entry() {
     auto& saved = store();
     RondasTotal();
-    saldo = saved.get_int(keys::coins) + 2;
+    saldo = state::saturating_add(saved.get_int(keys::coins), 2);
     saved.set_int(keys::coins, saldo);
     Ordenar();
     contar = 1;
     saved.set_int(keys::contar, 1);
+}
+
+void OrdenarTabela::show_season_end() {
+    // Once round 13 is played the season can only end: every entry offers that, not another match.
+    if (round_status(state::round_count) != 2) return;
+    if (Botão1) Botão1->set_active(false);
+    if (Botão2) Botão2->set_active(true);
+}
+
+int OrdenarTabela::round_status(int round) const {
+    // 1 (fixtures shown, match awaited) exists for round 1 only; any other value a damaged save
+    // holds reads as not played, so the season goes on from there.
+    const int status = store().get_int(keys::composed(keys::ronda, round));
+    const bool known = status == 0 || status == 2 || (status == 1 && round == 1);
+    return known ? status : 0;
 }
 
 void OrdenarTabela::Obter_dados_salvos() {

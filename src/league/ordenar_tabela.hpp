@@ -59,8 +59,8 @@ public:
     std::string N0;
     std::string N1;
     Label* Roundtext = nullptr;
-    platform::engine::Object* Botão1 = nullptr;  ///< hidden once round 13 has been played
-    platform::engine::Object* Botão2 = nullptr;  ///< shown once round 13 has been played
+    platform::engine::Object* Botão1 = nullptr;  ///< the next match; hidden once round 13 has been played
+    platform::engine::Object* Botão2 = nullptr;  ///< the season end; shown once round 13 has been played
     int n = 0;
 
     /// The entry sequence.
@@ -112,6 +112,10 @@ private:
     void load_team_names();
     void continue_entry();
     void normal_entry();
+    /// Hides the play button and shows the season end once round 13 has been played.
+    void show_season_end();
+    /// The status under "Ronda_" + round: 0 not played, 1 round 1 shown, 2 played.
+    int round_status(int round) const;
 
     /// The round operation of round n: books it when it is pending, moves the cursor, saves.
     void play_round(int round);

@@ -2,37 +2,30 @@
 #include "league/ordenar_tabela.hpp"
 #include "league/schedule.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/object.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
+#include "state/saturating.hpp"
 
 using league::set_text;
 namespace keys = state::keys;
 
 void OrdenarTabela::RondasTotal() {
-    const auto& saved = store();
-    if (saved.get_int(keys::composed(keys::ronda, 12)) == 2) {
-        Ronda_13();
-        if (Botão1) Botão1->set_active(false);
-        if (Botão2) Botão2->set_active(true);
-        return;
-    }
-    // Only the highest round played counts; the round called checks its own status.
-    for (int played = state::round_count - 2; played >= 1; --played) {
-        if (saved.get_int(keys::composed(keys::ronda, played)) == 2) {
+    // Only the highest round played counts; the round called checks its own status. Once round 12
+    // is played every entry calls round 13; the entry then offers the season end.
+    for (int played = state::round_count - 1; played >= 1; --played) {
+        if (round_status(played) == 2) {
             play_round(played + 1);
             return;
         }
     }
-    const int first = saved.get_int(keys::composed(keys::ronda, 1));
-    if (first == 0 || first == 1) Ronda_1();
+    Ronda_1();
 }
 
 void OrdenarTabela::play_round(int round) {
     auto& saved = store();
     const std::string status_key = keys::composed(keys::ronda, round);
-    const int status = saved.get_int(status_key);
+    const int status = round_status(round);
     auto book = [&] {
         book_fixtures(round);
         saved.set_int(status_key, 2);
@@ -47,7 +40,11 @@ void OrdenarTabela::play_round(int round) {
             saved.set_int(status_key, 1);
             return;
         }
-        if (status == 1) book();
+        if (status == 1) {
+            book();
+            // Round 1 is on display again, whatever a continue in between moved the view to.
+            saved.set_int(keys::jornada_2, 2);
+        }
         saved.save();
         return;
     }
@@ -99,23 +96,25 @@ void OrdenarTabela::Estatistica() {
     const int ga = Resul_int[a];
     const int gb = Resul_int[b];
     auto write = [&saved](std::string_view prefix, int team, int value) { saved.set_int(keys::composed(prefix, team), value); };
+    // Counts loaded from an edited save may already stand at the int limit: they stay there.
+    auto add = [](int& count, int amount) { return count = state::saturating_add(count, amount); };
 
     write(keys::resultado, a, ga);
     write(keys::resultado, b, gb);
-    write(keys::nr_jogos, a, ++NºJogos[a]);
-    write(keys::nr_jogos, b, ++NºJogos[b]);
+    write(keys::nr_jogos, a, add(NºJogos[a], 1));
+    write(keys::nr_jogos, b, add(NºJogos[b], 1));
     if (ga > gb) {
-        write(keys::pontos, a, pontos[a] += 3);
-        write(keys::vitoria, a, ++Vitórias[a]);
-        write(keys::derrota, b, ++Derrotas[b]);
+        write(keys::pontos, a, add(pontos[a], 3));
+        write(keys::vitoria, a, add(Vitórias[a], 1));
+        write(keys::derrota, b, add(Derrotas[b], 1));
     } else if (ga < gb) {
-        write(keys::pontos, b, pontos[b] += 3);
-        write(keys::vitoria, b, ++Vitórias[b]);
-        write(keys::derrota, a, ++Derrotas[a]);
+        write(keys::pontos, b, add(pontos[b], 3));
+        write(keys::vitoria, b, add(Vitórias[b], 1));
+        write(keys::derrota, a, add(Derrotas[a], 1));
     } else {
-        write(keys::pontos, a, ++pontos[a]);
-        write(keys::pontos, b, ++pontos[b]);
-        write(keys::empate, a, ++Empates[a]);
-        write(keys::empate, b, ++Empates[b]);
+        write(keys::pontos, a, add(pontos[a], 1));
+        write(keys::pontos, b, add(pontos[b], 1));
+        write(keys::empate, a, add(Empates[a], 1));
+        write(keys::empate, b, add(Empates[b], 1));
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/store/store.hpp"
 #include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
+#include "state/saturating.hpp"
 
 namespace netstop {
 
@@ -181,9 +182,9 @@ void MissionOne::endMatchNow() {
 void MissionOne::updatePlayerStats() {
     if (!player || !goal) return;
     if (StatsController::level() < level) StatsController::level(level);
-    StatsController::score(StatsController::score() + goal->goals());
-    StatsController::superScore(StatsController::superScore() + player->savedGoals());
-    StatsController::coins(StatsController::coins() + player->coins());
+    StatsController::score(state::saturating_add(StatsController::score(), goal->goals()));
+    StatsController::superScore(state::saturating_add(StatsController::superScore(), player->savedGoals()));
+    StatsController::coins(state::saturating_add(StatsController::coins(), player->coins()));
 }
 
 }  // namespace netstop

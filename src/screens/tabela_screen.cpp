@@ -103,8 +103,10 @@ constexpr float bar_height = 64.0f;
 constexpr float fixtures_top = top + bar_height + 12.0f;
 constexpr float line_step = 50.0f;
 constexpr float line_height = 46.0f;
-constexpr float name_width = 250.0f;
-constexpr float goals_width = 60.0f;
+constexpr float name_width = 272.0f;  // the longest default name in bold, and 20-letter custom ones
+constexpr float goals_width = 48.0f;
+constexpr float dash_width = 16.0f;
+constexpr float gap = 4.0f;
 }  // namespace round_view
 
 void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
@@ -133,15 +135,15 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
         first_name.align = HorizontalAlign::right;
         TextStyle second_name = name;
         second_name.align = HorizontalAlign::left;
-        float x = 8.0f;
+        float x = gap;
         table.Rondas[first] = &add_label(line, indexed("Rondas_", first), Rect{x, 0.0f, name_width, line_height}, first_name);
-        x += name_width + 8.0f;
+        x += name_width + gap;
         table.Resultados[first] = &add_label(line, indexed("Resultados_", first), Rect{x, 0.0f, goals_width, line_height}, goals);
         x += goals_width;
-        add_label(line, indexed("Traço_", k), Rect{x, 0.0f, 20.0f, line_height}, goals, "-");
-        x += 20.0f;
+        add_label(line, indexed("Traço_", k), Rect{x, 0.0f, dash_width, line_height}, goals, "-");
+        x += dash_width;
         table.Resultados[second] = &add_label(line, indexed("Resultados_", second), Rect{x, 0.0f, goals_width, line_height}, goals);
-        x += goals_width + 8.0f;
+        x += goals_width + gap;
         table.Rondas[second] = &add_label(line, indexed("Rondas_", second), Rect{x, 0.0f, name_width, line_height}, second_name);
         highlight.rows.push_back({&background, {table.Rondas[first], table.Rondas[second]}});
     }
@@ -182,11 +184,11 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
-    // Back to the menu, top left; Esc does the same (the trophy panel, when open, has its own way on).
+    // Back to the menu, top left; Esc does the same.
     add_back_button(root, "Voltar_Menu", Rect{16.0f, 22.0f, 76.0f, 64.0f}, "<", std::string("menu"));
-    table.Season_x = &add_label(root, "Season_x", Rect{104.0f, 28.0f, 244.0f, 52.0f},
+    table.Season_x = &add_label(root, "Season_x", Rect{104.0f, 28.0f, 220.0f, 52.0f},
                                 {.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true});
-    table.Team = &add_label(root, "Team", Rect{352.0f, 28.0f, 344.0f, 52.0f},
+    table.Team = &add_label(root, "Team", Rect{332.0f, 28.0f, 364.0f, 52.0f},
                             {.font_size = 28.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
     highlight.team = table.Team;
 

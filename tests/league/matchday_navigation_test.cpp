@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "league/schedule.hpp"
 #include "league/tabela_fixture.hpp"
+#include "state/league_reset.hpp"
 
 namespace keys = state::keys;
 using test_support::TabelaDriver;
@@ -103,25 +105,79 @@ TEST(MatchdayNavigation, AContinueRightAfterTheFirstSightShowsRoundTwo) {
     EXPECT_EQ(t.get(keys::jornada_2), 3);
 }
 
-TEST(MatchdayNavigation, AfterTheLastRoundAFirstContinueShowsNoRoundAndASecondShowsRound12) {
+TEST(MatchdayNavigation, StepsGoOnFromRoundOneOnceItIsBooked) {
+    // A continue between the first sight and the match moved the view to round 2.
+    for (const int cursor_before : {2, 3, 99999}) {
+        SCOPED_TRACE(testing::Message() << "cursor " << cursor_before);
+        TabelaDriver t;
+        t.enter();
+        t.store.set_int(keys::jornada_2, cursor_before);
+        t.enter();  // books round 1
+        ASSERT_EQ(t.get(keys::ronda, 1), 2);
+        EXPECT_EQ(t.get(keys::jornada_2), 2);
+        t.press("Jornada_Seguinte");
+        expect_round_shown(t, 2);
+        expect_no_results(t);
+    }
+}
+
+TEST(MatchdayNavigation, AfterTheLastRoundEveryContinueShowsRound13) {
     TabelaDriver t;
     play_through(t, 13);
     ASSERT_EQ(t.get(keys::jornada_2), 14);
-    const Rows round_12 = [&] {
-        Rows rows;
-        for (int r = 0; r < 14; ++r) rows[r] = t.store.get_string(keys::round_result(12, league::team_in_row(12, r)));
-        return rows;
-    }();
+    const Rows round_13 = results(t);
 
-    t.continue_entry();
-    EXPECT_EQ(t.h.text("Roundtext"), "Round 1") << "the screen's own caption";
-    for (int r = 0; r < 14; ++r) EXPECT_EQ(t.row_text("Rondas_", r), "") << "row " << r;
-    EXPECT_EQ(t.get(keys::jornada_2), 14);
-
-    t.continue_entry();
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(testing::Message() << "continue entry " << entry);
+        t.continue_entry();
+        expect_round_shown(t, 13);
+        EXPECT_EQ(results(t), round_13);
+        EXPECT_EQ(t.get(keys::jornada_2), 14);
+    }
+    t.press("Jornada_Anterior");
     expect_round_shown(t, 12);
-    EXPECT_EQ(results(t), round_12);
-    EXPECT_EQ(t.get(keys::jornada_2), 13);
+}
+
+TEST(MatchdayNavigation, AContinueIntoAFreshLeagueShowsRoundOnesFixtures) {
+    // A new game's reset leaves the cursor at 0 and keeps the old career's continue counter.
+    for (const int counter : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "contar " << counter);
+        TabelaDriver t;
+        t.store.set_int(keys::contar, counter);
+        state::league_reset(t.store);
+        t.continue_entry();
+        expect_round_shown(t, 1);
+        expect_no_results(t);
+        EXPECT_EQ(t.get(keys::jornada_2), 2);
+        EXPECT_EQ(t.get(keys::ronda, 1), 0) << "a continue plays nothing";
+
+        t.enter();  // the first normal entry still marks round 1 pending
+        expect_round_shown(t, 1);
+        EXPECT_EQ(t.get(keys::ronda, 1), 1);
+        EXPECT_EQ(t.get(keys::jornada_2), 2);
+    }
+}
+
+TEST(MatchdayNavigation, AStoredCursorOutOfRangeShowsTheNearestRound) {
+    struct Case {
+        int cursor;
+        int counter;
+        int shown;
+    };
+    const Case cases[] = {{-5, 1, 1},  {0, 2, 1},      {1, 1, 1},       {std::numeric_limits<int>::min(), 2, 1},
+                          {14, 1, 13}, {15, 2, 13},    {99999, 1, 13},  {std::numeric_limits<int>::max(), 2, 13}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << ", contar " << c.counter);
+        TabelaDriver t;
+        t.store.set_int(keys::jornada_2, c.cursor);
+        t.store.set_int(keys::contar, c.counter);
+        t.continue_entry();
+        expect_round_shown(t, c.shown);
+        EXPECT_EQ(t.get(keys::jornada_2), c.shown + 1) << "the cursor is put back in range";
+        // The steps go on from the round shown.
+        t.press(c.shown == 1 ? "Jornada_Seguinte" : "Jornada_Anterior");
+        expect_round_shown(t, c.shown == 1 ? 2 : 12);
+    }
 }
 
 TEST(MatchdayNavigation, FixtureNamesFollowTeamIndexOrderWhateverTheTable) {

@@ -151,3 +151,43 @@ TEST(SeasonEnd, TheNewSeasonKeepsTheCareerAndTheStoredResults) {
     EXPECT_EQ(t.get(keys::pontos, 2), 0);
     EXPECT_EQ(t.get(keys::jornada_2), 0);
 }
+
+TEST(SeasonEnd, OnceRound13IsPlayedEveryEntryOffersTheSeasonEndAndNoMatch) {
+    TabelaDriver t;
+    t.choose_team(2, 9, 3);
+    play_season(t);
+    // A restart after the last round comes back through the menu's Continue.
+    for (const bool continuing : {true, true, false, true}) {
+        SCOPED_TRACE(continuing ? "continue entry" : "normal entry");
+        if (continuing) {
+            t.continue_entry();
+        } else {
+            t.enter();
+        }
+        EXPECT_FALSE(t.active("Botão1"));
+        EXPECT_TRUE(t.active("Botão2"));
+    }
+    const int season = t.get(keys::season);
+    t.press("Botão2");
+    EXPECT_TRUE(t.active("Panel_Trofeu"));
+    EXPECT_EQ(t.get(keys::season), season + 1);
+}
+
+TEST(SeasonEnd, AStoredSeasonEndsOnlyWhenRound13IsPlayed) {
+    struct Case {
+        int round_12;
+        int round_13;
+        bool season_over;
+    };
+    // Round 12 played alone still leaves round 13's match to play.
+    for (const Case c : {Case{2, 2, true}, Case{2, 0, false}, Case{0, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "Ronda_12 " << c.round_12 << ", Ronda_13 " << c.round_13);
+        TabelaDriver t;
+        t.store.set_int(keys::composed(keys::ronda, 12), c.round_12);
+        t.store.set_int(keys::composed(keys::ronda, 13), c.round_13);
+        t.store.set_int(keys::jornada_2, 14);
+        t.continue_entry();
+        EXPECT_EQ(t.active("Botão1"), !c.season_over);
+        EXPECT_EQ(t.active("Botão2"), c.season_over);
+    }
+}

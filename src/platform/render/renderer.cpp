@@ -297,9 +297,12 @@ void Renderer::draw_text(const void* owner, int part, std::string_view text, con
                          ui::HorizontalAlign align, ui::VerticalAlign vertical_align, Color color) {
     if (text.empty() || color.a <= 0.0f) return;
     const Rect area = to_drawable(rect);
+    // The text is fitted to its rectangle when rendered: cut with an ellipsis, never past it.
     const TextLook look{.pixel_size = static_cast<int>(std::lround(font_size * box_.scale)),
                         .bold = bold,
-                        .wrap_width = wrap ? std::max(1, static_cast<int>(area.width)) : 0,
+                        .wrap = wrap,
+                        .width = std::max(1, static_cast<int>(area.width)),
+                        .height = std::max(1, static_cast<int>(area.height)),
                         .align = align};
     const TextTexture& rendered = text_->get(owner, part, text, look);
     if (!rendered.texture) return;

@@ -60,6 +60,8 @@ public:
     bool fullscreen() const;
     /// True when presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    /// What the label showed when last drawn: its text made printable and fitted to its rectangle.
+    std::string_view shown_text(const ui::TextLabel& label) const { return text_->shown(&label, 0); }
 
 private:
     struct OpenList {

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/log/log.hpp"
 #include "platform/render/fonts.hpp"
+#include "platform/render/text_fit.hpp"
 
 namespace platform::render {
 namespace {
@@ -37,19 +40,23 @@ const TextTexture& TextCache::get(const void* owner, int part, std::string_view 
 void TextCache::render(Slot& slot) {
     if (slot.rendered.texture) SDL_DestroyTexture(slot.rendered.texture);
     slot.rendered = {};
+    slot.shown.clear();
     if (slot.text.empty()) return;
     TTF_Font* font = fonts_.get(slot.look.pixel_size, slot.look.bold);
     if (!font) return;
+    slot.shown = fit_text(font, printable_text(slot.text, slot.look.wrap), slot.look.width, slot.look.height, slot.look.wrap);
+    if (slot.shown.empty()) return;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    if (slot.look.wrap_width > 0) {
+    if (slot.look.wrap) {
         TTF_SetFontWrappedAlign(font, ttf_align(slot.look.align));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.text.c_str(), white, static_cast<Uint32>(slot.look.wrap_width));
+        // The lines are already broken to the width; 0 breaks at line breaks only.
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.shown.c_str(), white, static_cast<Uint32>(std::max(0, slot.look.width)));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, slot.text.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, slot.shown.c_str(), white);
     }
     if (!surface) {
-        log::error("Cannot draw the text \"{}\": {}", slot.text, TTF_GetError());
+        log::error("Cannot draw the text \"{}\": {}", slot.shown, TTF_GetError());
         return;
     }
     slot.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -57,6 +64,11 @@ void TextCache::render(Slot& slot) {
     slot.rendered.height = surface->h;
     SDL_FreeSurface(surface);
     if (slot.rendered.texture) SDL_SetTextureBlendMode(slot.rendered.texture, SDL_BLENDMODE_BLEND);
+}
+
+std::string_view TextCache::shown(const void* owner, int part) const {
+    const auto found = slots_.find({owner, part});
+    return found == slots_.end() ? std::string_view{} : std::string_view(found->second.shown);
 }
 
 void TextCache::end_frame() {

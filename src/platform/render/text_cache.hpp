@@ -19,7 +19,9 @@ class Fonts;
 struct TextLook {
     int pixel_size = 16;
     bool bold = false;
-    int wrap_width = 0;  ///< pixels; 0: one line
+    bool wrap = false;  ///< lines broken to the width; otherwise one line
+    int width = 0;      ///< pixels the text may take; 0: unbounded
+    int height = 0;     ///< pixels wrapped lines may take; 0: unbounded
     ui::HorizontalAlign align = ui::HorizontalAlign::left;
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };
@@ -32,6 +34,8 @@ struct TextTexture {
 
 /// Rendered text kept from frame to frame: each drawer (a label, a list row …) owns a slot,
 /// re-rendered only when its text or look changes. Slots nobody drew for a while are freed.
+/// Rendering makes the text printable and fits it to the look's box (see text_fit.hpp), so the
+/// texture never reaches past the box, whatever the text.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -43,12 +47,15 @@ public:
     const TextTexture& get(const void* owner, int part, std::string_view text, const TextLook& look);
     /// Frees the slots not used in the last frames; call once a frame.
     void end_frame();
+    /// The text the slot of (`owner`, `part`) last drew, as fitted (empty when it drew none).
+    std::string_view shown(const void* owner, int part) const;
     void clear();
 
 private:
     struct Slot {
         std::string text;
         TextLook look;
+        std::string shown;  ///< the text as fitted and drawn
         TextTexture rendered;
         std::uint64_t used = 0;
     };

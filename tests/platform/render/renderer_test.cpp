@@ -171,3 +171,68 @@ TEST(Renderer, WindowPointsReachTheCanvasThroughTheLetterbox) {
         EXPECT_EQ(shot.height, c.width == 1440 ? 1280 : 640);
     }
 }
+
+TEST(Renderer, EveryLabelKeepsInsideItsRectangle) {
+    Drawn d;
+    std::string endless;
+    while (endless.size() < 10000) endless += "Lobos da Serrania ";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool wrap;
+        platform::ui::HorizontalAlign align;
+    };
+    const Case cases[] = {
+        {"one line, left", endless, false, platform::ui::HorizontalAlign::left},
+        {"one line, centred", std::string(10000, 'W'), false, platform::ui::HorizontalAlign::center},
+        {"one line, right", endless, false, platform::ui::HorizontalAlign::right},
+        {"wrapped", endless, true, platform::ui::HorizontalAlign::center},
+    };
+    const float x = 200.0f, y = 400.0f, w = 296.0f, h = 120.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ui::TextLabel* label = nullptr;
+        d.h.fixture([&](Screen& s) {
+            auto& camera = s.add("Main Camera");
+            camera.set_tag("MainCamera");
+            camera.add<platform::render::Camera>(5.0f, Color{0.0f, 0.0f, 0.0f, 1.0f});
+            auto& cell = s.add("Cell");
+            cell.add<LayoutRect>(LayoutRect::at(x, y, w, h));
+            label = &cell.add<platform::ui::TextLabel>(c.text);
+            label->font_size = 24.0f;
+            label->wrap = c.wrap;
+            label->align = c.align;
+        });
+        const RgbImage shot = capture(d.h);
+        ASSERT_EQ(shot.width, 720);
+        int inside = 0;
+        int outside = 0;
+        for (int py = 0; py < shot.height; ++py) {
+            for (int px = 0; px < shot.width; ++px) {
+                if (pixel(shot, px, py) == Rgb{0, 0, 0}) continue;
+                const bool in = px >= x && px < x + w && py >= y && py < y + h;
+                (in ? inside : outside) += 1;
+            }
+        }
+        EXPECT_GT(inside, 500) << "the text shows";
+        EXPECT_EQ(outside, 0) << "nothing drawn past the rectangle";
+        const std::string shown(d.renderer.shown_text(*label));
+        EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+        EXPECT_LT(shown.size(), 200u);
+    }
+}
+
+TEST(Renderer, ALabelDrawsNoControlCharactersAndReplacesInvalidBytes) {
+    Drawn d;
+    platform::ui::TextLabel* label = nullptr;
+    d.h.fixture([&](Screen& s) {
+        auto& cell = s.add("Cell");
+        cell.add<LayoutRect>(LayoutRect::at(0, 0, 720, 60));
+        label = &cell.add<platform::ui::TextLabel>("Naval\x07\tMar\nvento \xFF");
+    });
+    d.h.frames(1);
+    EXPECT_EQ(d.renderer.shown_text(*label), "NavalMarvento \uFFFD");
+    label->text = "Costazul SC";
+    d.h.frames(1);
+    EXPECT_EQ(d.renderer.shown_text(*label), "Costazul SC") << "fitted again when the text changes";
+}
