@@ -59,7 +59,7 @@ std::string check(const Given& given, const CLI::App& cli, Options& options) {
         std::error_code error;
         const auto status = std::filesystem::status(given.script, error);
         if (status.type() == std::filesystem::file_type::not_found) return "--script: no file " + printable(given.script);
-        if (status.type() != std::filesystem::file_type::regular) return "--script: " + printable(given.script) + " is not a file";
+        if (status.type() == std::filesystem::file_type::directory) return "--script: " + printable(given.script) + " is a folder";
         options.script = given.script;
     }
     return {};

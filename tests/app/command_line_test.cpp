@@ -23,6 +23,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneShortLine) {
     const auto bad_script = dir.write("bad.txt", "frames 1\nfly away\n");
     const auto huge_script = dir.write("huge.txt", "frames 1\n" + std::string(10u << 20, 'z') + "\n");
     const auto data = dir.path().string();
+    const auto save_is_a_folder = dir.path() / "odd";
+    std::filesystem::create_directories(save_is_a_folder / "saved_state.db");
     const std::string autoplay_range = "parador: --autoplay: N must be a whole number from 1 to 100000\n";
     const std::string seed_range = "parador: --seed: N must be a whole number from 0 to 4294967295\n";
     struct Case {
@@ -45,9 +47,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneShortLine) {
         {{"--headless", "--fullscreen"}, "parador: --headless and --fullscreen cannot be used together\n"},
         {{"--autoplay", "3", "--script", bad_script.string()}, "parador: --autoplay and --script cannot be used together\n"},
         {{"--headless", "--script", (dir.path() / "missing.txt").string()}, "--script: no file "},
-        {{"--headless", "--script", data}, " is not a file\n"},
+        {{"--headless", "--script", data}, " is a folder\n"},
         {{"--headless", "--data-dir", (blocker / "save").string()}, "cannot create the data folder"},
         {{"--headless", "--data-dir", "/proc", "--autoplay", "1"}, "parador: cannot create the save in /proc: "},
+        {{"--headless", "--data-dir", save_is_a_folder.string(), "--autoplay", "1"}, "saved_state.db is not a file\n"},
         {{"--headless", "--data-dir", data, "--script", bad_script.string()}, "line 2: fly away: unknown command"},
         {{"--headless", "--data-dir", data, "--script", huge_script.string()}, ": line 2: 10485760 bytes long"},
     };
