@@ -153,7 +153,7 @@ OpenResult open_for_writing(const fs::path& file) {
     std::optional<std::uint32_t> save_count = header_value(db, "PRAGMA user_version");
     if (header_value(db, "PRAGMA application_id") != store_application_id) {
         save_count = std::random_device{}();
-        const std::string mark = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}",
+        const std::string mark = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
                                              static_cast<std::int32_t>(store_application_id),
                                              static_cast<std::int32_t>(*save_count));
         rc = sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr);

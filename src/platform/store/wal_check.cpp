@@ -56,6 +56,8 @@ Marks marks_of(const unsigned char* header) {
 }
 
 std::optional<Marks> database_marks(const fs::path& database) {
+    std::error_code error;
+    if (!fs::is_regular_file(database, error)) return std::nullopt;
     std::ifstream in(database, std::ios::binary);
     std::array<unsigned char, database_header_size> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
@@ -66,6 +68,8 @@ std::optional<Marks> database_marks(const fs::path& database) {
 /// Page 1 as of each committed transaction that wrote it, in log order; nullopt when SQLite
 /// would replay nothing.
 std::optional<std::vector<Marks>> committed_headers(const fs::path& wal, std::uint32_t& page_size) {
+    std::error_code error;
+    if (!fs::is_regular_file(wal, error)) return std::nullopt;  // SQLite opens no other kind either
     std::ifstream in(wal, std::ios::binary);
     std::array<unsigned char, wal_header_size> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;

@@ -474,6 +474,12 @@ TEST_F(SqliteBackendTest, TheSavesOwnWalLeftByACrashIsReplayed) {
     };
     const Case cases[] = {
         {"a short session", [&] { session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 3); }); }, 3},
+        // A write cut short: SQLite replays the complete saves before it, and so must the check.
+        {"a session killed while writing its last save", [&] {
+             session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 3); });
+             const fs::path wal = file_.string() + "-wal";
+             fs::resize_file(wal, fs::file_size(wal) - 100);
+         }, 2},
         // Past 1000 pages SQLite checkpoints into the file and starts the log again.
         {"a session long enough to restart the log", [&] {
              { auto store = open_store(); save_many(*store, "pontos_7", 5); }
