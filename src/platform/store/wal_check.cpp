@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace platform::store {
 namespace {
@@ -103,9 +105,28 @@ std::optional<std::vector<Marks>> committed_headers(const fs::path& wal, std::ui
     return committed;
 }
 
+/// True when another process has the database open: each SQLite connection in WAL mode holds
+/// a shared lock on byte 128 of the `-shm` file (the wal-index's "DMS" lock) while it is open.
+bool open_elsewhere(const fs::path& database) {
+    fs::path shm = database;
+    shm += "-shm";
+    const int fd = ::open(shm.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 WalCheck check_wal(const fs::path& database) {
+    // A WAL in use is live, not left over: SQLite shares it rather than replaying it.
+    if (open_elsewhere(database)) return {WalCheck::Verdict::belongs, {}};
     fs::path wal = database;
     wal += "-wal";
     std::uint32_t wal_page_size = 0;

@@ -26,7 +26,9 @@ struct WalCheck {
 };
 
 /// Reads the database file's header and its `-wal` as SQLite's recovery would (salts and
-/// checksums, committed frames only). Reads nothing else and changes nothing.
+/// checksums, committed frames only); a WAL that another process has open is live and left to
+/// it. Reads nothing else and changes nothing. Call it before this process opens the database:
+/// closing any descriptor of a file drops the process's POSIX locks on it, SQLite's included.
 WalCheck check_wal(const std::filesystem::path& database);
 
 }  // namespace platform::store

@@ -519,6 +519,38 @@ TEST_F(SqliteBackendTest, TheSavesOwnWalLeftByACrashIsReplayed) {
     }
 }
 
+TEST_F(SqliteBackendTest, AWalInUseByAnotherProgramIsSharedNotJudged) {
+    { auto store = open_store(); store->set_int("pontos_7", 1); }
+    // Another program (the sqlite3 tool, say) has written a row and still holds the file open;
+    // its transaction does not count saves, which a left-over WAL of the store's always does.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RawConnection other(file_);
+        other.exec("INSERT INTO saved_state VALUES ('edited', 5)");
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) != 1) _exit(2);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        auto store = open_store();
+        EXPECT_EQ(store->get_int("edited"), 5);
+        EXPECT_EQ(store->get_int("pontos_7"), 1);
+        EXPECT_TRUE(aside_files().empty());
+        EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+    }
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 /// Runs `check` in a child process that cannot write where its owner can (root drops to
 /// nobody); returns what the child found wrong, empty when nothing.
 std::string as_unprivileged(const std::function<std::string()>& check) {
