@@ -11,15 +11,12 @@
 
 namespace platform::render {
 
-bool SdlWindowControls::has_window_manager() const {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window_, &info)) return true;  // cannot tell: leave it to SDL
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (info.subsystem != SDL_SYSWM_X11) return true;
-    // SDL loads Xlib at run time; so do we, rather than link it for three calls.
-    static void* const xlib = SDL_LoadObject("libX11.so.6");
-    if (!xlib) return true;
+namespace {
+
+/// EWMH: a running window manager names its check window in the root window's
+/// _NET_SUPPORTING_WM_CHECK property. Unknown (no Xlib call found) counts as announced.
+bool window_manager_announced(void* xlib, Display* display) {
     using InternAtom = Atom (*)(Display*, const char*, Bool);
     using GetWindowProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                                       unsigned long*, unsigned char**);
@@ -29,7 +26,6 @@ bool SdlWindowControls::has_window_manager() const {
     const auto free = reinterpret_cast<Free>(SDL_LoadFunction(xlib, "XFree"));
     if (!intern_atom || !get_property || !free) return true;
 
-    Display* display = info.info.x11.display;
     const Atom check = intern_atom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;  // no window manager ever announced itself on this display
     Atom type = None;
@@ -38,8 +34,24 @@ bool SdlWindowControls::has_window_manager() const {
     unsigned char* data = nullptr;
     const int status = get_property(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
                                     &items, &left, &data);
-    const bool announced = status == Success && type == XA_WINDOW && items == 1;
     if (data) free(data);
+    return status == Success && type == XA_WINDOW && items == 1;
+}
+
+}  // namespace
+#endif
+
+bool SdlWindowControls::has_window_manager() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info)) return true;  // cannot tell: leave it to SDL
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem != SDL_SYSWM_X11) return true;
+    // SDL loads Xlib at run time (it is already in memory); so do we, rather than link it for three calls.
+    void* const xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return true;
+    const bool announced = window_manager_announced(xlib, info.info.x11.display);
+    SDL_UnloadObject(xlib);
     return announced;
 #else
     return true;
