@@ -1,10 +1,40 @@
 #include "app/data_folder.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
+#include "platform/store/sqlite_backend.hpp"
+
 namespace app {
+
+namespace {
+
+/// Makes sure the save can live in the folder: it is there already as a file, or an empty one
+/// can be made (SQLite starts a new database in an empty file). False with the reason otherwise.
+bool save_can_be_kept(const std::filesystem::path& folder, std::string& problem) {
+    const std::filesystem::path save = folder / platform::store::SqliteBackend::file_name;
+    std::error_code error;
+    const auto type = std::filesystem::status(save, error).type();
+    if (type == std::filesystem::file_type::regular) return true;
+    if (type != std::filesystem::file_type::not_found) {
+        problem = "the save " + save.string() + " is not a file";
+        return false;
+    }
+    const int fd = ::open(save.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot create the save in " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> prepare_data_folder(const std::filesystem::path& requested, std::string& problem) {
     std::filesystem::path folder = requested;
@@ -23,6 +53,7 @@ std::optional<std::filesystem::path> prepare_data_folder(const std::filesystem::
         problem = "cannot create the data folder " + folder.string() + (error ? ": " + error.message() : "");
         return std::nullopt;
     }
+    if (!save_can_be_kept(folder, problem)) return std::nullopt;
     return folder;
 }
 

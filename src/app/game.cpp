@@ -34,6 +34,9 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
       store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
+    if (store_.access() == platform::store::Access::none) {
+        throw SaveUnavailable("cannot use the save in " + data_folder.string() + " (the error above says why)");
+    }
     // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
     if (!(options.headless && options.autoplay)) {
         try {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/options.hpp"
 #include "platform/engine/engine.hpp"
@@ -20,12 +21,18 @@ class SdlEvents;
 
 namespace app {
 
+/// The save could not be opened or created at all: playing would keep nothing.
+struct SaveUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The running program: the log, the saved-state store in the data folder, the engine with
 /// every screen of the game, the input and interface systems, and the renderer: a window in
 /// real time, or with --headless SDL's offscreen driver at a fixed frame step.
 class Game {
 public:
-    /// Throws std::runtime_error when the window cannot be opened.
+    /// Throws SaveUnavailable when the save cannot be opened (the log says why), and
+    /// std::runtime_error when the window cannot be opened.
     Game(const Options& options, const std::filesystem::path& data_folder);
     ~Game();
 

@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     std::optional<app::Game> game_holder;
     try {
         game_holder.emplace(options, *data_folder);
+    } catch (const app::SaveUnavailable& e) {
+        std::cerr << "parador: " << e.what() << '\n';
+        return app::exit_usage;
     } catch (const std::runtime_error& e) {
         std::cerr << "parador: " << e.what() << " (try --headless)\n";
         return app::exit_usage;

@@ -18,6 +18,9 @@ struct Options {
     std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper
 };
 
+/// The most league rounds one --autoplay may play.
+inline constexpr int max_autoplay_rounds = 100000;
+
 /// Exit codes of the program.
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_failed = 1;  ///< a script expectation failed, or autoplay could not go on

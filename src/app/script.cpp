@@ -1,10 +1,12 @@
 #include "app/script.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "app/printable.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/text_label.hpp"
 
@@ -62,7 +64,7 @@ std::string check_count(const ScriptLine& line) {
 
 std::string check_seconds(const ScriptLine& line) {
     double s = 0;
-    return parse_number(line.args[0], s) && s >= 0 ? "" : "expected a number of seconds";
+    return parse_number(line.args[0], s) && std::isfinite(s) && s >= 0 ? "" : "expected a number of seconds";
 }
 
 std::string check_bool(const ScriptLine& line) {
@@ -83,7 +85,9 @@ ScriptCommands basic_script_commands() {
     commands["load"] = {
         .arg_count = 1,
         .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
-            if (!context.engine.load_screen(line.args[0])) return fmt::format("no screen \"{}\" in the build", line.args[0]);
+            if (!context.engine.load_screen(line.args[0])) {
+                return fmt::format("no screen \"{}\" in the build", printable(line.args[0]));
+            }
             return run_frames(context, 1);  // a load is applied at the end of the frame
         },
     };
@@ -120,10 +124,12 @@ ScriptCommands basic_script_commands() {
         .last_is_text = true,
         .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
             const auto* object = context.engine.find(line.args[0]);
-            if (!object) return fmt::format("no active object \"{}\"", line.args[0]);
+            if (!object) return fmt::format("no active object \"{}\"", printable(line.args[0]));
             const auto* label = object->get<platform::ui::TextLabel>();
-            if (!label) return fmt::format("\"{}\" has no text label", line.args[0]);
-            if (label->text != line.args[1]) return fmt::format("expected \"{}\", found \"{}\"", line.args[1], label->text);
+            if (!label) return fmt::format("\"{}\" has no text label", printable(line.args[0]));
+            if (label->text != line.args[1]) {
+                return fmt::format("expected \"{}\", found \"{}\"", printable(line.args[1]), printable(label->text));
+            }
             return {};
         },
     };
@@ -135,8 +141,8 @@ ScriptCommands basic_script_commands() {
             const auto* object = context.engine.find_any(line.args[0]);
             const bool active = object && object->active();
             if (active == expected) return {};
-            if (!object) return fmt::format("no object \"{}\"", line.args[0]);
-            return fmt::format("\"{}\" is {}", line.args[0], active ? "active" : "not active");
+            if (!object) return fmt::format("no object \"{}\"", printable(line.args[0]));
+            return fmt::format("\"{}\" is {}", printable(line.args[0]), active ? "active" : "not active");
         },
     };
     commands["quit"] = {
@@ -156,10 +162,14 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const S
     std::istringstream input(text);
     std::string raw;
     for (int number = 1; std::getline(input, raw); ++number) {
+        // Too long to be a command: said by its size, since echoing it could flood the terminal.
+        if (raw.size() > longest_line) {
+            return fmt::format("line {}: {} bytes long, more than the {} a line may have", number, raw.size(), longest_line);
+        }
         const std::string line_text = trim(raw);
         if (line_text.empty() || line_text.front() == '#') continue;
         ScriptLine line{.number = number, .text = line_text};
-        auto fail = [&](std::string_view problem) { return fmt::format("line {}: {}: {}", number, line_text, problem); };
+        auto fail = [&](std::string_view problem) { return fmt::format("line {}: {}: {}", number, printable(line_text), problem); };
 
         std::size_t pos = 0;
         std::string problem;
@@ -194,7 +204,7 @@ std::string Script::run(ScriptContext& context) const {
     for (const ScriptLine& line : lines_) {
         const ScriptCommand& command = commands_->at(line.command);
         if (std::string failure = command.run(context, line); !failure.empty()) {
-            return fmt::format("line {}: {}: {}", line.number, line.text, failure);
+            return fmt::format("line {}: {}: {}", line.number, printable(line.text), failure);
         }
         if (command.flow == ScriptCommand::Flow::stop) break;
     }

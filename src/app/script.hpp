@@ -46,11 +46,14 @@ ScriptCommands basic_script_commands();
 /// A script checked line by line against the commands it may use.
 class Script {
 public:
-    /// Parses the whole text; on a bad line returns "line N: TEXT: problem".
+    /// Parses the whole text; on a bad line returns "line N: TEXT: problem", TEXT made
+    /// printable (see `printable`), or "line N: B bytes long, …" for a line over `longest_line`.
     static std::variant<Script, std::string> parse(const std::string& text, const ScriptCommands& commands);
 
+    static constexpr std::size_t longest_line = 65536;
+
     /// Runs the lines in order. Returns an empty string when every line succeeded (or `quit`
-    /// ended it), else "line N: TEXT: what failed".
+    /// ended it), else "line N: TEXT: what failed", TEXT made printable.
     std::string run(ScriptContext& context) const;
 
 private:

@@ -17,27 +17,54 @@ TEST(CommandLine, HelpAndVersionGoToStdoutAndSucceed) {
     EXPECT_EQ(version.out.rfind("parador ", 0), 0u);
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
+TEST(CommandLine, UsageErrorsExitWithTwoAndOneShortLine) {
     TempDir dir;
     const auto blocker = dir.write("not-a-folder", "x");
     const auto bad_script = dir.write("bad.txt", "frames 1\nfly away\n");
+    const auto huge_script = dir.write("huge.txt", "frames 1\n" + std::string(10u << 20, 'z') + "\n");
+    const auto data = dir.path().string();
+    const auto save_is_a_folder = dir.path() / "odd";
+    std::filesystem::create_directories(save_is_a_folder / "saved_state.db");
+    const std::string autoplay_range = "parador: --autoplay: N must be a whole number from 1 to 100000\n";
+    const std::string seed_range = "parador: --seed: N must be a whole number from 0 to 4294967295\n";
     struct Case {
         std::vector<std::string> args;
-        const char* says;
+        std::string says;  ///< the whole of stderr when it starts with "parador: ", else a part of it
     };
     const std::vector<Case> cases = {
-        {{"--bogus"}, "--bogus"},
-        {{"--seed", "many"}, "--seed"},
+        {{"--bogus"}, "parador: unknown option --bogus (see --help)\n"},
+        {{"--headless", "stray"}, "parador: unexpected argument stray (see --help)\n"},
+        {{"--autoplay", "0"}, autoplay_range},
+        {{"--autoplay", "-5"}, autoplay_range},
+        {{"--autoplay", "abc"}, autoplay_range},
+        {{"--autoplay", "100001"}, autoplay_range},
+        {{"--autoplay"}, "parador: --autoplay: needs a value\n"},
+        {{"--seed", "many"}, seed_range},
+        {{"--seed", "-1"}, seed_range},
+        {{"--seed", "4294967296"}, seed_range},
+        {{"--data-dir", ""}, "parador: --data-dir: DIR must not be empty\n"},
+        {{"--windowed", "--fullscreen"}, "parador: --windowed and --fullscreen cannot be used together\n"},
+        {{"--headless", "--fullscreen"}, "parador: --headless and --fullscreen cannot be used together\n"},
+        {{"--autoplay", "3", "--script", bad_script.string()}, "parador: --autoplay and --script cannot be used together\n"},
+        {{"--headless", "--script", (dir.path() / "missing.txt").string()}, "--script: no file "},
+        {{"--headless", "--script", data}, " is a folder\n"},
         {{"--headless", "--data-dir", (blocker / "save").string()}, "cannot create the data folder"},
-        {{"--headless", "--data-dir", dir.path().string(), "--script", bad_script.string()}, "line 2: fly away: unknown command"},
-        {{"--headless", "--script", (dir.path() / "missing.txt").string()}, "missing.txt"},
+        {{"--headless", "--data-dir", "/proc", "--autoplay", "1"}, "parador: cannot create the save in /proc: "},
+        {{"--headless", "--data-dir", save_is_a_folder.string(), "--autoplay", "1"}, "saved_state.db is not a file\n"},
+        {{"--headless", "--data-dir", data, "--script", bad_script.string()}, "line 2: fly away: unknown command"},
+        {{"--headless", "--data-dir", data, "--script", huge_script.string()}, ": line 2: 10485760 bytes long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.says);
         const auto run = run_parador(c.args);
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        if (c.says.rfind("parador: ", 0) == 0 && c.says.back() == '\n') {
+            EXPECT_EQ(run.err, c.says);
+        } else {
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        }
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_LT(run.err.size(), 200u) << run.err;
     }
 }
 

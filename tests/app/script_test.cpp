@@ -30,6 +30,12 @@ TEST(Script, RejectsBadLinesNamingThem) {
         {"frames 2\nframes lots", "line 2: frames lots: expected a whole number of frames"},
         {"frames -1", "line 1: frames -1: expected a whole number of frames"},
         {"wait soon", "line 1: wait soon: expected a number of seconds"},
+        {"wait nan", "line 1: wait nan: expected a number of seconds"},
+        {"wait inf", "line 1: wait inf: expected a number of seconds"},
+        {"wait -0.5", "line 1: wait -0.5: expected a number of seconds"},
+        // What is echoed is made printable: control bytes and broken UTF-8 are escaped.
+        {"jump\x1b[2J\x07 \"Campe\xc3\xa3o\"", "line 1: jump\\x1B[2J\\x07 \"Campeão\": unknown command"},
+        {"jump \xff\xc3(\xc2\x85", "line 1: jump \\xFF\\xC3(\\xC2\\x85: unknown command"},
         {"expect-active panel maybe", "line 1: expect-active panel maybe: expected true or false"},
         {"expect-text \"open label", "line 1: expect-text \"open label: unclosed quote"},
         {"quit now", "line 1: quit now: expected 0 arguments"},
@@ -38,6 +44,18 @@ TEST(Script, RejectsBadLinesNamingThem) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parse_error(c.text), c.error);
     }
+}
+
+TEST(Script, ALineOverTheLimitIsToldByItsSizeNotEchoed) {
+    const std::string at_limit(Script::longest_line - 8, 'x');
+    EXPECT_EQ(parse_error("frames 1\n# " + at_limit + "\n"), "");
+    const std::string huge = "frames " + std::string(10u << 20, '7');
+    EXPECT_EQ(parse_error("frames 1\n\n" + huge + "\nframes 2\n"),
+              "line 3: 10485767 bytes long, more than the 65536 a line may have");
+    // A long line that fails for another reason is echoed cut short.
+    const std::string error = parse_error("jump " + std::string(5000, 'y'));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_NE(error.find("…: unknown command"), std::string::npos) << error;
 }
 
 TEST(Script, RunsAgainstTheEngineAndStopsAtTheFirstFailure) {

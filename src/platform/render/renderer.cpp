@@ -15,6 +15,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/fonts.hpp"
 #include "platform/render/screenshot.hpp"
+#include "platform/render/sdl_window_controls.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
@@ -68,8 +69,8 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
     }
 
     const Vec2 size = offscreen ? Vec2{ui::canvas_width, ui::canvas_height} : initial_window_size();
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    if (mode == DisplayMode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Opened as a window, then switched, so that leaving full screen finds a window to go back to.
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                static_cast<int>(size.y), flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
@@ -93,6 +94,9 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
         throw;
     }
     text_ = std::make_unique<TextCache>(renderer_, *fonts_);
+    window_controls_ = std::make_unique<SdlWindowControls>(window_);
+    full_screen_ = std::make_unique<FullScreen>(*window_controls_);
+    if (mode == DisplayMode::fullscreen) set_fullscreen(true);
     refresh_letterbox();
     log::debug("Drawing with SDL's {} video driver and {} renderer{}", driver, info.name, vsync_ ? " (vsync)" : "");
 }
@@ -114,12 +118,10 @@ void Renderer::refresh_letterbox() {
                           {static_cast<float>(drawable_w), static_cast<float>(drawable_h)});
 }
 
-bool Renderer::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Renderer::fullscreen() const { return full_screen_->on(); }
 
 void Renderer::set_fullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        log::warning("Cannot switch full screen: {}", SDL_GetError());
-    }
+    full_screen_->set(fullscreen);
     refresh_letterbox();
 }
 

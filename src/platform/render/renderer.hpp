@@ -9,6 +9,7 @@
 #include "platform/engine/math.hpp"
 #include "platform/engine/system.hpp"
 #include "platform/render/fill_shape.hpp"
+#include "platform/render/full_screen.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/text_cache.hpp"
 
@@ -88,6 +89,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<WindowControls> window_controls_;
+    std::unique_ptr<FullScreen> full_screen_;
     Letterbox box_;
     bool offscreen_;
     bool vsync_ = false;

@@ -1,23 +1,27 @@
 #include "platform/store/sqlite_backend.hpp"
 
 #include <array>
+#include <charconv>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "platform/log/log.hpp"
+#include "platform/store/wal_check.hpp"
 
 namespace platform::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-// IF NOT EXISTS is dropped from the stored schema text, so `.schema` shows the plain CREATE TABLE.
-constexpr const char* create_table_sql =
-    "CREATE TABLE IF NOT EXISTS saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT";
+// The one table a store holds, exactly as SQLite keeps its text (so `.schema` shows it).
+constexpr const char* table_sql = "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT";
 
 // Files SQLite keeps next to a database; they belong to it and move with it.
 constexpr std::array<const char*, 3> companion_suffixes = {"-wal", "-shm", "-journal"};
@@ -41,12 +45,59 @@ int query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-enum class Opened { ok, bad_file, failed };
+/// A header pragma's value (`application_id`, `user_version`).
+std::optional<std::uint32_t> header_value(sqlite3* db, const char* pragma) {
+    std::vector<std::string> rows;
+    if (query(db, pragma, rows) != SQLITE_OK || rows.size() != 1) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(rows[0].data(), rows[0].data() + rows[0].size(), value);
+    if (ec != std::errc{}) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+enum class Table { ours, absent, unusable };
+
+/// Whether `saved_state` is exactly the store's table, with nothing (a trigger) that could
+/// refuse a write; `why` says what else it is.
+Table saved_state_table(sqlite3* db, int& rc, std::string& why) {
+    const std::string sql = fmt::format(
+        "SELECT CASE WHEN type = 'table' AND sql = '{}' THEN 'ours' ELSE type END FROM sqlite_schema "
+        "WHERE name = 'saved_state' OR (type = 'trigger' AND tbl_name = 'saved_state')",
+        table_sql);
+    std::vector<std::string> rows;
+    rc = query(db, sql.c_str(), rows);
+    if (rc != SQLITE_OK || rows.empty()) return Table::absent;
+    for (const std::string& type : rows) {
+        if (type == "ours") continue;
+        why = type == "trigger" ? "has a trigger on its saved_state table"
+              : type == "table" ? "has a saved_state table of another shape"
+                                : "has a saved_state " + type + " where its table should be";
+        return Table::unusable;
+    }
+    return Table::ours;
+}
+
+/// `file:` URI for the path, opened as immutable: SQLite reads the file alone, with no lock,
+/// WAL or shared memory (a read-only folder can hold none of them).
+std::string immutable_uri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+enum class Opened { ok, read_only, bad_file, failed };
 
 struct OpenResult {
     Opened status;
-    sqlite3* db = nullptr;  ///< set only when status is ok
+    sqlite3* db = nullptr;  ///< set only when status is ok or read_only
     std::string why;
+    std::uint32_t save_count = 0;
 };
 
 OpenResult fail(sqlite3* db, Opened status, std::string why) {
@@ -54,36 +105,99 @@ OpenResult fail(sqlite3* db, Opened status, std::string why) {
     return {status, nullptr, std::move(why)};
 }
 
-/// Opens the file (creating it if missing), checks it is a sound database and sets it up:
-/// WAL, synchronous=FULL, busy timeout, the table.
-OpenResult open_database(const fs::path& file) {
+OpenResult fail_with_code(sqlite3* db, int rc, bool writing) {
+    const int primary = rc & 0xff;
+    if (writing && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)) {
+        return fail(db, Opened::read_only, sqlite3_errmsg(db));
+    }
+    const std::string why = sqlite3_errmsg(db);
+    return fail(db, is_bad_file(rc) ? Opened::bad_file : Opened::failed,
+                is_bad_file(rc) ? "is not a readable database (" + why + ")" : why);
+}
+
+/// Checks that the open file is a sound database whose saved_state, if any, is the store's.
+OpenResult check_database(sqlite3* db, bool writing, Table& table) {
+    std::vector<std::string> rows;
+    int rc = query(db, "PRAGMA integrity_check", rows);
+    if (rc != SQLITE_OK) return fail_with_code(db, rc, writing);
+    if (rows.size() != 1 || rows.front() != "ok") {
+        return fail(db, Opened::bad_file,
+                    "fails its integrity check (" + (rows.empty() ? std::string("no result") : rows.front()) + ")");
+    }
+    std::string why;
+    table = saved_state_table(db, rc, why);
+    if (rc != SQLITE_OK) return fail_with_code(db, rc, writing);
+    if (table == Table::unusable) return fail(db, Opened::bad_file, why);
+    return {Opened::ok, db};
+}
+
+/// Opens the file (creating it if missing) for reading and writing, checks it and sets it up:
+/// the store's marks, WAL, synchronous=FULL, busy timeout, the table. `read_only` when the
+/// file or its folder refuses writes.
+OpenResult open_for_writing(const fs::path& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(db, Opened::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) return fail_with_code(db, rc, true);
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(db, Opened::read_only, "the file is read-only");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 100);
     // Until the file is known to be sound, closing must not checkpoint a WAL into it: a file
     // that gets moved aside keeps exactly the bytes it had.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    std::vector<std::string> rows;
-    rc = query(db, "PRAGMA integrity_check", rows);
-    if (rc != SQLITE_OK) return fail(db, is_bad_file(rc) ? Opened::bad_file : Opened::failed, sqlite3_errmsg(db));
-    if (rows.size() != 1 || rows.front() != "ok") {
-        return fail(db, Opened::bad_file, "integrity check: " + (rows.empty() ? std::string("no result") : rows.front()));
-    }
+    Table table = Table::absent;
+    OpenResult checked = check_database(db, true, table);
+    if (checked.status != Opened::ok) return checked;
 
+    // Marked before WAL is switched on, so a new file carries its marks before any WAL exists.
+    std::optional<std::uint32_t> save_count = header_value(db, "PRAGMA user_version");
+    if (header_value(db, "PRAGMA application_id") != store_application_id) {
+        save_count = std::random_device{}();
+        const std::string mark = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+                                             static_cast<std::int32_t>(store_application_id),
+                                             static_cast<std::int32_t>(*save_count));
+        rc = sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail_with_code(db, rc, true);
+    }
+    if (!save_count) return fail(db, Opened::failed, "cannot read its header");
+
+    std::vector<std::string> rows;
     rc = query(db, "PRAGMA journal_mode=WAL", rows);
     if (rc == SQLITE_OK && (rows.size() != 1 || rows.front() != "wal")) {
         log::warning("saved state: {} cannot use a WAL journal (journal mode is {})", file.string(),
                      rows.empty() ? std::string("unknown") : rows.front());
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, create_table_sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(db, is_bad_file(rc) ? Opened::bad_file : Opened::failed, sqlite3_errmsg(db));
+    if (rc == SQLITE_OK && table == Table::absent) rc = sqlite3_exec(db, table_sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail_with_code(db, rc, true);
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return {Opened::ok, db, {}};
+    return {Opened::ok, db, {}, *save_count};
+}
+
+/// Opens an existing file only to read it: as SQLite normally would (the WAL applied), else,
+/// when not even the WAL's shared memory can be made, the file alone.
+OpenResult open_for_reading(const fs::path& file) {
+    OpenResult last{Opened::failed};
+    for (const bool alone : {false, true}) {
+        sqlite3* db = nullptr;
+        const std::string name = alone ? immutable_uri(file) : file.string();
+        const int flags = SQLITE_OPEN_READONLY | (alone ? SQLITE_OPEN_URI : 0);
+        const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            last = fail_with_code(db, rc, false);
+            continue;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 100);
+        Table table = Table::absent;
+        last = check_database(db, false, table);
+        if (last.status == Opened::bad_file) return last;
+        if (last.status != Opened::ok) continue;
+        if (table == Table::absent) return fail(db, Opened::failed, "is read-only and holds no saved_state table");
+        return {Opened::read_only, db};
+    }
+    return last;
 }
 
 std::string utc_timestamp() {
@@ -127,10 +241,12 @@ bool move_aside(const fs::path& file, const fs::path& target) {
         return false;
     }
     std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        log::error("saved state: cannot move {} aside to {}: {}", file.string(), target.string(), ec.message());
-        return false;
+    if (taken(file)) {
+        fs::rename(file, target, ec);
+        if (ec) {
+            log::error("saved state: cannot move {} aside to {}: {}", file.string(), target.string(), ec.message());
+            return false;
+        }
     }
     bool ok = true;
     for (const char* suffix : companion_suffixes) {
@@ -153,26 +269,36 @@ SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(std::move(file)
 SqliteBackend::~SqliteBackend() { close(); }
 
 void SqliteBackend::open() {
-    OpenResult opened = open_database(file_);
+    const WalCheck wal = check_wal(file_);
+    OpenResult opened = wal.verdict == WalCheck::Verdict::foreign
+                            ? OpenResult{Opened::bad_file, nullptr, "has a -wal from another database beside it (" + wal.why + ")"}
+                            : open_for_writing(file_);
+    if (opened.status == Opened::read_only) opened = open_for_reading(file_);
     if (opened.status == Opened::bad_file) {
         const fs::path target = aside_path(file_);
         if (!move_aside(file_, target)) {
             // Starting fresh here would clobber or mix with the bad file; save nothing instead.
-            log::error("saved state: {} is not a readable database ({}) and could not be moved aside; "
-                       "changes will not be saved this session",
-                       file_.string(), opened.why);
+            log::error("saved state: {} {} and could not be moved aside; nothing can be saved to it", file_.string(),
+                       opened.why);
             return;
         }
-        log::error("saved state: {} is not a readable database ({}); moved it aside to {} and started a fresh one",
-                   file_.string(), opened.why, target.string());
-        opened = open_database(file_);
+        log::error("saved state: {} {}; moved it aside to {} and started a fresh one", file_.string(), opened.why,
+                   target.string());
+        opened = open_for_writing(file_);
+    }
+    if (opened.status == Opened::read_only && opened.db) {
+        db_ = opened.db;
+        read_only_ = true;
+        log::warning("saved state: {} cannot be written; the stored career is shown, but changes cannot be saved",
+                     file_.string());
+        return;
     }
     if (opened.status != Opened::ok) {
-        log::error("saved state: cannot open {}: {}; changes will not be saved this session", file_.string(),
-                   opened.why);
+        log::error("saved state: cannot open {}: {}; nothing can be saved to it", file_.string(), opened.why);
         return;
     }
     db_ = opened.db;
+    save_count_ = opened.save_count;
 
     const auto prepare = [this](const char* sql, sqlite3_stmt*& stmt) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
@@ -245,6 +371,7 @@ bool SqliteBackend::write(const std::vector<std::pair<std::string_view, const Va
         log::error("saved state: {} is not open; {} changed keys not written", file_.string(), changes.size());
         return false;
     }
+    if (read_only_) return false;  // said once, when it opened
     if (changes.empty()) return true;
 
     // Steps a prepared statement once; on failure logs what and why.
@@ -279,7 +406,15 @@ bool SqliteBackend::write(const std::vector<std::pair<std::string_view, const Va
         if (!run(insert_, "writing a key")) return roll_back();
     }
     sqlite3_clear_bindings(insert_);  // the bound text belongs to the caller
+    // Each save writes the next count into the header, so the WAL shows which file it continues.
+    const std::uint32_t next_count = save_count_ + 1;
+    const std::string count_sql = fmt::format("PRAGMA user_version = {}", static_cast<std::int32_t>(next_count));
+    if (sqlite3_exec(db_, count_sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log::error("saved state: counting a save failed on {}: {}", file_.string(), sqlite3_errmsg(db_));
+        return roll_back();
+    }
     if (!run(commit_, "committing a save")) return roll_back();
+    save_count_ = next_count;
     return true;
 }
 

@@ -70,6 +70,7 @@ bool Store::save() {
         log::error("saved state: no backend; {} changed keys kept in memory only", dirty_.size());
         return false;
     }
+    if (backend_->access() == Access::read_only) return false;
 
     std::vector<std::pair<std::string_view, const Value*>> changes;
     changes.reserve(dirty_.size());
@@ -95,7 +96,7 @@ bool Store::save() {
 }
 
 bool MemoryBackend::write(const std::vector<std::pair<std::string_view, const Value*>>& /*changes*/) {
-    if (fail_writes) return false;
+    if (fail_writes || read_only) return false;
     ++writes;
     return true;
 }

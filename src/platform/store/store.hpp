@@ -16,6 +16,9 @@ namespace platform::store {
 /// A stored value: a 32-bit int, a 32-bit float or a UTF-8 string.
 using Value = std::variant<std::int32_t, float, std::string>;
 
+/// What a backend can do with its values.
+enum class Access { read_write, read_only, none };
+
 /// Where the values live between runs. `load` is called once, when the store opens;
 /// `write` gets every key changed since the last successful write and must apply all of
 /// them or none (it returns false on failure and the store keeps them pending).
@@ -24,6 +27,9 @@ public:
     virtual ~Backend() = default;
     virtual std::vector<std::pair<std::string, Value>> load() = 0;
     virtual bool write(const std::vector<std::pair<std::string_view, const Value*>>& changes) = 0;
+    /// `read_only`: the values load but cannot be written (the backend warned once);
+    /// `none`: nothing could be opened.
+    virtual Access access() const { return Access::read_write; }
 };
 
 /// The saved-state store: typed values by exact key. Reads come from memory only; a read of
@@ -45,8 +51,11 @@ public:
     void set_string(std::string_view key, std::string_view value);
 
     /// Writes every changed key; on failure logs an error, keeps the changes and returns false
-    /// (the next save tries them again).
+    /// (the next save tries them again). A read-only backend keeps them and returns false
+    /// without a word: it warned when it opened.
     bool save();
+
+    Access access() const { return backend_ ? backend_->access() : Access::none; }
 
     /// Number of keys changed since the last successful save.
     std::size_t pending() const { return dirty_.size(); }
@@ -71,8 +80,10 @@ class MemoryBackend final : public Backend {
 public:
     std::vector<std::pair<std::string, Value>> load() override { return {}; }
     bool write(const std::vector<std::pair<std::string_view, const Value*>>& changes) override;
+    Access access() const override { return read_only ? Access::read_only : Access::read_write; }
 
     bool fail_writes = false;
+    bool read_only = false;  ///< writes fail as a read-only file's do
     std::size_t writes = 0;  ///< successful writes so far
 };
 

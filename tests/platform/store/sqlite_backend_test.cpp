@@ -75,6 +75,38 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+/// Makes a database at `file` with the statements given, as another program would.
+void make_database(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+/// Runs `play` on a store at `file` in a child process that then dies without closing it, so
+/// its WAL stays beside the file unmerged, as after a crash.
+void session_left_open(const fs::path& file, const std::function<void(Store&)>& play) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store store(std::make_unique<SqliteBackend>(file));
+        play(store);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+}
+
+/// Saves `count` times, each time `key` holding the save's number.
+void save_many(Store& store, const char* key, int count) {
+    for (int i = 1; i <= count; ++i) {
+        store.set_int(key, i);
+        ASSERT_TRUE(store.save());
+    }
+}
+
 class SqliteBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -247,6 +279,50 @@ TEST_F(SqliteBackendTest, ABadFileIsMovedAsideIntactAndAFreshOneStarted) {
              bytes.replace(at, 10, "pontos_12X");
              write_file(file_, bytes);
          }},
+        // Sound databases whose saved_state no save could ever be written to.
+        {"a saved_state table with other columns",
+         [&] { make_database(file_, "CREATE TABLE saved_state(k TEXT, v ANY); INSERT INTO saved_state VALUES ('pontos_7', 3)"); }},
+        {"a saved_state table with an extra NOT NULL column", [&] {
+             make_database(file_, "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY, slot INT NOT NULL) STRICT");
+         }},
+        {"a saved_state view", [&] {
+             make_database(file_, "CREATE TABLE kept(key TEXT, value ANY); CREATE VIEW saved_state AS SELECT * FROM kept");
+         }},
+        {"a trigger refusing writes", [&] {
+             make_database(file_,
+                           "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT; "
+                           "CREATE TRIGGER frozen BEFORE INSERT ON saved_state BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
+        // Another database's WAL beside a sound save would replace it when replayed.
+        {"the -wal of another store", [&] {
+             filled_file();
+             const fs::path other = dir_ / "other";
+             fs::create_directory(other);
+             session_left_open(other / SqliteBackend::file_name, [](Store& s) { save_many(s, "pontos_7", 3); });
+             fs::rename(other / "saved_state.db-wal", wal);
+             fs::remove_all(other);
+         }},
+        {"the -wal of a later session over an older copy of the save", [&] {
+             const std::string older = filled_file();
+             { auto store = open_store(); save_many(*store, "pontos_7", 2); }
+             session_left_open(file_, [](Store& s) { save_many(s, "pontos_8", 2); });
+             write_file(file_, older);
+         }},
+        {"the -wal of a database that is no store", [&] {
+             filled_file();
+             const fs::path other = dir_ / "other.db";
+             make_database(other, "PRAGMA journal_mode=WAL");
+             RawConnection raw(other);
+             raw.keep_wal_on_close();
+             raw.exec("CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT; "
+                      "INSERT INTO saved_state VALUES ('pontos_7', 99)");
+             fs::copy_file(other.string() + "-wal", wal);
+         }},
+        {"a -wal beside an empty file", [&] {
+             session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 2); });
+             write_file(file_, "");
+             fs::remove(file_.string() + "-shm");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,6 +458,174 @@ TEST_F(SqliteBackendTest, AKilledWriterLeavesTheLastCompleteSave) {
     const std::int32_t generation = store.get_int("k0");
     EXPECT_GE(generation, completed);
     for (int k = 1; k < keys; ++k) EXPECT_EQ(store.get_int("k" + std::to_string(k)), generation) << "key k" << k;
+}
+
+}  // namespace
+}  // namespace platform::store
+
+namespace platform::store {
+namespace {
+
+TEST_F(SqliteBackendTest, TheSavesOwnWalLeftByACrashIsReplayed) {
+    struct Case {
+        const char* name;
+        std::function<void()> crash;  ///< leaves the save with its own unmerged WAL
+        std::int32_t expected;        ///< "pontos_7" after the replay
+    };
+    const Case cases[] = {
+        {"a short session", [&] { session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 3); }); }, 3},
+        // A write cut short: SQLite replays the complete saves before it, and so must the check.
+        {"a session killed while writing its last save", [&] {
+             session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 3); });
+             const fs::path wal = file_.string() + "-wal";
+             fs::resize_file(wal, fs::file_size(wal) - 100);
+         }, 2},
+        // Past 1000 pages SQLite checkpoints into the file and starts the log again.
+        {"a session long enough to restart the log", [&] {
+             { auto store = open_store(); save_many(*store, "pontos_7", 5); }
+             session_left_open(file_, [](Store& s) { save_many(s, "pontos_7", 700); });
+         }, 700},
+        {"a save from before the store marked its files", [&] {
+             make_database(file_,
+                           "PRAGMA journal_mode=WAL; "
+                           "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT");
+             RawConnection old(file_);
+             old.keep_wal_on_close();
+             old.exec("INSERT INTO saved_state VALUES ('pontos_7', 11)");
+         }, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        c.crash();
+        ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
+        log_.clear();
+        {
+            auto store = open_store();
+            EXPECT_EQ(store->get_int("pontos_7"), c.expected);
+            EXPECT_TRUE(aside_files().empty());
+            EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+            store->set_int("pontos_7", c.expected + 1);
+        }
+        // The next crash after this session is told as its own too.
+        session_left_open(file_, [](Store& s) {
+            s.set_int("pontos_8", 1);
+            ASSERT_TRUE(s.save());
+        });
+        auto store = open_store();
+        EXPECT_EQ(store->get_int("pontos_7"), c.expected + 1);
+        EXPECT_EQ(store->get_int("pontos_8"), 1);
+        EXPECT_TRUE(aside_files().empty());
+    }
+}
+
+TEST_F(SqliteBackendTest, AWalInUseByAnotherProgramIsSharedNotJudged) {
+    { auto store = open_store(); store->set_int("pontos_7", 1); }
+    // Another program (the sqlite3 tool, say) has written a row and still holds the file open;
+    // its transaction does not count saves, which a left-over WAL of the store's always does.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RawConnection other(file_);
+        other.exec("INSERT INTO saved_state VALUES ('edited', 5)");
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) != 1) _exit(2);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        auto store = open_store();
+        EXPECT_EQ(store->get_int("edited"), 5);
+        EXPECT_EQ(store->get_int("pontos_7"), 1);
+        EXPECT_TRUE(aside_files().empty());
+        EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+    }
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+/// Runs `check` in a child process that cannot write where its owner can (root drops to
+/// nobody); returns what the child found wrong, empty when nothing.
+std::string as_unprivileged(const std::function<std::string()>& check) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(pipe_fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const std::string found = check();
+        if (write(pipe_fds[1], found.data(), found.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(pipe_fds[1]);
+    std::string found;
+    char buf[256];
+    for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) found.append(buf, static_cast<std::size_t>(n));
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
+    return found;
+}
+
+TEST_F(SqliteBackendTest, AReadOnlySaveIsShownWithOneWarning) {
+    struct Case {
+        const char* name;
+        fs::perms folder;
+        fs::perms file;
+    };
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms searchable = read_only | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"a read-only file", fs::perms::all, read_only},
+        {"a read-only folder", searchable, read_only | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(dir_, fs::perms::all);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        {
+            auto store = open_store();
+            store->set_int("Jornada_2", 6);
+            store->set_string("nome_0", "Campeão");
+        }
+        const std::string before = read_file(file_);
+        fs::permissions(file_, c.file);
+        fs::permissions(dir_, c.folder);
+        const std::string found = as_unprivileged([&] {
+            std::string wrong;
+            log_.clear();
+            {
+                auto store = open_store();
+                if (store->access() != Access::read_only) wrong += "not read-only; ";
+                if (store->get_int("Jornada_2") != 6 || store->get_string("nome_0") != "Campeão") wrong += "career not loaded; ";
+                for (int round = 7; round <= 9; ++round) {
+                    store->set_int("Jornada_2", round);
+                    if (store->save()) wrong += "a save claimed success; ";
+                }
+                if (store->get_int("Jornada_2") != 9) wrong += "changes not kept in play; ";
+            }
+            const auto& lines = log_.lines();
+            if (lines.size() != 1 || lines[0].level != Level::warning ||
+                lines[0].text.find("changes cannot be saved") == std::string::npos) {
+                wrong += "log: ";
+                for (const auto& line : lines) wrong += "[" + line.text + "] ";
+            }
+            return wrong;
+        });
+        fs::permissions(dir_, fs::perms::all);
+        EXPECT_EQ(found, "");
+        EXPECT_EQ(read_file(file_), before);
+        EXPECT_TRUE(aside_files().empty());
+    }
 }
 
 }  // namespace
