@@ -1,6 +1,5 @@
 #include "app/data_folder.hpp"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "app/folders.hpp"
 #include "platform/store/sqlite_backend.hpp"
 
 namespace app {
@@ -22,12 +22,12 @@ bool save_can_be_kept(const std::filesystem::path& folder, std::string& problem)
     const auto type = std::filesystem::status(save, error).type();
     if (type == std::filesystem::file_type::regular) return true;
     if (type != std::filesystem::file_type::not_found) {
-        problem = "the save " + save.string() + " is not a file";
+        problem = "the save " + save.string() + " is not a file (move it away, or choose another folder with --data-dir)";
         return false;
     }
     const int fd = ::open(save.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        problem = "cannot create the save in " + folder.string() + ": " + std::strerror(errno);
+        problem = "cannot create the save in " + folder.string() + ": " + std::strerror(errno) + " (choose a folder you may write to with --data-dir)";
         return false;
     }
     ::close(fd);
@@ -37,20 +37,12 @@ bool save_can_be_kept(const std::filesystem::path& folder, std::string& problem)
 }  // namespace
 
 std::optional<std::filesystem::path> prepare_data_folder(const std::filesystem::path& requested, std::string& problem) {
-    std::filesystem::path folder = requested;
-    if (folder.empty()) {
-        char* pref = SDL_GetPrefPath("", "parador");
-        if (!pref) {
-            problem = std::string("cannot find the data folder: ") + SDL_GetError();
-            return std::nullopt;
-        }
-        folder = pref;
-        SDL_free(pref);
-    }
+    const std::filesystem::path folder = requested.empty() ? data_folder() : requested;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        problem = "cannot create the data folder " + folder.string() + (error ? ": " + error.message() : "");
+        problem = "cannot create the data folder " + folder.string() + (error ? ": " + error.message() : "") +
+                  " (choose another with --data-dir)";
         return std::nullopt;
     }
     if (!save_can_be_kept(folder, problem)) return std::nullopt;

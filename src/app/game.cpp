@@ -7,9 +7,12 @@
 #include <stdexcept>
 
 #include "app/build_settings.hpp"
+#include "app/window_memory.hpp"
+#include "art/app_icon.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
+#include "platform/log/library_messages.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/services/links.hpp"
 #include "platform/store/sqlite_backend.hpp"
@@ -23,24 +26,40 @@ std::uint32_t pick_seed(const Options& options) { return options.seed ? *options
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double longest_frame_seconds = 0.1;
 
-platform::render::DisplayMode display_mode(const Options& options) {
-    if (options.headless) return platform::render::DisplayMode::offscreen;
-    return options.fullscreen ? platform::render::DisplayMode::fullscreen : platform::render::DisplayMode::windowed;
+/// The window's icon: the launcher's picture at the size window managers show best.
+constexpr int window_icon_size = 64;
+
+/// A window opens as the command line says, or else as it was left; headless there is none.
+platform::render::DisplayMode display_mode(const Options& options, const std::optional<WindowMemory>& memory) {
+    using platform::render::DisplayMode;
+    if (options.headless) return DisplayMode::offscreen;
+    if (options.fullscreen) return DisplayMode::fullscreen;
+    if (options.windowed) return DisplayMode::windowed;
+    return memory && memory->fullscreen ? DisplayMode::fullscreen : DisplayMode::windowed;
 }
 }  // namespace
 
 Game::Game(const Options& options, const std::filesystem::path& data_folder)
-    : log_({.to_stderr = true, .file = data_folder / "parador.log"}),
+    : log_({.to_stderr = true, .file = data_folder / "parador.log", .verbose = options.verbose}),
       store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
+    platform::log::route_library_messages(options.verbose);
     if (store_.access() == platform::store::Access::none) {
         throw SaveUnavailable("cannot use the save in " + data_folder.string() + " (the error above says why)");
     }
     // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
     if (!(options.headless && options.autoplay)) {
+        std::optional<WindowMemory> memory;
+        if (!options.headless) {
+            window_memory_file_ = window_memory_file();
+            memory = read_window_memory(window_memory_file_);
+        }
+        platform::render::WindowStart start;
+        if (memory) start.place = memory->place;
+        if (!options.headless) start.icon = art::app_icon(window_icon_size);
         try {
-            renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options));
+            renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options, memory), start);
         } catch (const std::runtime_error& e) {
             if (!options.headless) throw;
             platform::log::warning("Running without drawing (screenshots are unavailable): {}", e.what());
@@ -63,6 +82,10 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);
 
+    const char* audio_driver = SDL_GetCurrentAudioDriver();
+    platform::log::info("PARADOR {} starts: data folder {}, video {}, audio {}, renderer {}", PARADOR_VERSION, data_folder.string(),
+                        renderer_ ? renderer_->video_driver() : "none", audio_driver ? audio_driver : "none (silent)",
+                        renderer_ ? renderer_->renderer_name() : "none");
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
         engine_->load_screen(first);
@@ -72,11 +95,16 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
 }
 
 Game::~Game() {
+    if (renderer_ && !window_memory_file_.empty()) {
+        write_window_memory(window_memory_file_, {renderer_->windowed_place(), renderer_->fullscreen()});
+    }
     engine_.reset();  // screens end before the store's closing save
     store_.save();
+    platform::log::info("PARADOR closes after {} frames", frames_);
 }
 
 bool Game::step() {
+    ++frames_;
     if (!real_time_) {
         engine_->frame(headless_frame_seconds);
         return !engine_->quit_requested();

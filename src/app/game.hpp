@@ -28,7 +28,8 @@ struct SaveUnavailable : std::runtime_error {
 
 /// The running program: the log, the saved-state store in the data folder, the engine with
 /// every screen of the game, the input and interface systems, and the renderer: a window in
-/// real time, or with --headless SDL's offscreen driver at a fixed frame step.
+/// real time, or with --headless SDL's offscreen driver at a fixed frame step. A window opens
+/// where it was last closed (the config folder's window.conf) unless the command line says.
 class Game {
 public:
     /// Throws SaveUnavailable when the save cannot be opened (the log says why), and
@@ -56,6 +57,8 @@ private:
     platform::ui::Interface interface_;
     bool real_time_;
     std::uint64_t last_frame_ = 0;
+    std::uint64_t frames_ = 0;
+    std::filesystem::path window_memory_file_;  ///< empty: the window is not remembered (headless)
 };
 
 }  // namespace app

@@ -13,6 +13,8 @@
 namespace app {
 namespace {
 
+constexpr const char* summary = "PARADOR: a football league career where you keep goal in every match of yours";
+
 /// A whole number in [low, high] written plainly (no sign for positives, no spaces).
 template <typename Number>
 std::optional<Number> whole_number(const std::string& text, Number low, Number high) {
@@ -32,15 +34,14 @@ struct Given {
     std::string seed;
     std::string script;
     std::string autoplay;
-    bool windowed = false;
 };
 
 /// What is wrong with the options, or empty.
 std::string check(const Given& given, const CLI::App& cli, Options& options) {
     const auto set = [&](const char* name) { return cli.get_option(name)->count() > 0; };
-    if (given.windowed && options.fullscreen) return "--windowed and --fullscreen cannot be used together";
-    if (options.headless && (given.windowed || options.fullscreen)) {
-        return fmt::format("--headless and {} cannot be used together", given.windowed ? "--windowed" : "--fullscreen");
+    if (options.windowed && options.fullscreen) return "--windowed and --fullscreen cannot be used together";
+    if (options.headless && (options.windowed || options.fullscreen)) {
+        return fmt::format("--headless and {} cannot be used together", options.windowed ? "--windowed" : "--fullscreen");
     }
     if (set("--autoplay") && set("--script")) return "--autoplay and --script cannot be used together";
     if (set("--data-dir")) {
@@ -65,26 +66,48 @@ std::string check(const Given& given, const CLI::App& cli, Options& options) {
     return {};
 }
 
+/// The program's one description and option list, for --help and the manual page alike.
+void describe(CLI::App& cli, Options& options, Given& given) {
+    cli.description(std::string(summary) + ".");
+    cli.set_version_flag("--version", std::string("parador ") + PARADOR_VERSION);
+    cli.add_option("--data-dir", given.data_dir, "Folder for the save and the log (default: ~/.local/share/parador)")
+        ->type_name("DIR");
+    cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
+    cli.add_flag("--windowed", options.windowed, "Play in a window (F11 switches)");
+    cli.add_flag("--fullscreen", options.fullscreen, "Play in full screen (F11 switches)");
+    cli.add_flag("-v,--verbose", options.verbose, "Show debug lines on the terminal too (the log file always has them)");
+    cli.add_option("--seed", given.seed, "Seed for the game's random numbers (0 to 4294967295)")->type_name("N");
+    cli.add_option("--script", given.script, "Run the commands of FILE, one a line, then exit")->type_name("FILE");
+    cli.add_option("--autoplay", given.autoplay,
+                   fmt::format("Play N league rounds (1 to {}) with the computer in goal, print the table, exit",
+                               max_autoplay_rounds))
+        ->type_name("N");
+    cli.footer("Without --windowed or --fullscreen the window opens as it was last left.");
+    // A value given twice: the last one counts.
+    for (const char* name : {"--data-dir", "--seed", "--script", "--autoplay"}) {
+        cli.get_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+}
+
+/// Text for roff: backslashes and hyphens escaped, and a line never taken for a request.
+std::string roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    if (!out.empty() && (out.front() == '.' || out.front() == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
 }  // namespace
 
 std::variant<Options, int> parse_command_line(int argc, char** argv) {
     Options options;
     Given given;
-    CLI::App cli{"PARADOR: a football league career where you keep goal in every match of yours."};
-    cli.set_version_flag("--version", std::string("parador ") + PARADOR_VERSION);
-    cli.add_option("--data-dir", given.data_dir, "Folder for the save and the log (default: your data folder)");
-    cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
-    cli.add_flag("--windowed", given.windowed, "Play in a window (the default; F11 switches)");
-    cli.add_flag("--fullscreen", options.fullscreen, "Play in full screen (F11 switches)");
-    cli.add_option("--seed", given.seed, "Seed for the game's random numbers (0 to 4294967295)");
-    cli.add_option("--script", given.script, "Run the commands of FILE, one a line, then exit");
-    cli.add_option("--autoplay", given.autoplay,
-                   fmt::format("Play N league rounds (1 to {}) with the computer in goal, print the table, exit",
-                               max_autoplay_rounds));
-    // A value given twice: the last one counts.
-    for (const char* name : {"--data-dir", "--seed", "--script", "--autoplay"}) {
-        cli.get_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    }
+    CLI::App cli;
+    describe(cli, options, given);
 
     std::string problem;
     try {
@@ -113,6 +136,41 @@ std::variant<Options, int> parse_command_line(int argc, char** argv) {
         return exit_usage;
     }
     return options;
+}
+
+std::string manual_page() {
+    Options options;
+    Given given;
+    CLI::App cli;
+    describe(cli, options, given);
+    std::string page = fmt::format(".TH PARADOR 6 \"\" \"parador {}\" \"Games\"\n", PARADOR_VERSION);
+    page += ".SH NAME\nparador \\- " + roff(std::string_view(summary).substr(std::string_view("PARADOR: ").size())) + "\n";
+    page += ".SH SYNOPSIS\n.B parador\n[\\fIOPTIONS\\fR]\n";
+    page += ".SH DESCRIPTION\n" + roff(cli.get_description()) + "\n.PP\n" + roff(cli.get_footer()) + "\n";
+    page += ".SH OPTIONS\n";
+    for (const CLI::Option* option : cli.get_options()) {
+        std::string names;
+        for (const std::string& name : option->get_snames()) names += (names.empty() ? "" : ", ") + ("\\fB\\-" + roff(name) + "\\fR");
+        for (const std::string& name : option->get_lnames()) {
+            names += (names.empty() ? "" : ", ") + ("\\fB\\-\\-" + roff(name) + "\\fR");
+        }
+        if (option->get_type_size() != 0) names += " \\fI" + roff(option->get_type_name()) + "\\fR";
+        page += ".TP\n" + names + "\n" + roff(option->get_description()) + "\n";
+    }
+    page +=
+        ".SH FILES\n"
+        ".TP\n\\fI$XDG_DATA_HOME/parador/saved_state.db\\fR\n"
+        "The save: one SQLite file (default folder \\fI~/.local/share/parador\\fR, or \\fB\\-\\-data\\-dir\\fR).\n"
+        ".TP\n\\fI$XDG_DATA_HOME/parador/parador.log\\fR\n"
+        "The log, beside the save; it rotates at 1 MiB, keeping \\fIparador.1.log\\fR and \\fIparador.2.log\\fR.\n"
+        ".TP\n\\fI$XDG_CONFIG_HOME/parador/window.conf\\fR\n"
+        "The window's last size, place and full-screen state (default folder \\fI~/.config/parador\\fR).\n"
+        ".TP\n\\fI$XDG_CACHE_HOME/parador\\fR\n"
+        "Throw-away files such as the shared screenshot (default \\fI~/.cache/parador\\fR).\n"
+        ".SH EXIT STATUS\n"
+        "0 when the game or the script ends normally; 1 when a script expectation fails or autoplay cannot go on; "
+        "2 for a bad option, a bad script line, an unusable data folder or a window that cannot be opened.\n";
+    return page;
 }
 
 }  // namespace app

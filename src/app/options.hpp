@@ -12,7 +12,9 @@ namespace app {
 struct Options {
     std::filesystem::path data_dir;  ///< empty: the player's data folder
     bool headless = false;
-    bool fullscreen = false;         ///< start in full screen (--fullscreen) rather than a window
+    bool fullscreen = false;         ///< start in full screen (--fullscreen)
+    bool windowed = false;           ///< start in a window (--windowed); neither: as the window was left
+    bool verbose = false;            ///< debug lines on the terminal too
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;    ///< empty: no script
     std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper
@@ -29,5 +31,8 @@ inline constexpr int exit_usage = 2;   ///< bad options, a bad script line, an u
 /// Parses the command line. Returns the options, or the exit code to leave with after
 /// `--help`, `--version` or a usage error (already printed).
 std::variant<Options, int> parse_command_line(int argc, char** argv);
+
+/// The manual page (roff, section 6), written from the same option list as `--help`.
+std::string manual_page();
 
 }  // namespace app

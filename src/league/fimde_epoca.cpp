@@ -3,6 +3,7 @@
 #include "league/label_text.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/log/log.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
@@ -22,6 +23,7 @@ void FimdeEpoca::FimdeEpoca_Trofeu() {
         saldo = state::saturating_add(saved.get_int(keys::coins), 50);
         saved.set_int(keys::coins, saldo);
     }
+    platform::log::info("Season {} ends: {} are the champions", saved.get_int(keys::season), champion);
     epoca = state::saturating_add(saved.get_int(keys::season), 1);
     saved.set_int(keys::season, epoca);
 }

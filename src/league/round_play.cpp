@@ -67,12 +67,12 @@ void OrdenarTabela::book_fixtures(int round) {
         x1 = fixture.second;
         // The player's fixture takes the score of the last match; the others are drawn.
         const int player = saved.get_int(keys::equipa_selecionada_index);
-        if (player == x0) {
-            Resul_int[x0] = saved.get_int(keys::defesas_team);
-            Resul_int[x1] = saved.get_int(keys::golos_sofridos_team);
-        } else if (player == x1) {
-            Resul_int[x0] = saved.get_int(keys::golos_sofridos_team);
-            Resul_int[x1] = saved.get_int(keys::defesas_team);
+        if (player == x0 || player == x1) {
+            const int saves = saved.get_int(keys::defesas_team);
+            const int conceded = saved.get_int(keys::golos_sofridos_team);
+            Resul_int[x0] = player == x0 ? saves : conceded;
+            Resul_int[x1] = player == x0 ? conceded : saves;
+            platform::log::info("Round {} booked: {} {} - {} {}", round, Equipas[x0], Resul_int[x0], Resul_int[x1], Equipas[x1]);
         } else {
             Resul_int[x0] = random.range(5, 26);
             Resul_int[x1] = random.range(5, 26);

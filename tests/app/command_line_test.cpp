@@ -50,7 +50,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneShortLine) {
         {{"--headless", "--script", data}, " is a folder\n"},
         {{"--headless", "--data-dir", (blocker / "save").string()}, "cannot create the data folder"},
         {{"--headless", "--data-dir", "/proc", "--autoplay", "1"}, "parador: cannot create the save in /proc: "},
-        {{"--headless", "--data-dir", save_is_a_folder.string(), "--autoplay", "1"}, "saved_state.db is not a file\n"},
+        {{"--headless", "--data-dir", save_is_a_folder.string(), "--autoplay", "1"}, "saved_state.db is not a file (move it away"},
         {{"--headless", "--data-dir", data, "--script", bad_script.string()}, "line 2: fly away: unknown command"},
         {{"--headless", "--data-dir", data, "--script", huge_script.string()}, ": line 2: 10485760 bytes long"},
     };

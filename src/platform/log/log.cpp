@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 namespace platform::log {
@@ -15,6 +15,7 @@ Log* g_installed = nullptr;
 spdlog::level::level_enum to_spdlog(Level level) {
     switch (level) {
         case Level::debug: return spdlog::level::debug;
+        case Level::info: return spdlog::level::info;
         case Level::warning: return spdlog::level::warn;
         case Level::error: return spdlog::level::err;
     }
@@ -24,6 +25,7 @@ spdlog::level::level_enum to_spdlog(Level level) {
 std::string_view level_name(Level level) {
     switch (level) {
         case Level::debug: return "debug";
+        case Level::info: return "info";
         case Level::warning: return "warning";
         case Level::error: return "error";
     }
@@ -34,12 +36,17 @@ std::string_view level_name(Level level) {
 
 Log::Log(Options options) : capture_(options.capture), previous_(g_installed) {
     std::vector<spdlog::sink_ptr> sinks;
-    if (options.to_stderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+    if (options.to_stderr) {
+        auto terminal = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        terminal->set_level(options.verbose ? spdlog::level::debug : spdlog::level::info);
+        sinks.push_back(std::move(terminal));
+    }
     if (!options.file.empty()) {
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(options.file.string()));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(options.file.string(), file_limit, files_kept - 1));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "[error] cannot open the log file %s: %s\n", options.file.c_str(), e.what());
+            std::fprintf(stderr, "[error] cannot write the log file %s (%s); the game goes on, logging to the terminal only\n",
+                         options.file.c_str(), e.what());
         }
     }
     logger_ = std::make_shared<spdlog::logger>("parador", sinks.begin(), sinks.end());

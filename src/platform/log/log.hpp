@@ -14,7 +14,7 @@ class logger;
 
 namespace platform::log {
 
-enum class Level { debug, warning, error };
+enum class Level { debug, info, warning, error };
 
 /// One line as it was logged, kept in memory when capture is on.
 struct Line {
@@ -22,16 +22,24 @@ struct Line {
     std::string text;
 };
 
-/// The game's log: debug, warning and error lines to stderr, optionally to a file, and
-/// optionally captured in memory. One log is installed at a time; the free functions below
-/// write to it (or straight to stderr when none is installed).
+/// The game's log: debug, info, warning and error lines to stderr (debug ones only when
+/// verbose), optionally to a file that keeps every line, and optionally captured in memory.
+/// One log is installed at a time; the free functions below write to it (or straight to stderr
+/// when none is installed).
 class Log {
 public:
     struct Options {
         bool to_stderr = true;
         bool capture = false;
-        std::filesystem::path file;  ///< empty: no file
+        /// Empty: no file. The file takes debug lines too, and rotates at `file_limit` bytes:
+        /// "parador.log" is moved to "parador.1.log" (the older one to "parador.2.log"), so
+        /// three files at most are kept.
+        std::filesystem::path file;
+        bool verbose = false;  ///< debug lines on stderr too
     };
+
+    static constexpr std::size_t file_limit = 1024 * 1024;
+    static constexpr std::size_t files_kept = 3;
 
     explicit Log(Options options);
     ~Log();
@@ -63,6 +71,10 @@ void write(Level level, std::string_view text);
 template <typename... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::debug, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void info(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::info, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void warning(fmt::format_string<Args...> format, Args&&... args) {

@@ -37,6 +37,8 @@ public:
     explicit FullScreen(WindowControls& window) : window_(window) {}
 
     bool on() const { return way_ != Way::off; }
+    /// The window's place as a window: where it is, or in full screen where it goes back to.
+    WindowPlace windowed_place() const { return on() && windowed_ ? *windowed_ : window_.place(); }
     /// Goes full screen or back; false (nothing changed) when the window manager refused.
     bool set(bool full_screen);
 

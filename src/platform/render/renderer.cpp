@@ -17,6 +17,7 @@
 #include "platform/render/screenshot.hpp"
 #include "platform/render/sdl_window_controls.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/render/window_place.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -49,9 +50,35 @@ Vec2 initial_window_size() {
     return {std::round(height * ui::canvas_width / ui::canvas_height), std::round(height)};
 }
 
+/// The usable area of each display, the primary one first.
+std::vector<WindowPlace> usable_displays() {
+    std::vector<WindowPlace> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+/// The window's place at opening: the remembered one put onto a display, or centred.
+WindowPlace opening_place(const std::optional<WindowPlace>& remembered) {
+    if (remembered) return onto_displays(*remembered, usable_displays());
+    const Vec2 size = initial_window_size();
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void set_icon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.rgba.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.rgba.data()), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
-Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen) {
+Renderer::Renderer(DisplayMode mode, const WindowStart& start) : offscreen_(mode == DisplayMode::offscreen) {
     const bool offscreen = offscreen_;
     if (offscreen) {
         // The same drawing without a display: SDL's offscreen driver and its software renderer,
@@ -68,11 +95,11 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
         throw std::runtime_error("cannot open the game's window: no display found");
     }
 
-    const Vec2 size = offscreen ? Vec2{ui::canvas_width, ui::canvas_height} : initial_window_size();
+    const WindowPlace place =
+        offscreen ? WindowPlace{0, 0, static_cast<int>(ui::canvas_width), static_cast<int>(ui::canvas_height)} : opening_place(start.place);
     // Opened as a window, then switched, so that leaving full screen finds a window to go back to.
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                               static_cast<int>(size.y), flags);
+    window_ = SDL_CreateWindow(window_title, place.x, place.y, place.width, place.height, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         const std::string problem = SDL_GetError();
@@ -85,6 +112,9 @@ Renderer::Renderer(DisplayMode mode) : offscreen_(mode == DisplayMode::offscreen
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    set_icon(window_, start.icon);
+    video_driver_ = driver;
+    renderer_name_ = info.name ? info.name : "";
     try {
         fonts_ = std::make_unique<Fonts>();
     } catch (...) {

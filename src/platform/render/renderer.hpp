@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/math.hpp"
 #include "platform/engine/system.hpp"
+#include "platform/render/art.hpp"
 #include "platform/render/fill_shape.hpp"
 #include "platform/render/full_screen.hpp"
 #include "platform/render/letterbox.hpp"
@@ -38,6 +40,13 @@ class Fonts;
 /// driver (nothing shown; the same drawing, so screenshots are real).
 enum class DisplayMode { windowed, fullscreen, offscreen };
 
+/// How the window opens: where (clamped onto the displays there are; none: centred at a size
+/// that fits the desktop) and with which icon (none: the system's own).
+struct WindowStart {
+    std::optional<WindowPlace> place;
+    PixelImage icon;
+};
+
 /// The SDL renderer, an engine system. Each frame it clears to the main camera's background,
 /// draws the sprites in world space through that camera, then the interface in layout order
 /// on the portrait canvas (letterboxed into the window at the drawable's full resolution, so
@@ -45,7 +54,8 @@ enum class DisplayMode { windowed, fullscreen, offscreen };
 /// requests and presents. F11 switches between window and full screen (not offscreen).
 class Renderer final : public engine::System {
 public:
-    explicit Renderer(DisplayMode mode);  ///< throws std::runtime_error when SDL video fails
+    /// Throws std::runtime_error when SDL video fails.
+    explicit Renderer(DisplayMode mode, const WindowStart& start = {});
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -59,6 +69,11 @@ public:
     void refresh_letterbox();
     void set_fullscreen(bool fullscreen);
     bool fullscreen() const;
+    /// The window's place as a window (in full screen: where it goes back to).
+    WindowPlace windowed_place() const { return full_screen_->windowed_place(); }
+    /// SDL's video driver and renderer, as they name themselves.
+    const std::string& video_driver() const { return video_driver_; }
+    const std::string& renderer_name() const { return renderer_name_; }
     /// True when presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
     /// What the label showed when last drawn: its text made printable and fitted to its rectangle.
@@ -94,6 +109,8 @@ private:
     Letterbox box_;
     bool offscreen_;
     bool vsync_ = false;
+    std::string video_driver_;
+    std::string renderer_name_;
     std::map<std::string, SDL_Texture*, std::less<>> art_;
     std::vector<engine::Object*> objects_;
     std::vector<OpenList> open_lists_;
