@@ -13,6 +13,7 @@
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/log/library_messages.hpp"
+#include "platform/engine/screen.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/services/links.hpp"
 #include "platform/store/sqlite_backend.hpp"
@@ -90,6 +91,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     if (const char* first = screens::first_screen(*engine_)) {
         engine_->load_screen(first);
         engine_->apply_pending_loads();
+        note_screen();
     }
     last_frame_ = SDL_GetPerformanceCounter();
 }
@@ -103,10 +105,18 @@ Game::~Game() {
     platform::log::info("PARADOR closes after {} frames", frames_);
 }
 
+void Game::note_screen() {
+    const platform::engine::Screen* screen = engine_->screen();
+    if (screen == shown_ || !screen) return;
+    shown_ = screen;
+    platform::log::debug("Screen \"{}\" loaded", screen->name());
+}
+
 bool Game::step() {
     ++frames_;
     if (!real_time_) {
         engine_->frame(headless_frame_seconds);
+        note_screen();
         return !engine_->quit_requested();
     }
     const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -114,6 +124,7 @@ bool Game::step() {
     const double elapsed = static_cast<double>(started - last_frame_) / ticks_per_second;
     last_frame_ = started;
     engine_->frame(std::min(elapsed, longest_frame_seconds));
+    note_screen();
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
     if (!renderer_->vsync()) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;

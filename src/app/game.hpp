@@ -48,6 +48,9 @@ public:
     static constexpr double headless_frame_seconds = 1.0 / 60.0;
 
 private:
+    /// Logs the screen on show when it is a new one.
+    void note_screen();
+
     platform::log::Log log_;
     platform::store::Store store_;
     std::unique_ptr<platform::engine::Engine> engine_;
@@ -58,6 +61,7 @@ private:
     bool real_time_;
     std::uint64_t last_frame_ = 0;
     std::uint64_t frames_ = 0;
+    const platform::engine::Screen* shown_ = nullptr;
     std::filesystem::path window_memory_file_;  ///< empty: the window is not remembered (headless)
 };
 

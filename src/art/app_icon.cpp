@@ -43,8 +43,9 @@ platform::render::PixelImage app_icon(int size) {
     // The goal: a net behind a white frame.
     canvas.fill(all, scaled([](P p) {
                     const float inside = box(p, {128.0f, 104.0f}, {84.0f, 50.0f});
-                    const float lines = std::min(std::abs(std::fmod(p.x + 400.0f, 14.0f) - 7.0f), std::abs(std::fmod(p.y + 400.0f, 14.0f) - 7.0f));
-                    return std::max(inside, 1.2f - (7.0f - lines));
+                    // The distance to the nearest string of a 14-unit mesh.
+                    const auto across = [](float v) { return 7.0f - std::abs(std::fmod(v + 400.0f, 14.0f) - 7.0f); };
+                    return std::max(inside, std::min(across(p.x), across(p.y)) - 1.2f);
                 }),
                 net);
     canvas.fill(all, scaled([](P p) {

@@ -69,7 +69,7 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
         "expect-text Team " + fifth_team + "\n"
         "expect-text NºJogosText_13 1\n"
         "quit\n";
-    const auto first = run_parador({"--headless", "--seed", "5", "--data-dir", data.path().string(), "--script",
+    const auto first = run_parador({"--headless", "-v", "--seed", "5", "--data-dir", data.path().string(), "--script",
                                     data.write("first.txt", first_run).string()});
     ASSERT_EQ(first.exit_code, 0) << first.err;
     EXPECT_NE(first.err.find("Ronda_1 = 2"), std::string::npos);
@@ -86,7 +86,7 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
     }
 
     // Starting again: Continue shows the same table and books nothing; the gloves stay bought.
-    const auto second = run_parador({"--headless", "--seed", "5", "--data-dir", data.path().string(), "--script",
+    const auto second = run_parador({"--headless", "-v", "--seed", "5", "--data-dir", data.path().string(), "--script",
                                      data.write("second.txt", "tap Botão_Jogar\nframes 1\n"
                                                               "expect-text Team " + fifth_team + "\n"
                                                               "expect-text NºJogosText_0 1\n"

@@ -21,7 +21,7 @@ TEST(SettingsProgram, AHeadlessRunOpensNoLinkAndTheStatisticsShow) {
                                    "expect-text Valor_level -\n"
                                    "expect-text Legenda_level Best match level\n"
                                    "key Escape\n");
-    const auto run = run_parador({"--headless", "--data-dir", data.path().string(), "--script", script.string()});
+    const auto run = run_parador({"--headless", "-v", "--data-dir", data.path().string(), "--script", script.string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const std::string recorded = "Link not opened (no browser in this run): ";
     EXPECT_NE(run.err.find(recorded + std::string(build_settings::maker_site)), std::string::npos) << run.err;

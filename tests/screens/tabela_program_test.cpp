@@ -29,7 +29,7 @@ std::string every_team_played(int matches) {
 TEST(TabelaProgram, TheLeagueSurvivesBetweenRuns) {
     TempDir data;
     auto run = [&](const std::string& name, const std::string& script) {
-        return run_parador({"--headless", "--seed", "7", "--data-dir", data.path().string(), "--script",
+        return run_parador({"--headless", "-v", "--seed", "7", "--data-dir", data.path().string(), "--script",
                             data.write(name, script).string()});
     };
 

@@ -111,7 +111,6 @@ void Engine::replace_screen(std::unique_ptr<Screen> next) {
     std::erase_if(doomed_, [this](Object* o) { return &o->screen() == current_.get(); });
     current_ = std::move(next);
     current_->go_live();
-    log::debug("Screen \"{}\" loaded", current_->name());
 }
 
 void Engine::apply_pending_loads() {

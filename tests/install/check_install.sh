@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop and its software centre read:
+# the desktop entry and the AppStream metadata pass Debian's validators (offline: nothing is
+# fetched), the icons are PNGs of their sizes, the manual page names every option of --help, the
+# metadata's screenshots are the ones the build took, and the installed program runs.
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID VERSION
+set -euo pipefail
+cmake=$1 build=$2 app_id=$3 version=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/packages.txt lists its package)"
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+man_page="$prefix/share/man/man6/parador.6"
+for file in "$prefix/bin/parador" "$desktop" "$metainfo" "$man_page"; do
+    [[ -f "$file" ]] || fail "not installed: ${file#"$prefix"/}"
+done
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"
+grep -qx 'Categories=Game;SportsGame;' "$desktop" || fail "the desktop entry's categories are not Game;SportsGame;"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused $metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
+for size in 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [[ -f "$icon" ]] || fail "no ${size}x${size} icon"
+    [[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] || fail "$icon is not a PNG"
+    [[ "$(png_size "$icon")" == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+done
+
+# Every screenshot the metadata names is one the build took, at the size it states.
+shots=0
+while read -r width height name; do
+    shot="$build/screenshots/$name"
+    [[ -f "$shot" ]] || fail "the metadata names $name, which the build did not take"
+    [[ "$(png_size "$shot")" == "${width}x${height}" ]] || fail "$name is $(png_size "$shot"), the metadata says ${width}x${height}"
+    shots=$((shots + 1))
+done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*|\1 \2 \3|p' "$metainfo")
+[[ $shots -gt 0 ]] || fail "the metadata has no screenshots"
+
+# The manual page and --help come from one option list.
+help=$("$prefix/bin/parador" --help)
+for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+    grep -qF -- "${option//-/\\-}" "$man_page" || fail "the manual page does not name $option"
+done
+
+[[ "$("$prefix/bin/parador" --version)" == "parador $version" ]] || fail "the installed program's --version is not \"parador $version\""
+echo "installed and valid: $prefix"
