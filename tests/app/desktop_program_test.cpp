@@ -1,0 +1,133 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/window_memory.hpp"
+#include "support/run_program.hpp"
+
+using test_support::run_parador;
+using test_support::TempDir;
+
+extern char** environ;
+
+namespace {
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int count(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+// A season and the first round of the next, played by the computer's keeper: the log file tells
+// the whole story at its default level, with no -v.
+TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAndTheExit) {
+    TempDir data;
+    const auto run = run_parador({"--headless", "--seed", "3", "--data-dir", data.path().string(), "--autoplay", "14"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string log = slurp(data.path() / "parador.log");
+
+    EXPECT_EQ(count(log, std::regex(R"(\[info\] PARADOR \S+ starts: data folder /\S+, video \S+, audio .+, renderer \S+)")), 1) << log;
+    for (const char* screen : {"menu", "NewGame", "Tabela", "select", "loading", "field"}) {
+        EXPECT_NE(log.find(std::string("[debug] Screen \"") + screen + "\" loaded"), std::string::npos) << screen;
+    }
+    const std::regex booked(R"(\[info\] Round (\d+) booked: .+ \d+ - \d+ .+)");
+    EXPECT_EQ(count(log, booked), 14) << log;
+    for (int round = 1; round <= 13; ++round) {
+        EXPECT_NE(log.find("[info] Round " + std::to_string(round) + " booked: "), std::string::npos) << round;
+    }
+    EXPECT_EQ(count(log, std::regex(R"(\[info\] Season 1 ends: .+ are the champions)")), 1) << log;
+    EXPECT_LT(log.find("Round 13 booked"), log.find("Season 1 ends")) << log;
+    EXPECT_EQ(count(log, std::regex(R"(\[info\] PARADOR closes after \d+ frames\n$)")), 1) << "the exit is the last line";
+
+    // The terminal had the same story without the debug lines.
+    EXPECT_NE(run.err.find("Season 1 ends: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[debug]"), std::string::npos) << run.err;
+}
+
+/// An X server of its own (Xvfb, no window manager) for a real window, away from any desktop.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int pipe_ends[2];
+        if (::pipe(pipe_ends) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+        const std::string fd = std::to_string(pipe_ends[1]);
+        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe_ends[1]);
+        char number[16] = {};
+        if (pid_ && ::read(pipe_ends[0], number, sizeof number - 1) > 0) display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        ::close(pipe_ends[0]);
+    }
+    ~VirtualDisplay() {
+        if (!pid_) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    /// ":N", or empty when no Xvfb could start.
+    const std::string& name() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// The real window on a real (virtual) X display: it opens where it was left, a place off every
+// display comes back on the display, the place is kept on closing, and ALSA, finding no sound
+// card, says nothing on the terminal.
+TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
+    VirtualDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no Xvfb to open a window on (tools/packages.txt lists xvfb)";
+    TempDir home;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    const auto memory = home.path() / "parador" / "window.conf";
+    const auto script = home.write("close.txt", "frames 5\nquit\n");
+    auto open_and_close = [&] {
+        return run_parador({"--data-dir", (home.path() / "data").string(), "--script", script.string()});
+    };
+
+    struct Case {
+        std::string what;
+        app::WindowMemory left;
+        app::WindowMemory back;
+    };
+    const std::vector<Case> cases{
+        {"on the display: the same place", {{100, 60, 405, 720}, false}, {{100, 60, 405, 720}, false}},
+        {"off every display: centred on it", {{-5000, 4000, 405, 720}, false}, {{437, 152, 405, 720}, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(app::write_window_memory(memory, c.left));
+        const auto run = open_and_close();
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(app::read_window_memory(memory), c.back);
+        EXPECT_EQ(run.err.find("ALSA lib"), std::string::npos) << run.err;  // ALSA's own lines start so
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
