@@ -17,7 +17,7 @@ namespace {
 /// Coordinates beyond any desktop are taken for damage.
 constexpr int coordinate_limit = 1'000'000;
 
-std::optional<int> number(const std::map<std::string, std::string>& values, const std::string& key, int low) {
+std::optional<int> setting_number(const std::map<std::string, std::string>& values, const std::string& key, int low) {
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
     const std::string& text = found->second;
@@ -47,10 +47,10 @@ std::optional<WindowMemory> parse_window_memory(const std::string& text) {
         if (equals == std::string::npos) return std::nullopt;
         values[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    const auto x = number(values, "x", -coordinate_limit);
-    const auto y = number(values, "y", -coordinate_limit);
-    const auto width = number(values, "width", 1);
-    const auto height = number(values, "height", 1);
+    const auto x = setting_number(values, "x", -coordinate_limit);
+    const auto y = setting_number(values, "y", -coordinate_limit);
+    const auto width = setting_number(values, "width", 1);
+    const auto height = setting_number(values, "height", 1);
     const auto fullscreen = values.find("fullscreen");
     if (!x || !y || !width || !height || fullscreen == values.end() ||
         (fullscreen->second != "true" && fullscreen->second != "false")) {

@@ -30,7 +30,7 @@ std::string slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-int count(const std::string& text, const std::regex& pattern) {
+int occurrences(const std::string& text, const std::regex& pattern) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
 }
 
@@ -42,18 +42,18 @@ TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAn
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string log = slurp(data.path() / "parador.log");
 
-    EXPECT_EQ(count(log, std::regex(R"(\[info\] PARADOR \S+ starts: data folder /\S+, video \S+, audio .+, renderer \S+)")), 1) << log;
+    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR \S+ starts: data folder /\S+, video \S+, audio .+, renderer \S+)")), 1) << log;
     for (const char* screen : {"menu", "NewGame", "Tabela", "select", "loading", "field"}) {
         EXPECT_NE(log.find(std::string("[debug] Screen \"") + screen + "\" loaded"), std::string::npos) << screen;
     }
     const std::regex booked(R"(\[info\] Round (\d+) booked: .+ \d+ - \d+ .+)");
-    EXPECT_EQ(count(log, booked), 14) << log;
+    EXPECT_EQ(occurrences(log, booked), 14) << log;
     for (int round = 1; round <= 13; ++round) {
         EXPECT_NE(log.find("[info] Round " + std::to_string(round) + " booked: "), std::string::npos) << round;
     }
-    EXPECT_EQ(count(log, std::regex(R"(\[info\] Season 1 ends: .+ are the champions)")), 1) << log;
+    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] Season 1 ends: .+ are the champions)")), 1) << log;
     EXPECT_LT(log.find("Round 13 booked"), log.find("Season 1 ends")) << log;
-    EXPECT_EQ(count(log, std::regex(R"(\[info\] PARADOR closes after \d+ frames\n$)")), 1) << "the exit is the last line";
+    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR closes after \d+ frames\n$)")), 1) << "the exit is the last line";
 
     // The terminal had the same story without the debug lines.
     EXPECT_NE(run.err.find("Season 1 ends: "), std::string::npos) << run.err;
