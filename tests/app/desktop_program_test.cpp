@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -61,9 +63,22 @@ TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAn
 }
 
 /// An X server of its own (Xvfb, no window manager) for a real window, away from any desktop.
+/// Its display number is picked at random from a high range and asked for by name: Xvfb's own
+/// search for a free number races with other servers starting at the same moment.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
+        std::random_device random;
+        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) start(":" + std::to_string(100 + random() % 900));
+    }
+    ~VirtualDisplay() { stop(); }
+    /// ":N", or empty when no Xvfb could start.
+    const std::string& name() const { return display_; }
+
+private:
+    /// Starts Xvfb on `display`; it writes the number to the pipe once it takes connections, or
+    /// exits (the pipe closes unwritten) when the number is taken.
+    void start(const std::string& display) {
         int pipe_ends[2];
         if (::pipe(pipe_ends) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -71,7 +86,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
         const std::string fd = std::to_string(pipe_ends[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb", display, "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -79,18 +94,41 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipe_ends[1]);
         char number[16] = {};
-        if (pid_ && ::read(pipe_ends[0], number, sizeof number - 1) > 0) display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        if (pid_ && ::read(pipe_ends[0], number, sizeof number - 1) > 0 && answers(std::string(number, std::strcspn(number, "\n")))) {
+            display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        } else {
+            stop();
+        }
         ::close(pipe_ends[0]);
     }
-    ~VirtualDisplay() {
+    /// Waits (up to ten seconds) until display `number` lets a client in, as SDL will ask: Xvfb
+    /// tells its number, and even listens, a moment before it does.
+    static bool answers(const std::string& number) {
+        void* const xlib = SDL_LoadObject("libX11.so.6");
+        if (!xlib) return false;
+        using Open = void* (*)(const char*);
+        using Close = int (*)(void*);
+        const auto open = reinterpret_cast<Open>(SDL_LoadFunction(xlib, "XOpenDisplay"));
+        const auto close = reinterpret_cast<Close>(SDL_LoadFunction(xlib, "XCloseDisplay"));
+        bool in = false;
+        for (int tries = 0; open && close && tries < 200 && !in; ++tries) {
+            if (void* connection = open((":" + number).c_str())) {
+                close(connection);
+                in = true;
+            } else {
+                ::usleep(50'000);
+            }
+        }
+        SDL_UnloadObject(xlib);
+        return in;
+    }
+    void stop() {
         if (!pid_) return;
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
     }
-    /// ":N", or empty when no Xvfb could start.
-    const std::string& name() const { return display_; }
 
-private:
     pid_t pid_ = 0;
     std::string display_;
 };
@@ -123,7 +161,7 @@ TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(app::write_window_memory(memory, c.left));
         const auto run = open_and_close();
-        ASSERT_EQ(run.exit_code, 0) << run.err;
+        ASSERT_EQ(run.exit_code, 0) << "on display " << display.name() << ": " << run.err;
         EXPECT_EQ(app::read_window_memory(memory), c.back);
         EXPECT_EQ(run.err.find("ALSA lib"), std::string::npos) << run.err;  // ALSA's own lines start so
     }
