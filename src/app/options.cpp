@@ -82,7 +82,9 @@ void describe(CLI::App& cli, Options& options, Given& given) {
                    fmt::format("Play N league rounds (1 to {}) with the computer in goal, print the table, exit",
                                max_autoplay_rounds))
         ->type_name("N");
-    cli.footer("Without --windowed or --fullscreen the window opens as it was last left.");
+    cli.footer("Move the keeper with the mouse or a finger. Esc goes back (in a match it pauses); F11 switches\n"
+               "between the window and full screen. Without --windowed or --fullscreen the window opens as it\n"
+               "was last left. The save and the log (parador.log) are in the data folder.");
     // A value given twice: the last one counts.
     for (const char* name : {"--data-dir", "--seed", "--script", "--autoplay"}) {
         cli.get_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
