@@ -2,13 +2,15 @@
 // in seeded scripts run by the built program on one data folder, so it reaches whatever screens
 // the game has without knowing them. Every run must end cleanly (or by a way out of the game it
 // found), and at the end the league in the save is consistent and the log holds no error line.
-// PARADOR_MONKEY_ACTIONS, PARADOR_MONKEY_SEED and PARADOR_MONKEY_PAUSE (the longest pause, in
-// frames) set the length, the seed and the pace (tools/monkey.sh makes a long run of it). Each
-// frame is drawn, at some 30 ms in software, so the short run's pauses are short.
+// PARADOR_MONKEY_ACTIONS, PARADOR_MONKEY_SECONDS (a bound on the time, 0 for none),
+// PARADOR_MONKEY_SEED and PARADOR_MONKEY_PAUSE (the longest pause, in frames) set the length,
+// the seed and the pace (tools/monkey.sh makes a long run of it). Each frame is drawn, at some
+// 30 ms in software, so the short run's pauses are short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -72,6 +74,11 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(Monkey, RandomClicksMovesAndKeysLeaveASoundLeagueAndNoErrorInTheLog) {
     const unsigned long actions = env_number("PARADOR_MONKEY_ACTIONS", 200);
+    const auto time_limit = std::chrono::seconds(env_number("PARADOR_MONKEY_SECONDS", 0));
+    const auto started = std::chrono::steady_clock::now();
+    const auto out_of_time = [&] {
+        return time_limit.count() > 0 && std::chrono::steady_clock::now() - started >= time_limit;
+    };
     const int pause = static_cast<int>(std::max(1ul, env_number("PARADOR_MONKEY_PAUSE", 20)));
     std::mt19937 random(static_cast<std::mt19937::result_type>(env_number("PARADOR_MONKEY_SEED", 20261223)));
     TempDir dir;
@@ -79,7 +86,8 @@ TEST(Monkey, RandomClicksMovesAndKeysLeaveASoundLeagueAndNoErrorInTheLog) {
 
     int runs = 0;
     int ways_out = 0;
-    for (unsigned long done = 0; done < actions; done += actions_per_run) {
+    unsigned long done = 0;
+    for (; done < actions && !out_of_time(); done += actions_per_run) {
         const std::string script = random_script(random, actions_per_run, pause);
         const auto file = dir.write("monkey.txt", script);
         const std::string seed = std::to_string(random());
@@ -95,6 +103,6 @@ TEST(Monkey, RandomClicksMovesAndKeysLeaveASoundLeagueAndNoErrorInTheLog) {
     const auto league = read_saved_league(data / "saved_state.db");
     EXPECT_EQ(joined(league.problems), "");
     EXPECT_EQ(joined(test_support::error_lines(data / "parador.log")), "");
-    std::cout << fmt::format("monkey: {} actions in {} runs ({} closed the game), season {} round {} reached\n", actions,
+    std::cout << fmt::format("monkey: {} actions in {} runs ({} closed the game), season {} round {} reached\n", done,
                              runs, ways_out, league.progress.season, league.progress.rounds_played);
 }
