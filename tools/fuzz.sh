@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets (`fuzz` preset, clang) and runs each for SECONDS (default 25), all
 # at once, over the corpus in tests/fuzz/corpus/TARGET. New inputs go to build/fuzz/corpus/TARGET;
 # a crash leaves its input in build/fuzz/findings/ and fails the run: add it to the corpus with
-# the fix. A long run: tools/fuzz.sh 3600 (or name targets: tools/fuzz.sh 600 store_load).
+# the fix. A long run: tools/fuzz.sh 3600 (or name targets: tools/fuzz.sh 600 store_load); to keep
+# the inputs it found that reach new code, merge them into the corpus:
+#   build/fuzz/tests/fuzz/TARGET_fuzz -merge=1 tests/fuzz/corpus/TARGET build/fuzz/corpus/TARGET
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
