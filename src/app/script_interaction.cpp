@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -21,7 +22,7 @@ std::optional<float> parse_float(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;  // no nan, no inf
     return value;
 }
 

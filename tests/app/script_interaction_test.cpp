@@ -52,6 +52,8 @@ TEST(ScriptInteraction, TapsPointsAndPressesKeysAsThePlayer) {
     EXPECT_EQ(run("tap Nobody"), "line 1: tap Nobody: no active object \"Nobody\"");
     EXPECT_EQ(run("pointer left 3"), "line 1: pointer left 3: expected two numbers (canvas pixels)");
     EXPECT_EQ(run("click 3"), "line 1: click 3: expected 2 arguments");
+    EXPECT_EQ(run("click nan 3"), "line 1: click nan 3: expected two numbers (canvas pixels)");
+    EXPECT_EQ(run("pointer 1 inf"), "line 1: pointer 1 inf: expected two numbers (canvas pixels)");
     EXPECT_EQ(run("key Flurble"), "line 1: key Flurble: unknown key name");
     EXPECT_EQ(run("screenshot shot.png"), "line 1: screenshot shot.png: nothing draws the screen in this run");
 }
