@@ -45,16 +45,26 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Long enough for the start and several rounds, so kills land in start-up, matches and saves.
-constexpr int longest_life_ms = 600;
 constexpr int signal_kill_exit = 128 + 9;
+
+/// How long a start and one round take with this build on this machine, measured on a folder of
+/// its own: kills then land in start-ups, matches and saves alike, however fast the build runs.
+std::chrono::milliseconds start_and_round_time() {
+    TempDir scratch;
+    const auto started = std::chrono::steady_clock::now();
+    const auto run = test_support::run_parador(
+        {"--headless", "--data-dir", (scratch.path() / "data").string(), "--seed", "1", "--autoplay", "1"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+}
 
 }  // namespace
 
 TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameStartsAgain) {
     const unsigned long kills = env_number("PARADOR_KILLS", 20);
     std::mt19937 random(static_cast<std::mt19937::result_type>(env_number("PARADOR_KILL_SEED", 20261223)));
-    std::uniform_int_distribution<int> life_ms(0, longest_life_ms);
+    // Lives of up to six times that: some end in the start-up, most a few rounds in.
+    std::uniform_int_distribution<long long> life_ms(0, 6 * start_and_round_time().count());
     TempDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path save = data / "saved_state.db";
