@@ -78,7 +78,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameSta
         std::this_thread::sleep_for(std::chrono::milliseconds(life_ms(random)));
         game.kill();
         const int ended = game.wait();
-        ASSERT_EQ(ended, signal_kill_exit) << "kill " << kill << ": the game ended by itself before the kill\n" << game.err();
+        ASSERT_EQ(ended, signal_kill_exit) << "kill " << kill << ": the game ended by itself before the kill (-1: it "
+                                           << "could not be started)\n" << game.err();
 
         const auto league = read_saved_league(save);
         ASSERT_EQ(joined(league.problems), "") << "kill " << kill << " (seed " << seed << ")";
