@@ -63,7 +63,7 @@ std::chrono::milliseconds start_and_round_time() {
 TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameStartsAgain) {
     const unsigned long kills = env_number("PARADOR_KILLS", 20);
     std::mt19937 random(static_cast<std::mt19937::result_type>(env_number("PARADOR_KILL_SEED", 20261223)));
-    // Lives of up to six times that: some end in the start-up, most a few rounds in.
+    // Lives of up to six starts and rounds: some end in the start-up, most a few rounds in.
     std::uniform_int_distribution<long long> life_ms(0, 6 * start_and_round_time().count());
     TempDir dir;
     const fs::path data = dir.path() / "data";
@@ -92,7 +92,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameSta
         ++survived;
     }
 
-    const auto last = test_support::run_parador({"--headless", "--data-dir", data.string(), "--autoplay", "1"});
+    // Two rounds: a start on a season whose last round is booked plays one match before the trophy.
+    const auto last = test_support::run_parador({"--headless", "--data-dir", data.string(), "--autoplay", "2"});
     ASSERT_EQ(last.exit_code, 0) << last.err;
     const auto after = read_saved_league(save);
     EXPECT_EQ(joined(after.problems), "");
