@@ -63,8 +63,8 @@ std::chrono::milliseconds start_and_round_time() {
 TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameStartsAgain) {
     const unsigned long kills = env_number("PARADOR_KILLS", 20);
     std::mt19937 random(static_cast<std::mt19937::result_type>(env_number("PARADOR_KILL_SEED", 20261223)));
-    // Lives of up to six starts and rounds: some end in the start-up, most a few rounds in.
-    std::uniform_int_distribution<long long> life_ms(0, 6 * start_and_round_time().count());
+    // Lives of up to three starts and rounds: some end in the start-up, most a round or two in.
+    std::uniform_int_distribution<long long> life_ms(0, 3 * start_and_round_time().count());
     TempDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path save = data / "saved_state.db";
