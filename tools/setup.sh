@@ -1,6 +1,36 @@
 # Shared by ./play, ./test and the tools/ scripts: install the Debian packages that are missing,
-# then configure and build a preset (incrementally: both are quick when nothing changed).
+# then configure and build a preset (incrementally: both are quick when nothing changed). Each
+# step prints one line on stderr; its whole output (apt's, CMake's, the compiler's, the tests')
+# goes to the command's log, build/logs/<command>.log, and a step that fails prints the log's last
+# lines and its path, then stops.
 # shellcheck shell=bash
+
+setup_log="build/logs/$(basename "$0" .sh).log"
+mkdir -p build/logs
+: > "$setup_log"
+
+# step TEXT COMMAND...: says TEXT, runs COMMAND with its output in the log, stops on failure.
+step() {
+    local text=$1
+    shift
+    echo "$text" >&2
+    printf '\n=== %s (%s)\n' "$text" "$*" >> "$setup_log"
+    # Run as a job and waited for, so that `set -e` holds inside COMMAND's shell functions.
+    "$@" >> "$setup_log" 2>&1 &
+    if ! wait $!; then
+        echo "Failed: ${text%…}. The last lines of its output:" >&2
+        tail -n 30 "$setup_log" | sed 's/^/    /' >&2
+        echo "All of it: $PWD/$setup_log" >&2
+        exit 1
+    fi
+}
+
+apt_install() {
+    local sudo=()
+    [[ $EUID -ne 0 ]] && sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
+}
 
 install_missing_packages() {
     local missing=()
@@ -10,19 +40,17 @@ install_missing_packages() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done < tools/packages.txt
     [[ ${#missing[@]} -eq 0 ]] && return 0
-    echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
-    [[ $EUID -ne 0 ]] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local count="${#missing[@]} packages"
+    [[ ${#missing[@]} -eq 1 ]] && count="1 package"
+    step "installing $count…" apt_install "${missing[@]}"
 }
 
 # build_preset NAME: configures the CMake preset NAME once, then builds it.
 build_preset() {
     if [[ ! -f "build/$1/build.ninja" ]]; then
-        cmake --preset "$1"
+        step "configuring the $1 build…" cmake --preset "$1"
     fi
-    cmake --build --preset "$1"
+    step "building ($1)…" cmake --build --preset "$1"
 }
 
 build_dev() {
