@@ -84,9 +84,9 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     if (renderer_) engine_->add_system(*renderer_);
 
     const char* audio_driver = SDL_GetCurrentAudioDriver();
-    platform::log::info("PARADOR {} starts: data folder {}, video {}, audio {}, renderer {}", PARADOR_VERSION, std::filesystem::absolute(data_folder).string(),
-                        renderer_ ? renderer_->video_driver() : "none", audio_driver ? audio_driver : "none (silent)",
-                        renderer_ ? renderer_->renderer_name() : "none");
+    platform::log::info("PARADOR {} starts: data folder {}, video {}, audio {}, renderer {}", PARADOR_VERSION,
+                        std::filesystem::absolute(data_folder).string(), renderer_ ? renderer_->video_driver() : "none",
+                        audio_driver ? audio_driver : "none (silent)", renderer_ ? renderer_->renderer_name() : "none");
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
         engine_->load_screen(first);
