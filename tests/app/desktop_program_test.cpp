@@ -142,6 +142,9 @@ TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
     TempDir home;
     ::setenv("DISPLAY", display.name().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    // Under the sanitizers, LeakSanitizer itself crashes at the exit of a program that drew with
+    // the GL driver (its threads); this test is about the window, so the leak check is left out.
+    if (const char* asan = std::getenv("ASAN_OPTIONS")) ::setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
     const auto memory = home.path() / "parador" / "window.conf";
     const auto script = home.write("close.txt", "frames 5\nquit\n");
     auto open_and_close = [&] {
