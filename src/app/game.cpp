@@ -11,8 +11,12 @@
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/services/desktop_ads.hpp"
+#include "platform/services/desktop_consent.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/service_file.hpp"
 #include "platform/store/sqlite_backend.hpp"
+#include "screens/ad_overlays.hpp"
 #include "screens/screens.hpp"
 
 namespace app {
@@ -59,6 +63,14 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     } else {
         links.use_opener(std::make_unique<platform::services::DesktopLinkOpener>(std::string(build_settings::store_web)));
     }
+    // The outside services keep their own state beside the save, never in it.
+    auto& service_file = platform::services::ServiceFile::of(*engine_);
+    service_file.open(data_folder / platform::services::ServiceFile::file_name);
+    // Ads and consent are the desktop's own, drawn by the game, headless or not.
+    platform::services::Ads::of(*engine_).use(
+        std::make_unique<platform::services::DesktopAdsSdk>(*engine_, service_file, screens::make_ad_stage(*engine_)));
+    platform::services::Consent::of(*engine_).use(
+        std::make_unique<platform::services::DesktopConsentSdk>(*engine_, service_file, screens::make_consent_stage(*engine_)));
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);

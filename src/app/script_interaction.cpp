@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "app/service_dialogs.hpp"
+
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screenshot.hpp"
@@ -32,15 +34,21 @@ platform::input::Input& input_of(ScriptContext& context) { return context.engine
 }  // namespace
 
 std::string tap(ScriptContext& context, std::string_view name) {
-    const Object* object = context.engine.find(name);
-    if (!object) return fmt::format("no active object \"{}\"", name);
-    const auto centre = platform::ui::touch_point(context.engine, *object);
-    if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
-    input_of(context).queue_pointer(*centre);
-    input_of(context).queue_button(true);
-    if (std::string failure = step(context); !failure.empty()) return failure;
-    input_of(context).queue_button(false);
-    return step(context);
+    // A service's dialog may open while the finger is down (consent as the menu starts): the
+    // player lifts it, deals with the dialog and taps again.
+    for (;;) {
+        if (std::string problem = get_past_service_dialogs(context, name); !problem.empty()) return problem;
+        const Object* object = context.engine.find(name);
+        if (!object) return fmt::format("no active object \"{}\"", name);
+        const auto centre = platform::ui::touch_point(context.engine, *object);
+        if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
+        input_of(context).queue_pointer(*centre);
+        input_of(context).queue_button(true);
+        if (std::string failure = step(context); !failure.empty()) return failure;
+        const bool interrupted = service_dialog_over(context.engine, name);
+        input_of(context).queue_button(false);
+        if (std::string failure = step(context); !failure.empty() || !interrupted) return failure;
+    }
 }
 
 ScriptCommands interaction_script_commands() {

@@ -13,7 +13,8 @@ namespace app {
 /// canvas as drawn in the next frame).
 ScriptCommands interaction_script_commands();
 
-/// The player's tap on the active object of that name: the pointer goes down at its centre, a
+/// The player's tap on the active object of that name, after getting past any outside
+/// service's dialog over it (`get_past_service_dialogs`): the pointer goes down at its centre, a
 /// frame runs, it comes up, another frame runs. Empty on success, else what went wrong.
 std::string tap(ScriptContext& context, std::string_view name);
 

@@ -6,15 +6,19 @@
 #include "career/gestao_cenas.hpp"
 #include "career/music_player.hpp"
 #include "career/sair_do_jogo.hpp"
+#include "framework/stats_controller.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/render/art.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
+#include "services/app_open_add.hpp"
+#include "services/ump.hpp"
 
 namespace screens {
 namespace {
@@ -59,6 +63,11 @@ void build_menu(platform::engine::Screen& screen) {
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     auto& resume = root.add_child("ContinuarJogo").add<ContinuarJogo>();
     auto& quit = root.add_child("SairdoJogo").add<SairdoJogo>();
+    // The ads: the banner and the interstitials kept for the whole run, consent asked here,
+    // and the app-open ad on coming back to the menu, once a first match has been played.
+    ad_services(screen.engine());
+    root.add_child("UMP").add<UMP>();
+    if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
