@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "app/build_settings.hpp"
+#include "app/folders.hpp"
+#include "app/games_services.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/input/sdl_events.hpp"
@@ -71,6 +73,8 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         std::make_unique<platform::services::DesktopAdsSdk>(*engine_, service_file, screens::make_ad_stage(*engine_)));
     platform::services::Consent::of(*engine_).use(
         std::make_unique<platform::services::DesktopConsentSdk>(*engine_, service_file, screens::make_consent_stage(*engine_)));
+    // A headless run keeps its pictures with its data, out of the user's own cache.
+    use_desktop_games_services(*engine_, options.headless ? data_folder / "cache" : cache_folder(), options.headless);
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);

@@ -21,6 +21,10 @@ constexpr Dialog dialogs[] = {
     {"Consentimento", "Consentimento_Aceitar"},
     {"Anúncio_EcrãInteiro", "Anúncio_Fechar"},
     {"backfill_Intertitial", "PubInterna_Fechar"},
+    {"Avaliação", "Avaliação_AgoraNão"},
+    {"Partilha", "Partilha_Fechar"},
+    {"Ranking_Defesas", "Ranking_Defesas_Fechar"},
+    {"Conquistas", "Conquistas_Fechar"},
 };
 
 // An ad's close button unlocks within seconds; a minute of frames means it never will.

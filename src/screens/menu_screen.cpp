@@ -16,6 +16,7 @@
 #include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
 #include "services/app_open_add.hpp"
 #include "services/ump.hpp"
@@ -68,6 +69,7 @@ void build_menu(platform::engine::Screen& screen) {
     ad_services(screen.engine());
     root.add_child("UMP").add<UMP>();
     if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
+    add_menu_services(root);
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);

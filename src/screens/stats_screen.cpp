@@ -5,6 +5,7 @@
 #include "platform/engine/screen.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
 
 namespace screens {
@@ -70,6 +71,7 @@ void build_stats(platform::engine::Screen& screen) {
     name_style.font_size = 34.0f;
     add_value(panel, leader, Rect{card::inset, y + 52.0f, card::area.width - 2 * card::inset, 96.0f}, name_style).wrap = true;
 
+    add_stats_services(root);
     add_back_button(root, "Voltar", Rect{160.0f, 1160.0f, 400.0f, 96.0f}, "Back", "menu");
 }
 

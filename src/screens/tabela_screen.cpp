@@ -15,6 +15,7 @@
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
+#include "services/play_games_ranking.hpp"
 #include "state/team_names.hpp"
 
 namespace screens {
@@ -209,8 +210,11 @@ void build_tabela(platform::engine::Screen& screen) {
         if (!next.empty()) caption.text = next;
     });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
+    // A whole season played is the game's achievement.
+    auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     // The trophy action pays and raises the season on every call: one press per visit.
-    finish.bind([&finish, &season_end] {
+    finish.bind([&finish, &season_end, &ranking] {
+        ranking.UnlockAchievement();
         season_end.FimdeEpoca_Trofeu();
         finish.object().set_active(false);
     });

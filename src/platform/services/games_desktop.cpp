@@ -1,29 +1,48 @@
 #include "platform/services/games_desktop.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/log/log.hpp"
 
 namespace platform::services {
 
 namespace {
-std::int64_t seconds_of(WallClock::time_point when) {
-    return std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
+constexpr const char* achievements_key = "games.achievements";
+
+std::string seconds_of(WallClock::time_point when) {
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count());
 }
-WallClock::time_point time_of(std::int64_t seconds) { return WallClock::time_point(std::chrono::seconds(seconds)); }
+WallClock::time_point time_of(std::string_view seconds) {
+    std::int64_t count = 0;
+    std::from_chars(seconds.data(), seconds.data() + seconds.size(), count);
+    return WallClock::time_point(std::chrono::seconds(count));
+}
+std::int64_t integer_of(std::string_view text) {
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+double real_of(std::string_view text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+/// Rows of the file missing a field are left out rather than read as zeros.
+bool complete(const Record& record, std::size_t fields) { return record.size() >= fields; }
 }  // namespace
 
-DesktopGamesPlatform::DesktopGamesPlatform(ServiceDb& db, const WallClock& clock, GamesCatalogue catalogue, GamesScreens screens)
-    : db_(db), clock_(clock), catalogue_(std::move(catalogue)), screens_(std::move(screens)) {
-    db_.run("CREATE TABLE IF NOT EXISTS games_scores(leaderboard TEXT NOT NULL, score INTEGER NOT NULL, "
-            "reported_at INTEGER NOT NULL, PRIMARY KEY(leaderboard, score))");
-    db_.run("CREATE TABLE IF NOT EXISTS games_achievements(id TEXT PRIMARY KEY NOT NULL, percent REAL NOT NULL, "
-            "unlocked_at INTEGER)");
-}
+DesktopGamesPlatform::DesktopGamesPlatform(ServiceFile& file, const WallClock& clock, GamesCatalogue catalogue, GamesScreens screens)
+    : file_(file), clock_(clock), catalogue_(std::move(catalogue)), screens_(std::move(screens)) {}
 
 template <typename... Args>
 void DesktopGamesPlatform::trace(fmt::format_string<Args...> format, Args&&... args) const {
     if (debug_log_) log::debug("Games services: {}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::vector<Record> DesktopGamesPlatform::records(const std::string& key) const {
+    const auto text = file_.get(key);
+    return text ? split_records(*text) : std::vector<Record>{};
 }
 
 void DesktopGamesPlatform::initialize(const GamesConfiguration&) {
@@ -50,9 +69,16 @@ void DesktopGamesPlatform::report_score(std::int64_t score, std::string_view lea
         done(false);
         return;
     }
+    std::vector<LeaderboardEntry> best = best_scores();
     // A score already on the board keeps the date it was first reached.
-    db_.run("INSERT OR IGNORE INTO games_scores(leaderboard, score, reported_at) VALUES(?, ?, ?)",
-            {std::string(leaderboard), score, seconds_of(clock_.now())});
+    if (std::ranges::none_of(best, [score](const LeaderboardEntry& entry) { return entry.score == score; })) {
+        best.push_back({score, clock_.now()});
+        std::ranges::stable_sort(best, std::greater<>{}, &LeaderboardEntry::score);
+        if (best.size() > static_cast<std::size_t>(shown_entries)) best.resize(shown_entries);
+        std::vector<Record> kept;
+        for (const LeaderboardEntry& entry : best) kept.push_back({std::to_string(entry.score), seconds_of(entry.reported)});
+        file_.set(scores_key(), join_records(kept));
+    }
     trace("score {} reported to {}", score, leaderboard);
     done(true);
 }
@@ -64,33 +90,41 @@ void DesktopGamesPlatform::report_progress(std::string_view achievement, double 
         done(false);
         return;
     }
-    const double kept = std::clamp(percent, 0.0, 100.0);
-    // Progress never goes back, and an achievement keeps the date it was first unlocked.
-    db_.run("INSERT INTO games_achievements(id, percent, unlocked_at) VALUES(?1, ?2, CASE WHEN ?2 >= 100 THEN ?3 END) "
-            "ON CONFLICT(id) DO UPDATE SET percent = max(percent, ?2), "
-            "unlocked_at = coalesce(unlocked_at, CASE WHEN ?2 >= 100 THEN ?3 END)",
-            {std::string(achievement), kept, seconds_of(clock_.now())});
-    trace("{} % of achievement {} reported", kept, achievement);
+    const double reported = std::clamp(percent, 0.0, 100.0);
+    std::vector<AchievementState> states = achievement_states();
+    for (AchievementState& state : states) {
+        if (state.info.id != achievement) continue;
+        // Progress never goes back, and an achievement keeps the date it was first unlocked.
+        state.percent = std::max(state.percent, reported);
+        if (state.percent >= 100.0 && !state.unlocked) state.unlocked = clock_.now();
+    }
+    std::vector<Record> kept;
+    for (const AchievementState& state : states) {
+        kept.push_back({state.info.id, fmt::format("{}", state.percent), state.unlocked ? seconds_of(*state.unlocked) : ""});
+    }
+    file_.set(achievements_key, join_records(kept));
+    trace("{} % of achievement {} reported", reported, achievement);
     done(true);
 }
 
 std::vector<LeaderboardEntry> DesktopGamesPlatform::best_scores() const {
     std::vector<LeaderboardEntry> best;
-    for (const Row& row : db_.run("SELECT score, reported_at FROM games_scores WHERE leaderboard = ? ORDER BY score DESC LIMIT ?",
-                                  {catalogue_.leaderboard_id, std::int64_t{shown_entries}})) {
-        best.push_back({as_int(row[0]), time_of(as_int(row[1]))});
+    for (const Record& record : records(scores_key())) {
+        if (complete(record, 2)) best.push_back({integer_of(record[0]), time_of(record[1])});
     }
+    std::ranges::stable_sort(best, std::greater<>{}, &LeaderboardEntry::score);
     return best;
 }
 
 std::vector<AchievementState> DesktopGamesPlatform::achievement_states() const {
+    const std::vector<Record> kept = records(achievements_key);
     std::vector<AchievementState> states;
     for (const AchievementInfo& info : catalogue_.achievements) {
         AchievementState& state = states.emplace_back(AchievementState{info});
-        const auto rows = db_.run("SELECT percent, unlocked_at FROM games_achievements WHERE id = ?", {info.id});
-        if (rows.empty()) continue;
-        if (const auto* percent = std::get_if<double>(&rows[0][0])) state.percent = *percent;
-        if (const std::int64_t unlocked = as_int(rows[0][1]); unlocked != 0) state.unlocked = time_of(unlocked);
+        const auto found = std::ranges::find_if(kept, [&](const Record& record) { return complete(record, 3) && record[0] == info.id; });
+        if (found == kept.end()) continue;
+        state.percent = real_of((*found)[1]);
+        if (!(*found)[2].empty()) state.unlocked = time_of((*found)[2]);
     }
     return states;
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/services/games.hpp"
-#include "platform/services/service_db.hpp"
+#include "platform/services/records.hpp"
+#include "platform/services/service_file.hpp"
 #include "platform/services/wall_clock.hpp"
 
 namespace platform::services {
@@ -46,12 +47,12 @@ struct GamesScreens {
 
 /// The desktop's games service: a local profile that signs in at once, a leaderboard of the
 /// best reported scores with their dates and the achievements' progress, all kept in the
-/// services' file.
+/// services' file ("games.scores." + leaderboard id, "games.achievements").
 class DesktopGamesPlatform final : public GamesPlatform {
 public:
     static constexpr int shown_entries = 10;
 
-    DesktopGamesPlatform(ServiceDb& db, const WallClock& clock, GamesCatalogue catalogue, GamesScreens screens);
+    DesktopGamesPlatform(ServiceFile& file, const WallClock& clock, GamesCatalogue catalogue, GamesScreens screens);
 
     void initialize(const GamesConfiguration& configuration) override;
     void set_debug_log(bool on) override { debug_log_ = on; }
@@ -71,7 +72,10 @@ private:
     template <typename... Args>
     void trace(fmt::format_string<Args...> format, Args&&... args) const;
 
-    ServiceDb& db_;
+    std::string scores_key() const { return "games.scores." + catalogue_.leaderboard_id; }
+    std::vector<Record> records(const std::string& key) const;
+
+    ServiceFile& file_;
     const WallClock& clock_;
     GamesCatalogue catalogue_;
     GamesScreens screens_;

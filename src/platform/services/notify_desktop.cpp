@@ -1,12 +1,25 @@
 #include "platform/services/notify_desktop.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/log/log.hpp"
+#include "platform/services/records.hpp"
 
 namespace platform::services {
 
 namespace {
+constexpr const char* channels_key = "notify.channels";
+constexpr const char* schedule_key = "notify.scheduled";
+constexpr const char* last_id_key = "notify.last_id";
+
 std::int64_t seconds_of(WallClock::time_point when) {
     return std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
+}
+std::int64_t integer_of(std::string_view text) {
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 /// A text as a GVariant string literal, the form gdbus reads its arguments in.
@@ -39,81 +52,94 @@ void FreedesktopNotifier::raise(const std::string& title, const std::string& tex
     }
 }
 
-DesktopNotificationService::DesktopNotificationService(ServiceDb& db, WallClock::time_point started, std::unique_ptr<Notifier> notifier)
-    : db_(db), started_(started), notifier_(std::move(notifier)) {
-    db_.run("CREATE TABLE IF NOT EXISTS notify_channels(id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL, "
-            "description TEXT NOT NULL, importance INTEGER NOT NULL)");
-    db_.run("CREATE TABLE IF NOT EXISTS notify_scheduled(id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL, "
-            "title TEXT NOT NULL, body TEXT NOT NULL, large_icon TEXT NOT NULL, fire_at INTEGER NOT NULL, repeat_seconds INTEGER)");
-    refresh_next_due();
+DesktopNotificationService::DesktopNotificationService(ServiceFile& file, WallClock::time_point started,
+                                                       std::unique_ptr<Notifier> notifier)
+    : file_(file), started_(started), notifier_(std::move(notifier)) {
+    for (const Record& record : split_records(file_.get(channels_key).value_or(""))) channels_.push_back(record.front());
+    for (const Record& record : split_records(file_.get(schedule_key).value_or(""))) {
+        if (record.size() < 7) continue;  // a damaged row is dropped, not read as zeros
+        Scheduled& entry = schedule_.emplace_back();
+        entry.id = static_cast<int>(integer_of(record[0]));
+        entry.channel = record[1];
+        entry.notification.title = record[2];
+        entry.notification.text = record[3];
+        entry.notification.large_icon = record[4];
+        entry.notification.fire_time = WallClock::time_point(std::chrono::seconds(integer_of(record[5])));
+        if (const std::int64_t repeat = integer_of(record[6]); repeat > 0) entry.notification.repeat_interval = std::chrono::seconds(repeat);
+    }
+    last_id_ = static_cast<int>(integer_of(file_.get(last_id_key).value_or("0")));
+    for (const Scheduled& entry : schedule_) last_id_ = std::max(last_id_, entry.id);
+    keep_schedule();
 }
 
 void DesktopNotificationService::cancel_all_displayed() { displayed_.clear(); }
 
 void DesktopNotificationService::register_channel(const NotificationChannel& channel) {
-    db_.run("INSERT INTO notify_channels(id, name, description, importance) VALUES(?1, ?2, ?3, ?4) "
-            "ON CONFLICT(id) DO UPDATE SET name = ?2, description = ?3, importance = ?4",
-            {channel.id, channel.name, channel.description, std::int64_t{static_cast<int>(channel.importance)}});
+    std::vector<Record> kept = split_records(file_.get(channels_key).value_or(""));
+    std::erase_if(kept, [&](const Record& record) { return record.front() == channel.id; });
+    kept.push_back({channel.id, channel.name, channel.description, std::to_string(static_cast<int>(channel.importance))});
+    file_.set(channels_key, join_records(kept));
+    if (std::ranges::find(channels_, channel.id) == channels_.end()) channels_.push_back(channel.id);
 }
 
 int DesktopNotificationService::send(const Notification& notification, std::string_view channel) {
-    if (db_.run("SELECT 1 FROM notify_channels WHERE id = ?", {std::string(channel)}).empty()) {
+    if (std::ranges::find(channels_, channel) == channels_.end()) {
         log::warning("Notification \"{}\" not scheduled: no channel \"{}\" is registered", notification.title, channel);
         return 0;
     }
-    const std::int64_t repeat = notification.repeat_interval ? std::int64_t{notification.repeat_interval->count()} : 0;
-    const auto rows = db_.run("INSERT INTO notify_scheduled(channel, title, body, large_icon, fire_at, repeat_seconds) "
-                              "VALUES(?, ?, ?, ?, ?, nullif(?, 0)) RETURNING id",
-                              {std::string(channel), notification.title, notification.text, notification.large_icon,
-                               seconds_of(notification.fire_time), repeat});
-    refresh_next_due();
-    return rows.empty() ? 0 : static_cast<int>(as_int(rows[0][0]));
+    schedule_.push_back({++last_id_, std::string(channel), notification});
+    file_.set(last_id_key, std::to_string(last_id_));
+    keep_schedule();
+    return last_id_;
 }
 
 NotificationStatus DesktopNotificationService::status(int id) const {
-    if (!db_.run("SELECT 1 FROM notify_scheduled WHERE id = ?", {std::int64_t{id}}).empty()) return NotificationStatus::scheduled;
+    if (std::ranges::any_of(schedule_, [id](const Scheduled& entry) { return entry.id == id; })) return NotificationStatus::scheduled;
     return displayed_.contains(id) ? NotificationStatus::delivered : NotificationStatus::undetermined;
 }
 
 void DesktopNotificationService::cancel_all() {
-    db_.run("DELETE FROM notify_scheduled");
+    schedule_.clear();
     displayed_.clear();
-    next_due_.reset();
+    keep_schedule();
 }
 
 std::vector<int> DesktopNotificationService::scheduled_ids() const {
     std::vector<int> ids;
-    for (const Row& row : db_.run("SELECT id FROM notify_scheduled ORDER BY id")) ids.push_back(static_cast<int>(as_int(row[0])));
+    for (const Scheduled& entry : schedule_) ids.push_back(entry.id);
     return ids;
 }
 
-void DesktopNotificationService::refresh_next_due() {
-    const auto rows = db_.run("SELECT fire_at FROM notify_scheduled ORDER BY fire_at LIMIT 1");
+void DesktopNotificationService::keep_schedule() {
+    std::vector<Record> kept;
     next_due_.reset();
-    if (!rows.empty()) next_due_ = WallClock::time_point(std::chrono::seconds(as_int(rows[0][0])));
+    for (const Scheduled& entry : schedule_) {
+        const Notification& n = entry.notification;
+        kept.push_back({std::to_string(entry.id), entry.channel, n.title, n.text, n.large_icon, std::to_string(seconds_of(n.fire_time)),
+                        std::to_string(n.repeat_interval ? n.repeat_interval->count() : 0)});
+        if (!next_due_ || n.fire_time < *next_due_) next_due_ = n.fire_time;
+    }
+    file_.set(schedule_key, join_records(kept));
 }
 
 void DesktopNotificationService::deliver_due(WallClock::time_point now) {
     if (!next_due_ || now < *next_due_) return;
-    const std::int64_t now_seconds = seconds_of(now);
-    const std::int64_t started_seconds = seconds_of(started_);
-    for (const Row& row : db_.run("SELECT id, title, body, fire_at, repeat_seconds FROM notify_scheduled WHERE fire_at <= ?",
-                                  {now_seconds})) {
-        const std::int64_t id = as_int(row[0]);
-        const std::int64_t fire_at = as_int(row[3]);
-        const std::int64_t repeat = as_int(row[4]);
-        if (fire_at >= started_seconds) {
-            notifier_->raise(as_text(row[1]), as_text(row[2]));
-            displayed_.insert(static_cast<int>(id));
+    for (Scheduled& entry : schedule_) {
+        Notification& n = entry.notification;
+        if (n.fire_time > now) continue;
+        // Only what falls due while the game runs is shown; a reminder missed while it was
+        // closed is not raised late.
+        if (n.fire_time >= started_) {
+            notifier_->raise(n.title, n.text);
+            displayed_.insert(entry.id);
         }
-        if (repeat > 0) {
-            const std::int64_t next = fire_at + ((now_seconds - fire_at) / repeat + 1) * repeat;
-            db_.run("UPDATE notify_scheduled SET fire_at = ? WHERE id = ?", {next, id});
-        } else {
-            db_.run("DELETE FROM notify_scheduled WHERE id = ?", {id});
+        if (n.repeat_interval && n.repeat_interval->count() > 0) {
+            const auto behind = (now - n.fire_time) / *n.repeat_interval;
+            n.fire_time += (behind + 1) * *n.repeat_interval;
         }
     }
-    refresh_next_due();
+    std::erase_if(schedule_, [now](const Scheduled& entry) { return entry.notification.fire_time <= now; });
+    keep_schedule();
 }
 
 }  // namespace platform::services

@@ -8,7 +8,7 @@
 
 #include "platform/services/child_processes.hpp"
 #include "platform/services/notify.hpp"
-#include "platform/services/service_db.hpp"
+#include "platform/services/service_file.hpp"
 
 namespace platform::services {
 
@@ -43,13 +43,14 @@ public:
     std::vector<std::pair<std::string, std::string>> raised;
 };
 
-/// The desktop's local notifications: channels and the schedule kept in the services' file.
+/// The desktop's local notifications: channels and the schedule kept in the services' file
+/// ("notify.channels", "notify.scheduled", "notify.last_id").
 /// A notification due while the game runs is raised through the notifier; one whose time
 /// passed while the game was closed is not raised late. A repeating one then moves on to its
 /// next time; any other is delivered and leaves the schedule.
 class DesktopNotificationService final : public NotificationService {
 public:
-    DesktopNotificationService(ServiceDb& db, WallClock::time_point started, std::unique_ptr<Notifier> notifier);
+    DesktopNotificationService(ServiceFile& file, WallClock::time_point started, std::unique_ptr<Notifier> notifier);
 
     void cancel_all_displayed() override;
     void register_channel(const NotificationChannel& channel) override;
@@ -63,9 +64,17 @@ public:
     std::vector<int> scheduled_ids() const;
 
 private:
-    void refresh_next_due();
+    struct Scheduled {
+        int id = 0;
+        std::string channel;
+        Notification notification;
+    };
+    void keep_schedule();
 
-    ServiceDb& db_;
+    ServiceFile& file_;
+    std::vector<std::string> channels_;
+    std::vector<Scheduled> schedule_;
+    int last_id_ = 0;
     WallClock::time_point started_;
     std::unique_ptr<Notifier> notifier_;
     std::optional<WallClock::time_point> next_due_;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/services/review.hpp"
-#include "platform/services/service_db.hpp"
+#include "platform/services/service_file.hpp"
 
 namespace platform::services {
 
@@ -13,10 +13,10 @@ using RatingDialog = std::function<void(std::function<void(int stars)> answered)
 
 /// The desktop's review service: every request succeeds; the first launch shows the rating
 /// dialog and any later one finishes at once without it, as a store's quota would. Whether
-/// it was shown, and the stars given, are kept in the services' file.
+/// it was shown, and the stars given, are kept in the services' file ("review.stars").
 class DesktopReviewService final : public ReviewService {
 public:
-    DesktopReviewService(ServiceDb& db, RatingDialog dialog);
+    DesktopReviewService(ServiceFile& file, RatingDialog dialog);
 
     std::shared_ptr<ReviewFlowCall> request_review_flow() override;
     std::shared_ptr<ReviewLaunchCall> launch_review_flow(const ReviewInfo& info) override;
@@ -26,7 +26,7 @@ public:
     int stars() const;
 
 private:
-    ServiceDb& db_;
+    ServiceFile& file_;
     RatingDialog dialog_;
 };
 

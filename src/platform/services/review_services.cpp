@@ -12,9 +12,11 @@ std::shared_ptr<ReviewLaunchCall> ScriptedReviewService::launch_review_flow(cons
     return launches.emplace_back(std::make_shared<ReviewLaunchCall>());
 }
 
-DesktopReviewService::DesktopReviewService(ServiceDb& db, RatingDialog dialog) : db_(db), dialog_(std::move(dialog)) {
-    db_.run("CREATE TABLE IF NOT EXISTS review_prompt(id INTEGER PRIMARY KEY CHECK(id = 1), stars INTEGER NOT NULL)");
+namespace {
+constexpr const char* stars_key = "review.stars";
 }
+
+DesktopReviewService::DesktopReviewService(ServiceFile& file, RatingDialog dialog) : file_(file), dialog_(std::move(dialog)) {}
 
 std::shared_ptr<ReviewFlowCall> DesktopReviewService::request_review_flow() {
     auto call = std::make_shared<ReviewFlowCall>();
@@ -29,19 +31,19 @@ std::shared_ptr<ReviewLaunchCall> DesktopReviewService::launch_review_flow(const
         return call;
     }
     // Marked before it shows: a game closed over the dialog does not ask again.
-    db_.run("INSERT OR IGNORE INTO review_prompt(id, stars) VALUES(1, 0)");
+    file_.set(stars_key, "0");
     dialog_([this, call](int stars) {
-        if (stars > 0) db_.run("UPDATE review_prompt SET stars = ? WHERE id = 1", {std::int64_t{stars}});
+        if (stars > 0) file_.set(stars_key, std::to_string(stars));
         call->finish(0);
     });
     return call;
 }
 
-bool DesktopReviewService::prompted() const { return !db_.run("SELECT 1 FROM review_prompt").empty(); }
+bool DesktopReviewService::prompted() const { return file_.get(stars_key).has_value(); }
 
 int DesktopReviewService::stars() const {
-    const auto rows = db_.run("SELECT stars FROM review_prompt");
-    return rows.empty() ? 0 : static_cast<int>(as_int(rows[0][0]));
+    const auto kept = file_.get(stars_key);
+    return kept && kept->size() == 1 && (*kept)[0] >= '1' && (*kept)[0] <= '5' ? (*kept)[0] - '0' : 0;
 }
 
 }  // namespace platform::services
