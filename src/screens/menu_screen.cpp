@@ -69,7 +69,6 @@ void build_menu(platform::engine::Screen& screen) {
     ad_services(screen.engine());
     root.add_child("UMP").add<UMP>();
     if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
-    add_menu_services(root);
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
@@ -100,6 +99,7 @@ void build_menu(platform::engine::Screen& screen) {
     add_small_button(root, "Botão_Definições", 1, theme::control, "Settings").bind([&scenes] { scenes.Load_Settings(); });
     add_small_button(root, "Botão_Estatísticas", 2, theme::control, "Statistics").bind([&scenes] { scenes.Load_Stats(); });
     auto& quit_button = add_small_button(root, "Botão_Sair", 3, theme::warn, "Quit");
+    add_menu_services(root);
 
     // The questions come last: drawn over everything, and their No is the topmost back control.
     guard_career(root, new_game, "Pergunta_NovaCarreira", [&scenes] { scenes.Load_NewGame(); });

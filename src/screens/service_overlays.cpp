@@ -179,16 +179,16 @@ std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
         const std::string art = picture.empty() ? std::string() : register_picture(engine, picture);
         show_overlay(engine, "Partilha", card_rect, "Share", [&engine, request, picture, art](Object&, Object& card) {
             if (!art.empty()) {
-                // The picture at its own shape: 720 by 1280 shown at 270 by 480.
-                auto& shown = add_panel(card, "Partilha_Imagem", Rect{30.0f, 100.0f, 270.0f, 480.0f}, theme::text, 8.0f);
+                // The picture at its own shape: 720 by 1280 shown at 240 by 427.
+                auto& shown = add_panel(card, "Partilha_Imagem", Rect{30.0f, 100.0f, 240.0f, 427.0f}, theme::text, 8.0f);
                 shown.sprite = art;
             }
-            add_label(card, "Partilha_Assunto", Rect{320.0f, 100.0f, 270.0f, 120.0f},
+            add_label(card, "Partilha_Assunto", Rect{300.0f, 100.0f, 290.0f, 427.0f},
                       {.font_size = 30.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, request.subject)
                 .wrap = true;
-            add_label(card, "Partilha_Texto", Rect{320.0f, 230.0f, 270.0f, 350.0f}, note_style, request.text).wrap = true;
-            auto& status = add_label(card, "Partilha_Estado", Rect{30.0f, 600.0f, 560.0f, 44.0f}, note_style);
-            auto& open = add_button(card, "Partilha_AbrirImagem", Rect{30.0f, 660.0f, 270.0f, 96.0f}, theme::go, "Open picture", button_style);
+            add_label(card, "Partilha_Texto", Rect{30.0f, 540.0f, 560.0f, 120.0f}, note_style, request.text).wrap = true;
+            auto& status = add_label(card, "Partilha_Estado", Rect{30.0f, 660.0f, 560.0f, 44.0f}, {.font_size = 24.0f, .color = theme::gold});
+            auto& open = add_button(card, "Partilha_AbrirImagem", Rect{30.0f, 712.0f, 270.0f, 96.0f}, theme::go, "Open picture", button_style);
             open.interactable = !picture.empty();
             open.bind([&engine, picture] {
                 auto& links = sdk::Links::of(engine);
@@ -196,7 +196,7 @@ std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
                 links.allow_file(address);
                 links.open(address);
             });
-            add_button(card, "Partilha_CopiarTexto", Rect{320.0f, 660.0f, 270.0f, 96.0f}, theme::control, "Copy text", button_style)
+            add_button(card, "Partilha_CopiarTexto", Rect{320.0f, 712.0f, 270.0f, 96.0f}, theme::control, "Copy text", button_style)
                 .bind([&status, text = request.text] { status.text = sdk::copy_to_clipboard(text) ? "Text copied." : "The clipboard cannot be reached."; });
             return true;
         });

@@ -37,7 +37,7 @@ void add_menu_services(Object& root) {
     root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     Review_APP& review = review_app(root.engine());
     // Under the four smaller buttons, clear of the banner's corner.
-    add_button(root, "Botão_Avaliar", Rect{110.0f, 1140.0f, 500.0f, 72.0f}, theme::panel, "\u2605 Rate PARADOR", button_caption)
+    add_button(root, "Botão_Avaliar", Rect{110.0f, 1140.0f, 500.0f, 72.0f}, theme::control, "\u2605 Rate PARADOR", button_caption)
         .bind([&review] { review.RateApp(); });
 }
 
@@ -65,8 +65,8 @@ void add_stats_services(Object& root) {
         .bind([&share] { share.ShareScore(); });
 
     // The stamp the shared picture carries: hidden but for the frame that is captured.
-    Object& stamp = add_panel(root, "Carimbo_Data", Rect{110.0f, 1056.0f, 500.0f, 84.0f}, theme::panel, 16.0f).object();
-    share.txtDate = &add_label(stamp, "Carimbo_Data_Texto", Rect{0.0f, 0.0f, 500.0f, 84.0f},
+    Object& stamp = add_panel(root, "Carimbo_Data", Rect{110.0f, 1054.0f, 500.0f, 72.0f}, theme::panel, 16.0f).object();
+    share.txtDate = &add_label(stamp, "Carimbo_Data_Texto", Rect{0.0f, 0.0f, 500.0f, 72.0f},
                                {.font_size = 34.0f, .color = theme::gold, .bold = true});
     share.DataObj = &stamp;
     stamp.set_active(false);

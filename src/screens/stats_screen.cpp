@@ -72,7 +72,8 @@ void build_stats(platform::engine::Screen& screen) {
     add_value(panel, leader, Rect{card::inset, y + 52.0f, card::area.width - 2 * card::inset, 96.0f}, name_style).wrap = true;
 
     add_stats_services(root);
-    add_back_button(root, "Voltar", Rect{160.0f, 1160.0f, 400.0f, 96.0f}, "Back", "menu");
+    // Back stays above the banner's corner.
+    add_back_button(root, "Voltar", Rect{160.0f, 1138.0f, 400.0f, 84.0f}, "Back", "menu");
 }
 
 }  // namespace screens
