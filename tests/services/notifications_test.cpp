@@ -143,3 +143,10 @@ TEST(FreedesktopNotifier, AsksTheSessionBusWithEachTextAsOneQuotedArgument) {
                                                  "org.freedesktop.Notifications.Notify", "\"PARADOR\"", "0", "\"parador\"",
                                                  "\"Say \\\"hi\\\"\"", "\"It's a \\\\ test\"", "[]", "{}", "10000"}));
 }
+
+TEST(FreedesktopNotifier, WithoutItsProgramNothingShowsAndOneDebugLineSaysSo) {
+    test_support::Harness harness;
+    sdk::FreedesktopNotifier notifier("PARADOR", "parador", "/nonexistent/gdbus");
+    notifier.raise("Hey Come back!", "It's time to play!");
+    EXPECT_TRUE(harness.log.contains_fragment(platform::log::Level::debug, "No desktop notification shown: /nonexistent/gdbus cannot start"));
+}
