@@ -1,6 +1,7 @@
 // The desktop's ads and consent SDKs on their own, drawn by the game's stage.
 #include <gtest/gtest.h>
 
+#include "platform/services/app_state.hpp"
 #include "platform/services/desktop_ads.hpp"
 #include "platform/services/desktop_consent.hpp"
 #include "platform/services/service_file.hpp"
@@ -110,4 +111,18 @@ TEST(DesktopConsent, RequiredUntilAnsweredOnceAndTheAnswerIsKeptInTheServicesFil
     EXPECT_EQ(f.h.find("Consentimento"), nullptr);
     EXPECT_EQ(f.file.get(DesktopConsentSdk::answer_key), "accepted");
     EXPECT_EQ(f.consent.status(), ConsentStatus::obtained);
+}
+
+TEST(AppStateNotifier, RaisesOnceForEachChangeAndNothingForARepeat) {
+    test_support::Harness h;
+    auto& notifier = AppStateNotifier::of(h.engine);
+    std::vector<AppState> seen;
+    const auto id = notifier.changed += [&](AppState state) { seen.push_back(state); };
+    notifier.set(AppState::foreground);  // already there
+    notifier.set(AppState::background);  // focus lost
+    notifier.set(AppState::background);  // then minimised
+    notifier.set(AppState::foreground);
+    notifier.changed.remove(id);
+    notifier.set(AppState::background);
+    EXPECT_EQ(seen, (std::vector<AppState>{AppState::background, AppState::foreground}));
 }
