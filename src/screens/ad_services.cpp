@@ -31,13 +31,12 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
     auto& picture = add_panel(panel, "PubInterna_Imagem", Rect{120.0f, 130.0f, 480.0f, 480.0f * art::title_height / art::title_width},
                               platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
     picture.sprite = "title";
-    auto& link = add_button(panel, "PubInterna_Ligação", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, "",
-                            {.font_size = 20.0f, .color = theme::text});
-    link.bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
-    add_label(link.object(), "PubInterna_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true},
-              "More from the maker");
-    add_label(link.object(), "PubInterna_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text},
-              "Another goal to keep, other leagues to win: press here for the maker's games.")
+    Object& card = add_panel(panel, "PubInterna_Ligação", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
+    card.add<platform::ui::Button>().bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
+    add_label(card, "PubInterna_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true},
+              "The maker's games");
+    add_label(card, "PubInterna_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text},
+              "Another goal to keep, other leagues to win. Press here to see them.")
         .wrap = true;
 
     auto& close = add_button(panel, "PubInterna_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",

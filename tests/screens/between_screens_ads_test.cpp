@@ -2,9 +2,11 @@
 // the interstitial, or the house ad when none is ready; none before a first match.
 #include <gtest/gtest.h>
 
+#include "app/build_settings.hpp"
 #include "career_screens_fixture.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/desktop_ads.hpp"
+#include "platform/services/links.hpp"
 #include "platform/services/service_file.hpp"
 #include "platform/ui/button.hpp"
 #include "screens/ad_overlays.hpp"
@@ -72,6 +74,11 @@ TEST_F(BetweenScreensAds, WhenNoInterstitialIsReadyTheHouseAdStandsInForFourSeco
     play_a_match();
     EXPECT_TRUE(h().log.contains(Level::error, "Interstitial ad is not ready yet."));
     ASSERT_NE(h().find("backfill_Intertitial"), nullptr);
+    auto opener = std::make_unique<platform::services::ScriptedLinkOpener>();
+    auto& opened = opener->requested;
+    platform::services::Links::of(h().engine).use_opener(std::move(opener));
+    h().tap("PubInterna_Ligação");  // the promotion opens the maker's page
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(build_settings::maker_site)});
     h().seconds(3.8);
     EXPECT_FALSE(close_works("PubInterna_Fechar"));
     h().seconds(0.3);
