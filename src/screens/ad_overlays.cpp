@@ -1,13 +1,17 @@
 #include "screens/ad_overlays.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "art/title_art.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/art.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas_walk.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -37,15 +41,44 @@ constexpr const char* banner_lines[] = {
     "Win the league: 50 coins for the title",
 };
 
-/// Keeps the banner's object shown while a banner is up, except on the match screen.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Keeps the banner's object shown while a banner is up, on the screens that leave room for
+/// it: never on the match screen (no press of the keeper's is taken), nor where a control of
+/// the screen lies under it. The screen is looked at again every few frames, since controls
+/// come and go (a match's end, a finished season).
 class BannerPlacement final : public platform::engine::Behaviour {
 public:
     Object* banner = nullptr;
     bool up = false;
+
     void on_frame() override {
-        const bool in_match = engine().screen() && engine().screen()->name() == "field";
-        if (banner->active_self() != (up && !in_match)) banner->set_active(up && !in_match);
+        const bool shown = up && room_for_banner();
+        if (banner->active_self() != shown) banner->set_active(shown);
     }
+
+private:
+    static constexpr std::uint64_t frames_between_looks = 15;
+
+    bool room_for_banner() {
+        platform::engine::Screen* screen = engine().screen();
+        if (!screen || screen->name() == "field") return false;
+        const std::uint64_t frame = engine().time().frame;
+        if (screen == looked_at_ && frame < next_look_) return room_;
+        looked_at_ = screen;
+        next_look_ = frame + frames_between_looks;
+        room_ = true;
+        platform::ui::walk_canvas(engine(), [&](Object& object, const Rect& rect) {
+            if (&object.screen() == screen && object.get<platform::ui::Button>() && overlaps(rect, banner_rect)) room_ = false;
+        });
+        return room_;
+    }
+
+    platform::engine::Screen* looked_at_ = nullptr;
+    std::uint64_t next_look_ = 0;
+    bool room_ = false;
 };
 
 /// The full-screen ad's close button: locked, with a countdown, until `close_after` seconds of
@@ -127,17 +160,21 @@ private:
 
     void build_full_screen() {
         if (full_screen_) return;
+        art::register_title_art(engine_.service<platform::render::Art>());
         full_screen_ = &persistent_overlay(engine_, "Camada_EcrãInteiro", [this](Object& root) {
             Object& shade = add_panel(root, "Anúncio_EcrãInteiro", theme::full_canvas, theme::backdrop).object();
             add_label(shade, "Anúncio_Marca", Rect{40.0f, 60.0f, 200.0f, 40.0f}, {.font_size = 24.0f, .color = theme::muted, .bold = true},
                       "House ad");
-            Object& card = add_panel(shade, "Anúncio_Cartão", Rect{60.0f, 300.0f, 600.0f, 560.0f}, theme::panel, 24.0f).object();
+            auto& picture = add_panel(shade, "Anúncio_Imagem", Rect{120.0f, 130.0f, 480.0f, 480.0f * art::title_height / art::title_width},
+                                      platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+            picture.sprite = "title";
+            Object& card = add_panel(shade, "Anúncio_Cartão", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
             card.add<platform::ui::Button>().bind([this] {
                 if (ad_clicked_) ad_clicked_();
             });
-            title_ = &add_label(card, "Anúncio_Título", Rect{30.0f, 40.0f, 540.0f, 100.0f},
-                                {.font_size = 52.0f, .color = theme::gold, .bold = true});
-            body_ = &add_label(card, "Anúncio_Texto", Rect{40.0f, 170.0f, 520.0f, 340.0f}, {.font_size = 34.0f, .color = theme::text});
+            title_ = &add_label(card, "Anúncio_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f},
+                                {.font_size = 48.0f, .color = theme::gold, .bold = true});
+            body_ = &add_label(card, "Anúncio_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text});
             body_->wrap = true;
             auto& close = add_button(shade, "Anúncio_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
                                      {.font_size = 34.0f, .color = theme::text, .bold = true});

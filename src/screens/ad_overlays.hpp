@@ -14,8 +14,8 @@ class Engine;
 // in the persistent root, over whatever screen is up.
 namespace screens {
 
-/// The house banner ("Anúncio_Banner", 320 by 50 at the bottom right, kept off the match
-/// screen so that no press of the keeper's is taken) and the full-screen house ad
+/// The house banner ("Anúncio_Banner", 320 by 50 at the bottom right, shown only on screens
+/// that leave it room: not the match, nor a screen with a control under it) and the full-screen house ad
 /// ("Anúncio_EcrãInteiro", its close button "Anúncio_Fechar" locked until the countdown ends).
 std::shared_ptr<platform::services::AdStage> make_ad_stage(platform::engine::Engine& engine);
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/build_settings.hpp"
+#include "art/title_art.hpp"
 #include "framework/stats_controller.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/art.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
@@ -26,13 +28,15 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
     Object& panel = add_panel(root, "backfill_Intertitial", theme::full_canvas, theme::backdrop).object();
     add_label(panel, "PubInterna_Marca", Rect{40.0f, 60.0f, 200.0f, 40.0f}, {.font_size = 24.0f, .color = theme::muted, .bold = true},
               "House ad");
-    auto& link = add_button(panel, "PubInterna_Ligação", Rect{60.0f, 300.0f, 600.0f, 560.0f}, theme::panel, "",
-                            {.font_size = 20.0f, .color = theme::text});
-    link.bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
-    add_label(link.object(), "PubInterna_Título", Rect{30.0f, 40.0f, 540.0f, 100.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
-              "More from the maker");
-    add_label(link.object(), "PubInterna_Texto", Rect{40.0f, 170.0f, 520.0f, 340.0f}, {.font_size = 34.0f, .color = theme::text},
-              "Another goal to keep, other leagues to win: press here for the maker's games.")
+    auto& picture = add_panel(panel, "PubInterna_Imagem", Rect{120.0f, 130.0f, 480.0f, 480.0f * art::title_height / art::title_width},
+                              platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+    picture.sprite = "title";
+    Object& card = add_panel(panel, "PubInterna_Ligação", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
+    card.add<platform::ui::Button>().bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
+    add_label(card, "PubInterna_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true},
+              "The maker's games");
+    add_label(card, "PubInterna_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text},
+              "Another goal to keep, other leagues to win. Press here to see them.")
         .wrap = true;
 
     auto& close = add_button(panel, "PubInterna_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
@@ -54,6 +58,7 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
 Object& ad_services(platform::engine::Engine& engine) {
     auto& persistent = engine.persistent().root();
     if (Object* existing = persistent.child(services_name)) return *existing;
+    art::register_title_art(engine.service<platform::render::Art>());
     const platform::engine::Template services{services_name, {}, [](Object& object) {
                                                   object.add<ADMOB>();
                                                   build_house_ad(object, object.add<PubInterna>());

@@ -22,8 +22,6 @@ public:
     void remove(std::size_t id) {
         std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
     }
-    void clear() { handlers_.clear(); }
-    std::size_t size() const { return handlers_.size(); }
 
     void raise(Args... args) const {
         // A copy: a handler may attach or detach others, or end the object that raises.
