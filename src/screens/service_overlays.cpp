@@ -89,16 +89,16 @@ void show_leaderboard(Engine& engine, const std::string& title, const std::vecto
 void show_achievements(Engine& engine, const std::vector<sdk::AchievementState>& achievements) {
     show_overlay(engine, "Conquistas", card_rect, "Achievements", [achievements](Object&, Object& card) {
         float y = 110.0f;
-        for (std::size_t i = 0; i < achievements.size(); ++i, y += 180.0f) {
+        for (std::size_t i = 0; i < achievements.size(); ++i, y += 210.0f) {
             const sdk::AchievementState& state = achievements[i];
             const std::string row = "Conquista_" + std::to_string(i + 1);
-            Object& box = add_panel(card, row, Rect{30.0f, y, 560.0f, 160.0f}, theme::control, 16.0f).object();
+            Object& box = add_panel(card, row, Rect{30.0f, y, 560.0f, 190.0f}, theme::control, 16.0f).object();
             add_label(box, row + "_Nome", Rect{20.0f, 10.0f, 520.0f, 48.0f}, {.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true},
                       state.info.title);
-            add_label(box, row + "_Descrição", Rect{20.0f, 58.0f, 520.0f, 44.0f}, note_style, state.info.description);
+            add_label(box, row + "_Descrição", Rect{20.0f, 58.0f, 520.0f, 76.0f}, note_style, state.info.description).wrap = true;
             const std::string progress = state.unlocked ? "Unlocked on " + date_of(*state.unlocked)
                                                         : fmt::format("Locked ({:.0f} %)", state.percent);
-            add_label(box, row + "_Estado", Rect{20.0f, 104.0f, 520.0f, 44.0f},
+            add_label(box, row + "_Estado", Rect{20.0f, 136.0f, 520.0f, 44.0f},
                       {.font_size = 26.0f, .color = state.unlocked ? theme::gold : theme::muted, .align = HorizontalAlign::left, .bold = true},
                       progress);
         }

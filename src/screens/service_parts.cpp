@@ -18,7 +18,7 @@ namespace {
 using platform::engine::Object;
 using platform::ui::Rect;
 
-const TextStyle button_caption{.font_size = 28.0f, .color = theme::text, .bold = true};
+const TextStyle button_caption{.font_size = 26.0f, .color = theme::text, .bold = true};
 
 }  // namespace
 
