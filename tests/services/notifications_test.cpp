@@ -44,6 +44,7 @@ TEST(Notifications, RegistersTheChannelAndKeepsOneDailyReminderADayAhead) {
     EXPECT_EQ(static_cast<int>(channel.importance), 3);
     EXPECT_TRUE(channel.group.empty());
     EXPECT_FALSE(channel.can_show_badge || channel.enable_lights || channel.enable_vibration);
+    EXPECT_EQ(channel.lock_screen_visibility, sdk::LockScreenVisibility::private_);
 
     ASSERT_EQ(service.scheduled.size(), 1u);
     const sdk::Notification& reminder = service.scheduled.begin()->second;

@@ -14,8 +14,8 @@ namespace platform::services {
 
 /// The service's scale of importance.
 enum class Importance { none = 0, low = 2, standard = 3, high = 4 };
-/// Who sees a notification on a locked screen.
-enum class LockScreenVisibility { secret = -1, hidden = 0, shown = 1 };
+/// What a locked screen shows of a notification: nothing, that it exists (private), or all of it.
+enum class LockScreenVisibility { secret = -1, private_ = 0, public_ = 1 };
 
 struct NotificationChannel {
     std::string id;
@@ -26,7 +26,7 @@ struct NotificationChannel {
     bool can_show_badge = false;
     bool enable_lights = false;
     bool enable_vibration = false;
-    LockScreenVisibility lock_screen_visibility = LockScreenVisibility::hidden;
+    LockScreenVisibility lock_screen_visibility = LockScreenVisibility::private_;
 };
 
 struct Notification {

@@ -18,8 +18,6 @@ public:
         return *sdk_;
     }
     void use(std::unique_ptr<Sdk> sdk) { sdk_ = std::move(sdk); }
-    /// The scripted twin in use, or null when another implementation is.
-    Twin* twin() { return dynamic_cast<Twin*>(&get()); }
 
 private:
     std::unique_ptr<Sdk> sdk_;
