@@ -1,5 +1,5 @@
-// Every line the games-services, review, share and reminder behaviours write, letter for
-// letter, each from the event that writes it.
+// Every line the games-services behaviour writes, letter for letter, each from the event that
+// writes it (the review, share and reminder behaviours write none).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +40,6 @@ TEST(GamesLogLines, EachEventWritesItsOneLine) {
 
 TEST(GamesLogLines, TheOtherOperationsWriteNothing) {
     GamesFixture f;
-    f.harness.store.set_int("TimesLaunched", 3);
     f.load();
     f.sdk->finish_sign_in(true);
     f.harness.log.clear();
