@@ -1,5 +1,5 @@
-# Shared by ./play and ./test: install the Debian packages that are missing, then configure
-# and build the dev preset (incrementally: both are quick when nothing changed).
+# Shared by ./play, ./test and the tools/ scripts: install the Debian packages that are missing,
+# then configure and build a preset (incrementally: both are quick when nothing changed).
 # shellcheck shell=bash
 
 install_missing_packages() {
@@ -17,9 +17,21 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_dev() {
-    if [[ ! -f build/dev/build.ninja ]]; then
-        cmake --preset dev
+# build_preset NAME: configures the CMake preset NAME once, then builds it.
+build_preset() {
+    if [[ ! -f "build/$1/build.ninja" ]]; then
+        cmake --preset "$1"
     fi
-    cmake --build --preset dev
+    cmake --build --preset "$1"
+}
+
+build_dev() {
+    build_preset dev
+}
+
+# Sanitizer reports end the run at the first one, with a stack trace, in the programs the
+# tests start too.
+use_sanitizer_options() {
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 }

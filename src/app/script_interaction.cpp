@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -23,15 +24,29 @@ std::optional<float> parse_float(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;  // no nan, no inf
     return value;
 }
+
+std::string check_point(const ScriptLine& line) {
+    return parse_float(line.args[0]) && parse_float(line.args[1]) ? "" : "expected two numbers (canvas pixels)";
+}
+
+platform::engine::Vec2 point_of(const ScriptLine& line) { return {*parse_float(line.args[0]), *parse_float(line.args[1])}; }
 
 std::string step(ScriptContext& context) { return context.step() ? std::string{} : std::string("the game closed"); }
 
 platform::input::Input& input_of(ScriptContext& context) { return context.engine.service<platform::input::Input>(); }
 
 }  // namespace
+
+std::string click(ScriptContext& context, platform::engine::Vec2 point) {
+    input_of(context).queue_pointer(point);
+    input_of(context).queue_button(true);
+    if (std::string failure = step(context); !failure.empty()) return failure;
+    input_of(context).queue_button(false);
+    return step(context);
+}
 
 std::string tap(ScriptContext& context, std::string_view name) {
     // A service's dialog may open while the finger is down (consent as the menu starts): the
@@ -59,13 +74,16 @@ ScriptCommands interaction_script_commands() {
     };
     commands["pointer"] = {
         .arg_count = 2,
-        .check = [](const ScriptLine& line) -> std::string {
-            return parse_float(line.args[0]) && parse_float(line.args[1]) ? "" : "expected two numbers (canvas pixels)";
-        },
+        .check = check_point,
         .run = [](ScriptContext& context, const ScriptLine& line) {
-            input_of(context).queue_pointer({*parse_float(line.args[0]), *parse_float(line.args[1])});
+            input_of(context).queue_pointer(point_of(line));
             return step(context);
         },
+    };
+    commands["click"] = {
+        .arg_count = 2,
+        .check = check_point,
+        .run = [](ScriptContext& context, const ScriptLine& line) { return click(context, point_of(line)); },
     };
     commands["key"] = {
         .arg_count = 1,

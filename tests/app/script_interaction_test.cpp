@@ -44,9 +44,16 @@ TEST(ScriptInteraction, TapsPointsAndPressesKeysAsThePlayer) {
     EXPECT_EQ(run("tap Jogar\npointer 10.5 20\nkey Escape\n"), "");
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(h.input().pointer(), (platform::engine::Vec2{10.5f, 20.0f}));
+    // A click presses whatever is under that pixel, and nothing when it misses.
+    EXPECT_EQ(run("click 350 550\nclick 100 100\nclick 499 599\n"), "");
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(h.input().pointer(), (platform::engine::Vec2{499.0f, 599.0f}));
 
     EXPECT_EQ(run("tap Nobody"), "line 1: tap Nobody: no active object \"Nobody\"");
     EXPECT_EQ(run("pointer left 3"), "line 1: pointer left 3: expected two numbers (canvas pixels)");
+    EXPECT_EQ(run("click 3"), "line 1: click 3: expected 2 arguments");
+    EXPECT_EQ(run("click nan 3"), "line 1: click nan 3: expected two numbers (canvas pixels)");
+    EXPECT_EQ(run("pointer 1 inf"), "line 1: pointer 1 inf: expected two numbers (canvas pixels)");
     EXPECT_EQ(run("key Flurble"), "line 1: key Flurble: unknown key name");
     EXPECT_EQ(run("screenshot shot.png"), "line 1: screenshot shot.png: nothing draws the screen in this run");
 }

@@ -1,6 +1,7 @@
 #include "support/run_program.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,10 +22,9 @@ std::string slurp(const std::filesystem::path& path) {
 }
 }  // namespace
 
-ProgramRun run_parador(const std::vector<std::string>& args) {
-    TempDir capture;
-    const auto out_path = capture.path() / "out";
-    const auto err_path = capture.path() / "err";
+StartedProgram::StartedProgram(const std::vector<std::string>& args) {
+    const auto out_path = capture_.path() / "out";
+    const auto err_path = capture_.path() / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -36,16 +36,39 @@ ProgramRun run_parador(const std::vector<std::string>& args) {
     for (auto& a : argv_storage) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    ProgramRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, PARADOR_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (posix_spawn(&pid_, PARADOR_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
-    run.out = slurp(out_path);
-    run.err = slurp(err_path);
+}
+
+StartedProgram::~StartedProgram() {
+    kill();
+    wait();
+}
+
+void StartedProgram::kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
+int StartedProgram::wait() {
+    if (pid_ > 0) {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        pid_ = 0;
+    }
+    return exit_code_;
+}
+
+std::string StartedProgram::out() const { return slurp(capture_.path() / "out"); }
+
+std::string StartedProgram::err() const { return slurp(capture_.path() / "err"); }
+
+ProgramRun run_parador(const std::vector<std::string>& args) {
+    StartedProgram program(args);
+    ProgramRun run;
+    run.exit_code = program.wait();
+    run.out = program.out();
+    run.err = program.err();
     return run;
 }
 

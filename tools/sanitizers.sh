@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the `asan` preset (AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole
+# test suite under it, then one headless autoplay season. The first report fails the run.
+# Arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+use_sanitizer_options
+build_preset asan
+ctest --preset asan "$@"
+
+season_folder=$(mktemp -d)
+trap 'rm -rf "$season_folder"' EXIT
+echo "A season of autoplay under the sanitizers..."
+build/asan/parador --headless --data-dir "$season_folder" --seed 13 --autoplay 13
