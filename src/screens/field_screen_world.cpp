@@ -120,7 +120,9 @@ void dress_glove(Object& keeper, int index) {
 }
 
 void build_keeper(Object& keeper, int glove) {
-    add_sprite(keeper, "keeper_body", keeper_size, layer::keeper);
+    // The body is drawn by a child, beside the gloves: the keeper's drawn width is then the
+    // widest of them (the gloves), so it stays whole on screen at both ends of its reach.
+    add_sprite(keeper.add_child("corpo"), "keeper_body", keeper_size, layer::keeper);
     keeper.set_tag("Player");
     keeper.add<Body>(BodySettings{.type = BodyType::kinematic, .gravity_scale = 0.0f});
     keeper.add<BoxCollider>(keeper_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, 0.2f}});
