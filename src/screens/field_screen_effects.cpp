@@ -2,7 +2,6 @@
 // colour at each save and a golden one at each coin caught, a note beside the clock for each
 // time it gains or loses, and the end-of-match card sliding in. All of it only watches the
 // match; none of it changes what the match counts or when it ends.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,7 +30,7 @@ using platform::render::ParticleEmitter;
 using platform::render::ParticleSettings;
 
 constexpr float note_seconds = 0.9f;  ///< how long a clock note floats
-constexpr float note_rise = 36.0f;    ///< canvas pixels it floats up (a gain) or down (a loss)
+constexpr float note_rise = 30.0f;    ///< canvas pixels it floats up
 constexpr Vec3 glove_offset{0.0f, 0.3f, 0.0f};
 
 /// Watches the match's counters and plays the effects that go with each change.
@@ -39,7 +38,12 @@ class MatchEffects final : public platform::engine::Behaviour {
 public:
     MatchEffects(netstop::MissionOne& match, game_core::ScreenShakeBehaviour& shake, ParticleEmitter& saves, ParticleEmitter& coins,
                  Object& gain, Object& loss)
-        : match_(match), shake_(shake), saves_(saves), coins_(coins), gain_(gain), loss_(loss) {}
+        : match_(match),
+          shake_(shake),
+          saves_(saves),
+          coins_(coins),
+          gain_{gain, gain.get<platform::ui::LayoutRect>()->position},
+          loss_{loss, loss.get<platform::ui::LayoutRect>()->position} {}
 
     void on_frame() override {
         if (!match_.player || !match_.goal) return;
@@ -51,8 +55,8 @@ public:
         if (caught > caught_) coins_.burst_at(gloves);
         if (conceded > conceded_ && !match_.missionEnd) shake_.OnShake();
         // The clock gains and loses exactly when these two move.
-        if (match_.oldCollectedObjects != bonus_mark_) note(gain_, gain_routine_, -note_rise);
-        if (match_.oldScoredGoals != penalty_mark_) note(loss_, loss_routine_, note_rise);
+        if (match_.oldCollectedObjects != bonus_mark_) show(gain_);
+        if (match_.oldScoredGoals != penalty_mark_) show(loss_);
         saved_ = saved;
         caught_ = caught;
         conceded_ = conceded;
@@ -61,38 +65,42 @@ public:
     }
 
 private:
-    void note(Object& label, platform::engine::RoutineRunner::Id& running, float rise) {
-        stop_routine(running);
-        running = start_routine(float_note(label, rise));
+    /// A note beside the clock, floated by one routine at a time from its own place.
+    struct Note {
+        Object& label;
+        platform::engine::Vec2 home;
+        platform::engine::RoutineRunner::Id running = 0;
+    };
+
+    // A new note starts over from its place, whatever the last one was doing.
+    void show(Note& note) {
+        stop_routine(note.running);
+        note.running = start_routine(float_up(note));
     }
 
-    // Floats the note from its place by `rise` pixels over game time (so it waits out a pause),
-    // then hides it.
-    platform::engine::Routine float_note(Object& label, float rise) {
-        auto* rect = label.get<platform::ui::LayoutRect>();
-        const platform::engine::Vec2 home = rect->position;
-        label.set_active(true);
+    // Floats the note up over game time (so it waits out a pause), then hides it.
+    platform::engine::Routine float_up(Note& note) {
+        auto* rect = note.label.get<platform::ui::LayoutRect>();
+        note.label.set_active(true);
         for (float t = 0.0f; t < note_seconds; t += engine().time().delta) {
-            rect->position = {home.x, home.y + rise * t / note_seconds};
+            rect->position = {note.home.x, note.home.y - note_rise * t / note_seconds};
             co_await platform::engine::next_frame();
         }
-        rect->position = home;
-        label.set_active(false);
+        rect->position = note.home;
+        note.label.set_active(false);
     }
 
     netstop::MissionOne& match_;
     game_core::ScreenShakeBehaviour& shake_;
     ParticleEmitter& saves_;
     ParticleEmitter& coins_;
-    Object& gain_;
-    Object& loss_;
+    Note gain_;
+    Note loss_;
     int saved_ = 0;
     int caught_ = 0;
     int conceded_ = 0;
     int bonus_mark_ = 0;
     int penalty_mark_ = 0;
-    platform::engine::RoutineRunner::Id gain_routine_ = 0;
-    platform::engine::RoutineRunner::Id loss_routine_ = 0;
 };
 
 /// The glove the keeper wears, as the match dresses it.
@@ -113,8 +121,9 @@ ParticleEmitter& add_burst(Object& parent, std::string name, Color colour, int c
     return emitter;
 }
 
-Object& add_note(Object& hud, std::string name, float y, Color colour, std::string text) {
-    auto& label = add_label(hud, std::move(name), platform::ui::Rect{108.0f, y, 96.0f, 44.0f},
+// A note beside the clock (whose text stays within x 240 to 480), at `x` on the top bar.
+Object& add_note(Object& hud, std::string name, float x, Color colour, std::string text) {
+    auto& label = add_label(hud, std::move(name), platform::ui::Rect{x, 44.0f, 96.0f, 44.0f},
                             {.font_size = 30.0f, .color = colour, .bold = true}, std::move(text));
     label.object().set_active(false);
     return label.object();
@@ -138,8 +147,8 @@ void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match,
 
     auto& saves = add_burst(effects, "Defesa_Particulas", art::glove_colour(worn_glove()), 14);
     auto& coins = add_burst(effects, "Moeda_Particulas", theme::gold, 10);
-    Object& gain = add_note(hud, "Tempo_Ganho", 40.0f, Color{0.45f, 0.95f, 0.45f, 1.0f}, "+" + seconds_text(match.seconds));
-    Object& loss = add_note(hud, "Tempo_Perdido", 40.0f, Color{1.0f, 0.45f, 0.40f, 1.0f}, "\u2212" + seconds_text(match.penaltyTime));
+    Object& gain = add_note(hud, "Tempo_Ganho", 108.0f, Color{0.45f, 0.95f, 0.45f, 1.0f}, "+" + seconds_text(match.seconds));
+    Object& loss = add_note(hud, "Tempo_Perdido", 470.0f, Color{1.0f, 0.45f, 0.40f, 1.0f}, "\u2212" + seconds_text(match.penaltyTime));
     effects.add<MatchEffects>(match, shake, saves, coins, gain, loss);
 
     // The end-of-match card rises into place from below the canvas.
