@@ -8,13 +8,28 @@
 
 namespace screens {
 
-void build_field(platform::engine::Screen& screen) {
+namespace {
+netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::engine::Object*& hud) {
     art::register_match_art(screen.engine().service<platform::render::Art>());
     auto& match_object = screen.add("MissionOne");
     match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
     auto& match = match_object.add<netstop::MissionOne>();
     field::build_world(screen, match);
-    field::build_hud(screen.add("HUD"), match);
+    hud = &screen.add("HUD");
+    field::build_hud(*hud, match);
+    return match;
+}
+}  // namespace
+
+void build_field(platform::engine::Screen& screen) {
+    platform::engine::Object* hud = nullptr;
+    auto& match = build_match(screen, hud);
+    field::build_effects(screen, match, *hud);
+}
+
+void build_field_without_effects(platform::engine::Screen& screen) {
+    platform::engine::Object* hud = nullptr;
+    build_match(screen, hud);
 }
 
 }  // namespace screens
