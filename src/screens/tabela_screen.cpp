@@ -4,6 +4,7 @@
 
 #include "career/music_player.hpp"
 #include "league/fimde_epoca.hpp"
+#include "league/form_column.hpp"
 #include "league/next_match.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/player_highlight.hpp"
@@ -34,8 +35,8 @@ constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
 
-// The standings: a header row and fourteen rows of position, team, played, wins, draws,
-// losses and points.
+// The standings: a header row and fourteen rows of position, last round's movement, team,
+// form (the last five results), played, wins, draws, losses and points.
 namespace standings {
 constexpr float top = 96.0f;
 constexpr float width = 688.0f;
@@ -49,22 +50,42 @@ struct Column {
     float width;
     HorizontalAlign align;
 };
-constexpr Column position{"#", 8.0f, 44.0f, HorizontalAlign::center};
-constexpr Column team{"Team", 60.0f, 296.0f, HorizontalAlign::left};
-constexpr Column played{"P", 360.0f, 64.0f, HorizontalAlign::center};
-constexpr Column wins{"W", 424.0f, 64.0f, HorizontalAlign::center};
-constexpr Column draws{"D", 488.0f, 64.0f, HorizontalAlign::center};
-constexpr Column losses{"L", 552.0f, 64.0f, HorizontalAlign::center};
-constexpr Column points{"Pts", 616.0f, 64.0f, HorizontalAlign::center};
+constexpr Column position{"#", 6.0f, 36.0f, HorizontalAlign::center};
+constexpr Column moved{"", 45.0f, 39.0f, HorizontalAlign::left};
+constexpr Column team{"Team", 86.0f, 248.0f, HorizontalAlign::left};
+constexpr Column form{"Form", 336.0f, 116.0f, HorizontalAlign::center};
+constexpr Column played{"P", 454.0f, 42.0f, HorizontalAlign::center};
+constexpr Column wins{"W", 496.0f, 42.0f, HorizontalAlign::center};
+constexpr Column draws{"D", 538.0f, 42.0f, HorizontalAlign::center};
+constexpr Column losses{"L", 580.0f, 42.0f, HorizontalAlign::center};
+constexpr Column points{"Pts", 622.0f, 58.0f, HorizontalAlign::center};
+constexpr float mark_size = 20.0f;
+constexpr float mark_step = 23.0f;
 }  // namespace standings
 
-void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+// The five form marks of row r: small coloured squares with W, D or L.
+void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
+    using namespace standings;
+    const TextStyle letter{.font_size = 14.0f, .color = theme::text, .bold = true};
+    const float left = form.x - 4.0f + (form.width - (league::FormColumn::marks - 1) * mark_step - mark_size) / 2.0f;
+    for (int m = 0; m < league::FormColumn::marks; ++m) {
+        auto& mark = add_panel(line, indexed("Forma_", r) + "_" + std::to_string(m),
+                               Rect{left + static_cast<float>(m) * mark_step, (row_height - mark_size) / 2.0f, mark_size, mark_size},
+                               theme::control, 4.0f);
+        row.backgrounds[m] = &mark;
+        row.letters[m] = &add_label(mark.object(), indexed("Forma_Letra_", r) + "_" + std::to_string(m),
+                                    Rect{0.0f, 0.0f, mark_size, mark_size}, letter);
+        mark.object().set_active(false);
+    }
+}
+
+void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight, league::FormColumn& form_column) {
     using namespace standings;
     Object& panel = add_panel(root, "Classificação", Rect{16.0f, top, width, first_row + 14 * row_step + 6.0f},
                               theme::panel, 16.0f)
                         .object();
     const TextStyle heading{.font_size = 22.0f, .color = theme::muted, .bold = true};
-    for (const Column& column : {position, team, played, wins, draws, losses, points}) {
+    for (const Column& column : {position, team, form, played, wins, draws, losses, points}) {
         TextStyle style = heading;
         style.align = column.align;
         add_label(panel, std::string("Cabeçalho_") + column.heading, Rect{column.x, 8.0f, column.width, 40.0f}, style,
@@ -84,7 +105,13 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
             return add_label(line, indexed(name, r), Rect{column.x - 4.0f, 0.0f, column.width, row_height}, style);
         };
         add_cell("Posição_", position).text = std::to_string(r + 1);
+        auto& arrow = add_cell("Movimento_", moved);
+        arrow.font_size = 16.0f;
+        arrow.bold = true;
+        form_column.rows[r].arrow = &arrow;
         table.EquipasText[r] = &add_cell("EquipasText_", team);
+        table.EquipasText[r]->font_size = 21.0f;
+        build_form_marks(line, form_column.rows[r], r);
         table.NºJogosText[r] = &add_cell("NºJogosText_", played);
         table.VitóriasText[r] = &add_cell("VitóriasText_", wins);
         table.EmpatesText[r] = &add_cell("EmpatesText_", draws);
@@ -181,6 +208,7 @@ void build_tabela(platform::engine::Screen& screen) {
     Object& league = root.add_child("Liga");
     auto& table = league.add<OrdenarTabela>();
     auto& highlight = league.add<league::PlayerHighlight>();
+    auto& form_column = league.add<league::FormColumn>();
     auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
@@ -192,7 +220,7 @@ void build_tabela(platform::engine::Screen& screen) {
                             {.font_size = 28.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
     highlight.team = table.Team;
 
-    build_standings(root, table, highlight);
+    build_standings(root, table, highlight, form_column);
     build_round(root, table, highlight);
 
     const Rect action{40.0f, 1168.0f, 640.0f, 88.0f};
