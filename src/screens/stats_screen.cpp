@@ -2,6 +2,7 @@
 
 #include "career/music_player.hpp"
 #include "framework/stats_data.hpp"
+#include "league/archive_list.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
@@ -28,9 +29,9 @@ constexpr Statistic figures[] = {
 constexpr Statistic leader{"Campeão", "League leader"};
 
 namespace card {
-constexpr Rect area{24.0f, 176.0f, 672.0f, 5 * 104.0f + 180.0f};
-constexpr float row_step = 104.0f;
-constexpr float row_height = 88.0f;
+constexpr Rect area{24.0f, 160.0f, 672.0f, 5 * 80.0f + 160.0f};
+constexpr float row_step = 80.0f;
+constexpr float row_height = 72.0f;
 constexpr float inset = 32.0f;
 constexpr float caption_width = 380.0f;
 constexpr float value_width = area.width - 2 * inset - caption_width;
@@ -43,6 +44,27 @@ platform::ui::TextLabel& add_value(Object& parent, const Statistic& statistic, c
     auto& label = add_label(parent, std::string("Valor_") + statistic.key, rect, style);
     label.object().add<game_core::StatsData>().variableName = statistic.key;
     return label;
+}
+
+// Past seasons, newest first, under the lifetime figures.
+void build_archive(Object& root) {
+    constexpr Rect area{24.0f, card::area.y + card::area.height + 12.0f, 672.0f, 1152.0f - (card::area.y + card::area.height + 12.0f)};
+    constexpr int shown = 5;
+    constexpr float line_step = 64.0f;
+    Object& panel = add_panel(root, "Arquivo", area, theme::panel, 20.0f).object();
+    auto& list = panel.add<league::ArchiveList>();
+    add_label(panel, "Arquivo_Título", Rect{card::inset, 8.0f, 260.0f, 44.0f},
+              {.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Past seasons");
+    list.heading = &add_label(panel, "Arquivo_Títulos", Rect{card::inset + 260.0f, 8.0f, area.width - 2 * card::inset - 260.0f, 44.0f},
+                              {.font_size = 24.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
+    for (int i = 0; i < shown; ++i) {
+        const float y = 56.0f + static_cast<float>(i) * line_step;
+        list.lines.push_back(&add_label(panel, "Arquivo_Época_" + std::to_string(i), Rect{card::inset, y, area.width - 2 * card::inset, 32.0f},
+                                        {.font_size = 23.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}));
+        list.details.push_back(&add_label(panel, "Arquivo_Equipa_" + std::to_string(i),
+                                          Rect{card::inset, y + 30.0f, area.width - 2 * card::inset, 28.0f},
+                                          {.font_size = 20.0f, .color = theme::muted, .align = HorizontalAlign::left}));
+    }
 }
 
 }  // namespace
@@ -70,7 +92,8 @@ void build_stats(platform::engine::Screen& screen) {
     name_style.font_size = 34.0f;
     add_value(panel, leader, Rect{card::inset, y + 52.0f, card::area.width - 2 * card::inset, 96.0f}, name_style).wrap = true;
 
-    add_back_button(root, "Voltar", Rect{160.0f, 1160.0f, 400.0f, 96.0f}, "Back", "menu");
+    build_archive(root);
+    add_back_button(root, "Voltar", Rect{160.0f, 1168.0f, 400.0f, 88.0f}, "Back", "menu");
 }
 
 }  // namespace screens

@@ -8,6 +8,8 @@
 #include "league/next_match.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/player_highlight.hpp"
+#include "league/recap.hpp"
+#include "league/season_ceremony.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
@@ -15,6 +17,7 @@
 #include "platform/ui/text_label.hpp"
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/tabela_overlays.hpp"
 #include "screens/theme.hpp"
 #include "state/team_names.hpp"
 
@@ -30,7 +33,7 @@ namespace palette {
 constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
 constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
-constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
+constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};  ///< the season-end control
 }  // namespace palette
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
@@ -176,28 +179,6 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
     }
 }
 
-// The trophy panel, over everything else: the champion line and the new-season control, which
-// clears the league and enters the table again so that the new season shows.
-void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
-    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
-    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, theme::panel, 24.0f).object();
-    add_label(card, "Título_Trofeu", Rect{20.0f, 28.0f, 520.0f, 60.0f},
-              {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");
-    add_panel(card, "Taça", Rect{220.0f, 110.0f, 120.0f, 120.0f}, palette::trophy, 60.0f);
-    auto& champion = add_label(card, "Campeão", Rect{20.0f, 250.0f, 520.0f, 120.0f},
-                               {.font_size = 32.0f, .color = theme::text, .bold = true});
-    champion.wrap = true;
-    add_button(card, "Nova_Epoca", Rect{110.0f, 400.0f, 340.0f, 88.0f}, theme::go, "New season",
-               {.font_size = 32.0f, .color = theme::text, .bold = true})
-        .bind([&season_end] {
-            season_end.Nova_Epoca();
-            season_end.engine().load_screen("Tabela");
-        });
-    season_end.Panel_Trofeu = &shade;
-    season_end.Campeão = &champion;
-    shade.set_active(false);
-}
-
 }  // namespace
 
 void build_tabela(platform::engine::Screen& screen) {
@@ -205,11 +186,15 @@ void build_tabela(platform::engine::Screen& screen) {
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, palette::pitch);
 
+    // Before the table's controller, so that it sees the rounds played before this entry.
+    auto& recap = root.add_child("Resumo_Ronda").add<league::RoundRecap>();
     Object& league = root.add_child("Liga");
     auto& table = league.add<OrdenarTabela>();
     auto& highlight = league.add<league::PlayerHighlight>();
     auto& form_column = league.add<league::FormColumn>();
-    auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
+    Object& season_end_object = root.add_child("FimdeEpoca");
+    auto& season_end = season_end_object.add<FimdeEpoca>();
+    auto& ceremony = season_end_object.add<league::SeasonCeremony>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
     // Back to the menu, top left; Esc does the same.
@@ -238,7 +223,8 @@ void build_tabela(platform::engine::Screen& screen) {
     });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
     // The trophy action pays and raises the season on every call: one press per visit.
-    finish.bind([&finish, &season_end] {
+    finish.bind([&finish, &season_end, &ceremony] {
+        ceremony.open();  // reads the season before the trophy action raises it
         season_end.FimdeEpoca_Trofeu();
         finish.object().set_active(false);
     });
@@ -246,7 +232,8 @@ void build_tabela(platform::engine::Screen& screen) {
     table.Botão2 = &finish.object();
     finish.object().set_active(false);
 
-    build_trophy_panel(root, season_end);
+    tabela::build_trophy_panel(root, season_end, ceremony);
+    tabela::build_recap(root, recap);
 }
 
 }  // namespace screens
