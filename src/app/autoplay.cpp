@@ -41,10 +41,6 @@ public:
     }
 
     std::string play_round() {
-        // The recap of the round just booked covers the table until it is tapped away.
-        if (engine_.find("Resumo")) {
-            if (std::string problem = tap("Resumo"); !problem.empty()) return problem;
-        }
         if (!engine_.find("Botão1")) {
             // The season is over: the trophy, then the new season, which enters the table again.
             if (std::string problem = tap("Botão2"); !problem.empty()) return problem;

@@ -29,13 +29,14 @@ constexpr Color bronze{0.68f, 0.44f, 0.24f, 1.0f};
 }  // namespace
 
 void build_recap(Object& root, league::RoundRecap& recap) {
-    // The whole screen is the close control: a tap anywhere, Return on its focus, or Esc.
-    auto& shade = add_button(root, "Resumo", theme::full_canvas, theme::shade, "", {});
+    // The screen above the action button is the close control: a tap anywhere there, Return
+    // on its focus, or Esc. The action button stays in reach, to go on at once.
+    auto& shade = add_button(root, "Resumo", Rect{0.0f, 0.0f, platform::ui::canvas_width, 1160.0f}, theme::shade, "", {});
     shade.looks.hovered = shade.looks.normal;
     shade.looks.pressed = shade.looks.normal;
     shade.object().add<platform::ui::BackControl>();
     shade.bind([&recap] { recap.close(); });
-    Object& card = add_panel(shade.object(), "Cartão_Resumo", Rect{24.0f, 40.0f, 672.0f, 1200.0f}, theme::panel, 24.0f).object();
+    Object& card = add_panel(shade.object(), "Cartão_Resumo", Rect{24.0f, 24.0f, 672.0f, 1120.0f}, theme::panel, 24.0f).object();
 
     recap.title = &add_label(card, "Resumo_Título", Rect{20.0f, 16.0f, 632.0f, 56.0f},
                              {.font_size = 36.0f, .color = theme::gold, .bold = true});
@@ -59,11 +60,11 @@ void build_recap(Object& root, league::RoundRecap& recap) {
     const TextStyle moved{.font_size = 20.0f, .color = theme::text, .align = HorizontalAlign::left};
     for (int place = 0; place < state::team_count; ++place) {
         const float x = place < 7 ? 28.0f : 344.0f;
-        const float y = 700.0f + static_cast<float>(place % 7) * 56.0f;
-        auto& line = add_label(card, "Resumo_Posição_" + std::to_string(place), Rect{x, y, 304.0f, 52.0f}, moved);
+        const float y = 700.0f + static_cast<float>(place % 7) * 52.0f;
+        auto& line = add_label(card, "Resumo_Posição_" + std::to_string(place), Rect{x, y, 304.0f, 48.0f}, moved);
         recap.movements.push_back(&line);
     }
-    add_label(card, "Resumo_Toque", Rect{20.0f, 1100.0f, 632.0f, 80.0f}, {.font_size = 24.0f, .color = theme::muted},
+    add_label(card, "Resumo_Toque", Rect{20.0f, 1064.0f, 632.0f, 48.0f}, {.font_size = 24.0f, .color = theme::muted},
               "Tap to continue");
     shade.object().set_active(false);
     recap.panel = &shade.object();

@@ -14,7 +14,7 @@ class SeasonCeremony;
 // season's ceremony on the trophy panel.
 namespace screens::tabela {
 
-/// The recap panel over the whole screen; a tap, Return or Esc closes it.
+/// The recap panel over the screen above the action button; a tap, Return or Esc closes it.
 void build_recap(platform::engine::Object& root, league::RoundRecap& recap);
 
 /// The trophy panel with the ceremony: champion, podium, the player's place and figures, and

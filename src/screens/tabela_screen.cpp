@@ -53,23 +53,23 @@ struct Column {
     float width;
     HorizontalAlign align;
 };
-constexpr Column position{"#", 6.0f, 36.0f, HorizontalAlign::center};
-constexpr Column moved{"", 45.0f, 39.0f, HorizontalAlign::left};
-constexpr Column team{"Team", 86.0f, 248.0f, HorizontalAlign::left};
-constexpr Column form{"Form", 336.0f, 116.0f, HorizontalAlign::center};
-constexpr Column played{"P", 454.0f, 42.0f, HorizontalAlign::center};
-constexpr Column wins{"W", 496.0f, 42.0f, HorizontalAlign::center};
-constexpr Column draws{"D", 538.0f, 42.0f, HorizontalAlign::center};
-constexpr Column losses{"L", 580.0f, 42.0f, HorizontalAlign::center};
-constexpr Column points{"Pts", 622.0f, 58.0f, HorizontalAlign::center};
-constexpr float mark_size = 20.0f;
-constexpr float mark_step = 23.0f;
+constexpr Column position{"#", 4.0f, 34.0f, HorizontalAlign::center};
+constexpr Column moved{"", 39.0f, 41.0f, HorizontalAlign::left};
+constexpr Column team{"Team", 80.0f, 262.0f, HorizontalAlign::left};
+constexpr Column form{"Form", 344.0f, 120.0f, HorizontalAlign::center};
+constexpr Column played{"P", 466.0f, 38.0f, HorizontalAlign::center};
+constexpr Column wins{"W", 504.0f, 38.0f, HorizontalAlign::center};
+constexpr Column draws{"D", 542.0f, 38.0f, HorizontalAlign::center};
+constexpr Column losses{"L", 580.0f, 38.0f, HorizontalAlign::center};
+constexpr Column points{"Pts", 618.0f, 62.0f, HorizontalAlign::center};
+constexpr float mark_size = 22.0f;
+constexpr float mark_step = 24.0f;
 }  // namespace standings
 
 // The five form marks of row r: small coloured squares with W, D or L.
 void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
     using namespace standings;
-    const TextStyle letter{.font_size = 14.0f, .color = theme::text, .bold = true};
+    const TextStyle letter{.font_size = 20.0f, .color = theme::text, .bold = true};
     const float left = form.x - 4.0f + (form.width - (league::FormColumn::marks - 1) * mark_step - mark_size) / 2.0f;
     for (int m = 0; m < league::FormColumn::marks; ++m) {
         auto& mark = add_panel(line, indexed("Forma_", r) + "_" + std::to_string(m),
@@ -109,11 +109,11 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
         };
         add_cell("Posição_", position).text = std::to_string(r + 1);
         auto& arrow = add_cell("Movimento_", moved);
-        arrow.font_size = 16.0f;
+        arrow.font_size = 20.0f;
         arrow.bold = true;
         form_column.rows[r].arrow = &arrow;
         table.EquipasText[r] = &add_cell("EquipasText_", team);
-        table.EquipasText[r]->font_size = 21.0f;
+        table.EquipasText[r]->font_size = 20.0f;
         build_form_marks(line, form_column.rows[r], r);
         table.NºJogosText[r] = &add_cell("NºJogosText_", played);
         table.VitóriasText[r] = &add_cell("VitóriasText_", wins);
@@ -232,8 +232,8 @@ void build_tabela(platform::engine::Screen& screen) {
     table.Botão2 = &finish.object();
     finish.object().set_active(false);
 
-    tabela::build_trophy_panel(root, season_end, ceremony);
     tabela::build_recap(root, recap);
+    tabela::build_trophy_panel(root, season_end, ceremony);
 }
 
 }  // namespace screens
