@@ -4,6 +4,7 @@
 #include "framework/stats_data.hpp"
 #include "league/archive_list.hpp"
 #include "platform/engine/screen.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -46,25 +47,37 @@ platform::ui::TextLabel& add_value(Object& parent, const Statistic& statistic, c
     return label;
 }
 
-// Past seasons, newest first, under the lifetime figures.
+// Past seasons, newest first, a page at a time under the lifetime figures.
 void build_archive(Object& root) {
-    constexpr Rect area{24.0f, card::area.y + card::area.height + 12.0f, 672.0f, 1152.0f - (card::area.y + card::area.height + 12.0f)};
-    constexpr int shown = 5;
+    constexpr float top = card::area.y + card::area.height + 12.0f;
+    constexpr Rect area{24.0f, top, 672.0f, 1152.0f - top};
+    constexpr int per_page = 4;
     constexpr float line_step = 64.0f;
+    constexpr float width = area.width - 2 * card::inset;
     Object& panel = add_panel(root, "Arquivo", area, theme::panel, 20.0f).object();
     auto& list = panel.add<league::ArchiveList>();
     add_label(panel, "Arquivo_Título", Rect{card::inset, 8.0f, 260.0f, 44.0f},
               {.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Past seasons");
-    list.heading = &add_label(panel, "Arquivo_Títulos", Rect{card::inset + 260.0f, 8.0f, area.width - 2 * card::inset - 260.0f, 44.0f},
+    list.heading = &add_label(panel, "Arquivo_Títulos", Rect{card::inset + 260.0f, 8.0f, width - 260.0f, 44.0f},
                               {.font_size = 24.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
-    for (int i = 0; i < shown; ++i) {
+    for (int i = 0; i < per_page; ++i) {
         const float y = 56.0f + static_cast<float>(i) * line_step;
-        list.lines.push_back(&add_label(panel, "Arquivo_Época_" + std::to_string(i), Rect{card::inset, y, area.width - 2 * card::inset, 32.0f},
+        list.lines.push_back(&add_label(panel, "Arquivo_Época_" + std::to_string(i), Rect{card::inset, y, width, 32.0f},
                                         {.font_size = 23.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}));
-        list.details.push_back(&add_label(panel, "Arquivo_Equipa_" + std::to_string(i),
-                                          Rect{card::inset, y + 30.0f, area.width - 2 * card::inset, 28.0f},
+        list.details.push_back(&add_label(panel, "Arquivo_Equipa_" + std::to_string(i), Rect{card::inset, y + 30.0f, width, 28.0f},
                                           {.font_size = 20.0f, .color = theme::muted, .align = HorizontalAlign::left}));
     }
+    const float pages_y = 56.0f + per_page * line_step;
+    const TextStyle arrow{.font_size = 28.0f, .color = theme::text, .bold = true};
+    auto& previous = add_button(panel, "Arquivo_Anterior", Rect{card::inset, pages_y, 80.0f, 48.0f}, theme::control, "<", arrow);
+    previous.bind([&list] { list.previous_page(); });
+    auto& next = add_button(panel, "Arquivo_Seguinte", Rect{area.width - card::inset - 80.0f, pages_y, 80.0f, 48.0f},
+                            theme::control, ">", arrow);
+    next.bind([&list] { list.next_page(); });
+    list.page_caption = &add_label(panel, "Arquivo_Página", Rect{card::inset + 90.0f, pages_y, width - 180.0f, 48.0f},
+                                   {.font_size = 22.0f, .color = theme::muted});
+    list.previous = &previous.object();
+    list.next = &next.object();
 }
 
 }  // namespace
