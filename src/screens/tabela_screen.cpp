@@ -223,7 +223,8 @@ void build_tabela(platform::engine::Screen& screen) {
     });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
     // The trophy action pays and raises the season on every call: one press per visit.
-    finish.bind([&finish, &season_end, &ceremony] {
+    finish.bind([&finish, &season_end, &ceremony, &recap] {
+        recap.close();
         ceremony.open();  // reads the season before the trophy action raises it
         season_end.FimdeEpoca_Trofeu();
         finish.object().set_active(false);
