@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "league/label_text.hpp"
 #include "league/season_ceremony.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
@@ -11,10 +12,6 @@
 namespace league {
 namespace {
 
-void set(platform::ui::TextLabel* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 std::string count_of(std::size_t n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); }
 
 }  // namespace
@@ -22,7 +19,7 @@ std::string count_of(std::size_t n, const char* one, const char* many) { return 
 void ArchiveList::on_start() {
     seasons_ = archived_seasons(engine().store());
     const auto won = static_cast<std::size_t>(titles(seasons_));
-    set(heading, seasons_.empty() ? std::string("No season finished yet")
+    set_text(heading, seasons_.empty() ? std::string("No season finished yet")
                                   : count_of(seasons_.size(), " season", " seasons") + " \u00b7 " + count_of(won, " title", " titles"));
     first_ = 0;
     show();
@@ -46,14 +43,14 @@ void ArchiveList::show() {
         const int index = first_ + i;
         const bool shown = index < total;
         const ArchivedSeason* s = shown ? &seasons_[static_cast<std::size_t>(index)] : nullptr;
-        set(lines[static_cast<std::size_t>(i)], s ? "Season " + std::to_string(s->season) + ": " + s->champion : "");
+        set_text(lines[static_cast<std::size_t>(i)], s ? "Season " + std::to_string(s->season) + ": " + s->champion : "");
         if (static_cast<std::size_t>(i) >= details.size()) continue;
         std::string detail;
         if (s) detail = s->place > 0 ? s->team + ": " + ordinal(s->place) + ", " + std::to_string(s->points) + " pts" : s->team;
-        set(details[static_cast<std::size_t>(i)], detail);
+        set_text(details[static_cast<std::size_t>(i)], detail);
     }
     const bool paged = total > per_page;
-    set(page_caption, paged ? std::to_string(first_ + 1) + "\u2013" + std::to_string(std::min(total, first_ + per_page)) +
+    set_text(page_caption, paged ? std::to_string(first_ + 1) + "\u2013" + std::to_string(std::min(total, first_ + per_page)) +
                                   " of " + std::to_string(total)
                             : "");
     if (previous) previous->set_active(paged && first_ > 0);

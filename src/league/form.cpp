@@ -17,16 +17,6 @@ int goals_of(const std::string& text) {
     return error == std::errc{} && end == text.data() + text.size() ? goals : 0;
 }
 
-/// The team's opponent in the round, by the schedule.
-int opponent(int round, int team) {
-    for (int k = 0; k < fixtures_per_round; ++k) {
-        const Fixture f = fixture(round, k);
-        if (f.first == team) return f.second;
-        if (f.second == team) return f.first;
-    }
-    return team;
-}
-
 }  // namespace
 
 std::vector<RoundGoals> played_rounds(const platform::store::Store& store) {

@@ -1,6 +1,7 @@
 #include "league/recap.hpp"
 
 #include "league/form_column.hpp"
+#include "league/label_text.hpp"
 #include "league/schedule.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
@@ -70,26 +71,23 @@ void RoundRecap::on_frame() {
 
 void RoundRecap::show(const RoundSummary& summary) {
     if (!panel) return;
-    auto set = [](platform::ui::TextLabel* label, std::string text) {
-        if (label) label->text = std::move(text);
-    };
-    set(title, "Round " + std::to_string(summary.round) + " results");
+    set_text(title, "Round " + std::to_string(summary.round) + " results");
     if (summary.player && summary.player_outcome) {
         const Outcome o = *summary.player_outcome;
-        set(verdict, o == Outcome::win ? "Win" : o == Outcome::draw ? "Draw" : "Loss");
+        set_text(verdict, o == Outcome::win ? "Win" : o == Outcome::draw ? "Draw" : "Loss");
         if (verdict_background) verdict_background->color = o == Outcome::win ? win : o == Outcome::draw ? draw : loss;
-        set(player_names, summary.player->first + "  v  " + summary.player->second);
-        set(player_score, score_text(summary.player->first_goals, summary.player->second_goals));
+        set_text(player_names, summary.player->first + "  v  " + summary.player->second);
+        set_text(player_score, score_text(summary.player->first_goals, summary.player->second_goals));
     } else {
-        set(verdict, "Round " + std::to_string(summary.round));
+        set_text(verdict, "Round " + std::to_string(summary.round));
     }
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (i >= summary.others.size()) {
-            set(results[i], "");
+            set_text(results[i], "");
             continue;
         }
         const PlayedFixture& f = summary.others[i];
-        set(results[i], f.first + "  " + score_text(f.first_goals, f.second_goals) + "  " + f.second);
+        set_text(results[i], f.first + "  " + score_text(f.first_goals, f.second_goals) + "  " + f.second);
     }
     const state::TeamNames names = state::team_names(engine().store());
     for (int team = 0; team < state::team_count; ++team) {
@@ -97,7 +95,7 @@ void RoundRecap::show(const RoundSummary& summary) {
         if (place >= static_cast<int>(movements.size())) continue;
         const int moved = summary.moved[team];
         const std::string arrow = moved == 0 ? "\u2013" : movement_text(moved);
-        set(movements[static_cast<std::size_t>(place)], std::to_string(place + 1) + ". " + arrow + " " + names[team]);
+        set_text(movements[static_cast<std::size_t>(place)], std::to_string(place + 1) + ". " + arrow + " " + names[team]);
     }
     panel->set_active(true);
     start_routine(close_later());

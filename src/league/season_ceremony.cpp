@@ -2,6 +2,7 @@
 
 #include "art/sounds.hpp"
 #include "league/form.hpp"
+#include "league/label_text.hpp"
 #include "league/movement.hpp"
 #include "league/schedule.hpp"
 #include "league/season_archive.hpp"
@@ -18,10 +19,6 @@ namespace {
 
 namespace keys = state::keys;
 
-void set(platform::ui::TextLabel* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 }  // namespace
 
 std::optional<SeasonFigures> season_figures(const platform::store::Store& store) {
@@ -31,14 +28,8 @@ std::optional<SeasonFigures> season_figures(const platform::store::Store& store)
     SeasonFigures figures;
     for (int round = 1; round <= static_cast<int>(rounds.size()); ++round) {
         const RoundGoals& goals = rounds[static_cast<std::size_t>(round - 1)];
-        int opponent = player;
-        for (int k = 0; k < fixtures_per_round; ++k) {
-            const Fixture f = fixture(round, k);
-            if (f.first == player) opponent = f.second;
-            if (f.second == player) opponent = f.first;
-        }
         const int saves = goals[player];
-        const int conceded = goals[opponent];
+        const int conceded = goals[opponent(round, player)];
         figures.saves += saves;
         figures.conceded += conceded;
         const int margin = saves - conceded;
@@ -78,18 +69,18 @@ void SeasonCeremony::open() {
     const PerTeam order = table_order(points);
     const state::TeamNames names = state::team_names(saved);
     for (int p = 0; p < 3; ++p) {
-        set(podium_names[p], names[order[p]]);
-        set(podium_points[p], std::to_string(points[order[p]]) + " pts");
+        set_text(podium_names[p], names[order[p]]);
+        set_text(podium_points[p], std::to_string(points[order[p]]) + " pts");
     }
 
     const int player = saved.get_int(keys::equipa_selecionada_index);
-    set(place, "");
+    set_text(place, "");
     for (int p = 0; p < state::team_count; ++p) {
-        if (order[p] == player) set(place, "You finished " + ordinal(p + 1) + " with " + std::to_string(points[player]) + " points");
+        if (order[p] == player) set_text(place, "You finished " + ordinal(p + 1) + " with " + std::to_string(points[player]) + " points");
     }
-    set(figures, "");
+    set_text(figures, "");
     if (const auto f = season_figures(saved); f && f->best_round > 0) {
-        set(figures, std::to_string(f->saves) + " saves \u00b7 " + std::to_string(f->conceded) + " conceded\nBest: round " +
+        set_text(figures, std::to_string(f->saves) + " saves \u00b7 " + std::to_string(f->conceded) + " conceded\nBest: round " +
                          std::to_string(f->best_round) + ", " + std::to_string(f->best_saves) + " \u2013 " +
                          std::to_string(f->best_conceded));
     }

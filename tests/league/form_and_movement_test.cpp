@@ -6,6 +6,7 @@
 #include "league/form.hpp"
 #include "league/movement.hpp"
 #include "league/recap.hpp"
+#include "league/season_ceremony.hpp"
 #include "league/schedule.hpp"
 #include <memory>
 
@@ -98,4 +99,19 @@ TEST(FormAndMovement, TheRecapSeesTheRoundFromThePlayersSide) {
     EXPECT_EQ(summary->player_outcome, Outcome::loss);
     EXPECT_EQ(summary->others.size(), 6u);
     EXPECT_FALSE(league::summarize_round(store, 3)) << "round 3 is not played";
+}
+
+TEST(FormAndMovement, TheSeasonFiguresAddUpThePlayersRounds) {
+    platform::store::Store store(std::make_unique<platform::store::MemoryBackend>());
+    book(store, 3);
+    store.set_int(keys::equipa_selecionada_index, 0);  // 3:1, 0:1, 2:0
+    const auto figures = league::season_figures(store);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->saves, 5);
+    EXPECT_EQ(figures->conceded, 2);
+    EXPECT_EQ(figures->best_round, 1) << "two wins by two: the one with more saves";
+    EXPECT_EQ(figures->best_saves, 3);
+    EXPECT_EQ(figures->best_conceded, 1);
+    store.set_int(keys::equipa_selecionada_index, 14);
+    EXPECT_FALSE(league::season_figures(store)) << "a team outside the league has no figures";
 }
