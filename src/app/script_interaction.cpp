@@ -34,6 +34,13 @@ std::string check_point(const ScriptLine& line) {
 
 platform::engine::Vec2 point_of(const ScriptLine& line) { return {*parse_float(line.args[0]), *parse_float(line.args[1])}; }
 
+std::string check_key_name(const ScriptLine& line) {
+    return SDL_GetKeyFromName(line.args[0].c_str()) != SDLK_UNKNOWN ? "" : "unknown key name";
+}
+
+/// The key's name as the window reports it ("a" is "A").
+std::string key_name(const ScriptLine& line) { return SDL_GetKeyName(SDL_GetKeyFromName(line.args[0].c_str())); }
+
 std::string step(ScriptContext& context) { return context.step() ? std::string{} : std::string("the game closed"); }
 
 platform::input::Input& input_of(ScriptContext& context) { return context.engine.service<platform::input::Input>(); }
@@ -87,11 +94,37 @@ ScriptCommands interaction_script_commands() {
     };
     commands["key"] = {
         .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key({key_name(line)});
+            input_of(context).queue_key_up(key_name(line));
+            return step(context);
+        },
+    };
+    // A key held over the following commands, as a player keeps it down.
+    commands["key-down"] = {
+        .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key({key_name(line)});
+            return step(context);
+        },
+    };
+    commands["key-up"] = {
+        .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key_up(key_name(line));
+            return step(context);
+        },
+    };
+    commands["window-focus"] = {
+        .arg_count = 1,
         .check = [](const ScriptLine& line) -> std::string {
-            return SDL_GetKeyFromName(line.args[0].c_str()) != SDLK_UNKNOWN ? "" : "unknown key name";
+            return line.args[0] == "lost" || line.args[0] == "gained" ? "" : "expected lost or gained";
         },
         .run = [](ScriptContext& context, const ScriptLine& line) {
-            input_of(context).queue_key({SDL_GetKeyName(SDL_GetKeyFromName(line.args[0].c_str()))});
+            input_of(context).queue_window_focus(line.args[0] == "gained");
             return step(context);
         },
     };

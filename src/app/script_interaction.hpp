@@ -10,8 +10,10 @@ namespace app {
 
 /// The commands that act as the player and look at the screen: `tap NAME` (the pointer goes
 /// down and up at the centre of that active object), `pointer X Y` (canvas pixels, y down),
-/// `click X Y` (the pointer goes down and up there, whatever is under it), `key NAME` (an SDL key name: Escape, Return, F11 …) and `screenshot PATH` (a PNG of the
-/// canvas as drawn in the next frame).
+/// `click X Y` (the pointer goes down and up there, whatever is under it), `key NAME` (an SDL key
+/// name: Escape, Return, F11 … pressed and let go), `key-down NAME` and `key-up NAME` (a key held
+/// over the commands between), `window-focus lost|gained` (as when another window comes to the
+/// front and back) and `screenshot PATH` (a PNG of the canvas as drawn in the next frame).
 ScriptCommands interaction_script_commands();
 
 /// The player's click at a canvas point: the pointer goes there and down, a frame runs, it comes

@@ -2,6 +2,7 @@
 
 #include "art/match_art.hpp"
 #include "match/mission_one.hpp"
+#include "match/pause_on_focus_loss.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "screens/field_screen_parts.hpp"
@@ -14,6 +15,7 @@ netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::eng
     auto& match_object = screen.add("MissionOne");
     match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
     auto& match = match_object.add<netstop::MissionOne>();
+    match_object.add<netstop::PauseOnFocusLoss>();
     field::build_world(screen, match);
     hud = &screen.add("HUD");
     field::build_hud(*hud, match);

@@ -19,6 +19,7 @@
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/field_screen_parts.hpp"
 
 namespace screens::field {
@@ -128,6 +129,7 @@ void build_keeper(Object& keeper, int glove) {
     keeper.add<BoxCollider>(keeper_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, 0.2f}});
     keeper.add<AudioSource>(art::sound("save"));
     keeper.add<netstop::CatcherController>();
+    keeper.add<platform::ui::TakesArrows>();
     keeper.add<netstop::PlayerController>();
     dress_glove(keeper, glove);
     add_stopping_area(keeper, "Rede_guarda_redes", {0.0f, -0.45f}, {keeper_area.x, 0.4f});

@@ -44,10 +44,10 @@ void add_menu_services(Object& root) {
 void add_stats_services(Object& root) {
     auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
 
-    auto& next = add_label(root, "Próximo_Lembrete", Rect{24.0f, 890.0f, 672.0f, 44.0f}, {.font_size = 26.0f, .color = theme::muted});
+    auto& next = add_label(root, "Próximo_Lembrete", Rect{24.0f, 902.0f, 672.0f, 44.0f}, {.font_size = 26.0f, .color = theme::muted});
     next.object().add<NextReminder>().label = &next;
 
-    constexpr float top = 944.0f;
+    constexpr float top = 950.0f;
     constexpr float width = 212.0f;
     constexpr float step = 230.0f;
     add_button(root, "Botão_Classificação", Rect{24.0f, top, width, 96.0f}, theme::control, "Leaderboard", button_caption)
@@ -65,7 +65,7 @@ void add_stats_services(Object& root) {
         .bind([&share] { share.ShareScore(); });
 
     // The stamp the shared picture carries: hidden but for the frame that is captured.
-    Object& stamp = add_panel(root, "Carimbo_Data", Rect{110.0f, 1054.0f, 500.0f, 72.0f}, theme::panel, 16.0f).object();
+    Object& stamp = add_panel(root, "Carimbo_Data", Rect{110.0f, 1056.0f, 500.0f, 72.0f}, theme::panel, 16.0f).object();
     share.txtDate = &add_label(stamp, "Carimbo_Data_Texto", Rect{0.0f, 0.0f, 500.0f, 72.0f},
                                {.font_size = 34.0f, .color = theme::gold, .bold = true});
     share.DataObj = &stamp;

@@ -62,6 +62,8 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
         "tap Pergunta_Sair_Yes\n"
         "frames 2\n"
         "expect-text NºJogosText_0 1\n"
+        "expect-active Resumo true\n"
+        "tap Resumo\n"  // the round's recap, tapped away
         "tap Voltar_Menu\n"
         "frames 1\n"
         "tap Botão_Jogar\n"

@@ -52,6 +52,8 @@ void SdlEvents::on_input(engine::Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.refresh_letterbox();
                 follow_app_state(engine, e.window.event);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue_window_focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.queue_window_focus(true);
                 break;
             case SDL_MOUSEMOTION:
                 input.queue_pointer(to_canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -75,8 +77,9 @@ void SdlEvents::on_input(engine::Engine& engine) {
                 input.queue_key({SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                                  (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
                 break;
+            case SDL_KEYUP: input.queue_key_up(SDL_GetKeyName(e.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
-            default: break;
+            default: gamepads_.handle(e, input); break;
         }
     }
 }

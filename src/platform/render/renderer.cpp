@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_input.hpp"
@@ -236,8 +238,27 @@ void Renderer::draw_particles(const Camera& camera, const ParticleEmitter& emitt
 
 void Renderer::draw_canvas(engine::Engine& engine) {
     open_lists_.clear();
-    ui::walk_canvas(engine, [&](engine::Object& object, const Rect& rect) { draw_element(engine, object, rect); });
+    const engine::Object* focused = engine.service<ui::KeyboardFocus>().object;
+    std::optional<Rect> focus_rect;
+    ui::walk_canvas(engine, [&](engine::Object& object, const Rect& rect) {
+        draw_element(engine, object, rect);
+        if (&object == focused) focus_rect = rect;
+    });
+    if (focus_rect) draw_focus_ring(*focus_rect);
     for (const OpenList& open : open_lists_) draw_open_list(open);
+}
+
+void Renderer::draw_focus_ring(const Rect& rect) {
+    // A bright frame just outside the control, over whatever lies beside it.
+    constexpr float gap = 3.0f;
+    constexpr float thickness = 5.0f;
+    constexpr Color ring{1.0f, 0.86f, 0.3f, 1.0f};
+    const Rect outer{rect.x - gap - thickness, rect.y - gap - thickness, rect.width + 2 * (gap + thickness),
+                     rect.height + 2 * (gap + thickness)};
+    fill_rect({outer.x, outer.y, outer.width, thickness}, ring);
+    fill_rect({outer.x, outer.y + outer.height - thickness, outer.width, thickness}, ring);
+    fill_rect({outer.x, outer.y + thickness, thickness, outer.height - 2 * thickness}, ring);
+    fill_rect({outer.x + outer.width - thickness, outer.y + thickness, thickness, outer.height - 2 * thickness}, ring);
 }
 
 void Renderer::draw_element(engine::Engine& engine, const engine::Object& object, const Rect& rect) {

@@ -87,6 +87,8 @@ private:
     void draw_particles(const Camera& camera, const ParticleEmitter& emitter);
     void draw_canvas(engine::Engine& engine);
     void draw_element(engine::Engine& engine, const engine::Object& object, const ui::Rect& rect);
+    /// The keyboard focus's frame around a control.
+    void draw_focus_ring(const ui::Rect& rect);
     void draw_image(engine::Engine& engine, const ui::Image& image, const ui::Rect& rect, engine::Color tint);
     void draw_text(const void* owner, int part, std::string_view text, const ui::Rect& rect, float font_size, bool bold, bool wrap,
                    ui::HorizontalAlign align, ui::VerticalAlign vertical_align, engine::Color color);
