@@ -9,6 +9,8 @@
 #include "app/build_settings.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
+#include "platform/http/curl_client.hpp"
+#include "platform/http/http.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/services/links.hpp"
@@ -22,6 +24,21 @@ std::uint32_t pick_seed(const Options& options) { return options.seed ? *options
 
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double longest_frame_seconds = 0.1;
+
+/// The dev build's loopback server, for a windowed game or when asked for: headless runs
+/// (tests, CI) start none unless they say so.
+std::unique_ptr<DevServer> start_dev_server(const Options& options) {
+#ifdef PARADOR_DEV_SERVER_PROGRAM
+    if (!build_settings::starts_dev_server || (options.headless && !options.dev_server)) return nullptr;
+    return DevServer::start_if_needed(PARADOR_DEV_SERVER_PROGRAM,
+                                      loopback_ports({build_settings::connection_test_address, build_settings::product_list_address,
+                                                      build_settings::maker_site, build_settings::store_web,
+                                                      build_settings::social_host, build_settings::microblog_host}));
+#else
+    (void)options;
+    return nullptr;
+#endif
+}
 
 platform::render::DisplayMode display_mode(const Options& options) {
     if (options.headless) return platform::render::DisplayMode::offscreen;
@@ -59,6 +76,8 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     } else {
         links.use_opener(std::make_unique<platform::services::DesktopLinkOpener>(std::string(build_settings::store_web)));
     }
+    platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
+    dev_server_ = start_dev_server(options);
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/object_path.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screenshot.hpp"
@@ -32,7 +33,7 @@ platform::input::Input& input_of(ScriptContext& context) { return context.engine
 }  // namespace
 
 std::string tap(ScriptContext& context, std::string_view name) {
-    const Object* object = context.engine.find(name);
+    const Object* object = find_object(context.engine, name);
     if (!object) return fmt::format("no active object \"{}\"", name);
     const auto centre = platform::ui::touch_point(context.engine, *object);
     if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
