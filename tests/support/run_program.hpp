@@ -16,6 +16,11 @@ struct ProgramRun {
 /// Runs the built `parador` with these arguments (no shell), and waits for it.
 ProgramRun run_parador(const std::vector<std::string>& args);
 
+/// Sets the saved "ads" to 1 in the save of that data folder (made if need be), so the menu
+/// lets the player in without its connectivity check: for runs about other things, which
+/// reach no server.
+void skip_connection_check(const std::filesystem::path& data_dir);
+
 /// A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:

@@ -15,19 +15,25 @@ void ScriptedClient::fail(std::string url, std::string error) {
 std::shared_ptr<Request> ScriptedClient::get(std::string url, BodyKind kind) {
     requested.push_back(url);
     auto request = std::make_shared<Request>(std::move(url), kind);
-    pending_.push_back(request);
+    if (held_) {
+        pending_.push_back(request);
+    } else {
+        answer_now(*request);
+    }
     return request;
 }
 
 void ScriptedClient::poll() {
-    if (held_ || pending_.empty()) return;
-    for (const auto& request : pending_) {
-        const auto found = answers_.find(request->url());
-        request->finish(found != answers_.end()
-                            ? found->second
-                            : Response{.outcome = Outcome::network_failure, .error = "Could not resolve host: " + request->url()});
-    }
+    if (held_) return;
+    for (const auto& request : pending_) answer_now(*request);
     pending_.clear();
+}
+
+void ScriptedClient::answer_now(Request& request) const {
+    const auto found = answers_.find(request.url());
+    request.finish(found != answers_.end() ? found->second
+                                           : Response{.outcome = Outcome::network_failure,
+                                                      .error = "Could not resolve host: " + request.url()});
 }
 
 }  // namespace platform::http

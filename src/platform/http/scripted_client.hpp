@@ -8,9 +8,10 @@
 
 namespace platform::http {
 
-/// The client's twin for unit tests: answers from a table of addresses, one frame after the
-/// request (at the next poll), as a real answer would come later. An address with no answer
-/// fails at the network level; `hold` keeps requests pending until `release`.
+/// The client's twin for unit tests: answers from a table of addresses, at once, so that a
+/// routine awaiting the request goes on without a frame between. An address with no answer
+/// fails at the network level. `hold(true)` keeps requests pending, to see the waiting state;
+/// the first poll after `hold(false)` answers them.
 class ScriptedClient final : public Client {
 public:
     /// A 2xx answer, or an HTTP error page when `status` is 400 or more.
@@ -26,6 +27,8 @@ public:
     std::vector<std::string> requested;  ///< every address asked for, in order
 
 private:
+    void answer_now(Request& request) const;
+
     std::map<std::string, Response> answers_;
     std::vector<std::shared_ptr<Request>> pending_;
     bool held_ = false;
