@@ -47,7 +47,9 @@ void add_field(Object& slot, std::string name, const Rect& rect, const TextStyle
     auto& label = add_label(slot, std::move(name), rect, style);
     label.wrap = wrap;
     label.vertical_align = wrap ? platform::ui::VerticalAlign::top : platform::ui::VerticalAlign::middle;
-    label.object().add<platform::ui::TextInput>().interactable = false;
+    auto& input = label.object().add<platform::ui::TextInput>();
+    input.interactable = false;
+    input.text_inset = 0.0f;  // in line with the name above
 }
 
 void add_slot(Object& page, int index) {
