@@ -1,7 +1,5 @@
 #include "promo/shop_link.hpp"
 
-#include <fmt/format.h>
-
 #include "app/build_settings.hpp"
 #include "career/link_button.hpp"
 #include "platform/engine/engine.hpp"
@@ -113,8 +111,9 @@ platform::engine::Routine ShopLink::GetRequest(std::string uri) {
         show_picture(placeholder_sprite);
         co_return;
     }
-    // Each picture its own name: the renderer keeps what it painted under a name.
-    std::string sprite = fmt::format("promo/{}@{}", object().name(), engine().time().frame);
+    // Named by its address: the renderer keeps what it painted under a name, so a picture is
+    // painted once however often the page opens, and two slots never share a name for two pictures.
+    std::string sprite = "promo/" + uri;
     engine().service<platform::render::Art>().add(sprite, [picture = *response.picture] { return picture; });
     show_picture(std::move(sprite));
 }
