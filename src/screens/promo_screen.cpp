@@ -73,8 +73,9 @@ void add_slot(Object& page, int index) {
     auto& buy_button = add_button(slot, "ButtonBuy", buy, theme::go, "Get it", caption);
     auto& opener = buy_button.object().add<LinkButton>();
     buy_button.bind([&opener] { opener.action(); });
-    // The slot finds its children when it is activated; they exist by now.
-    slot.add<ShopLink>();
+    // The slot finds its children when it is activated; they exist by now. Until the list says
+    // otherwise, its button leads to the slot's default link.
+    opener.link = slot.add<ShopLink>().link.value_or("");
 }
 
 }  // namespace
@@ -88,6 +89,7 @@ void build_promo(platform::engine::Screen& screen) {
     page.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, 0.0f, theme::full_canvas.width, theme::full_canvas.height));
     auto& shop = page.add<ShopController>();
     shop.url = build_settings::product_list_address;
+    shop.msgOnFail = "The games could not be loaded. Look for Brightmoor Games in the store, or try again later.";
 
     Object& logo = add_panel(page, "logo", layout::logo, theme::panel, 24.0f).object();
     add_label(logo, "logo_Título", Rect{0.0f, 10.0f, layout::width, 60.0f}, {.font_size = 44.0f, .color = theme::gold, .bold = true},

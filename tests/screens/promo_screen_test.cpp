@@ -18,7 +18,7 @@ TEST(PromoScreen, ComesAfterTheGamesOwnScreensAndOpensFromTheMenu) {
     c.press("Botão_MaisJogos");
     EXPECT_EQ(c.screen(), "promo");
     // The fixture's network has no product list: the page says where to look instead.
-    EXPECT_EQ(c.h.text("message").rfind("Visit ", 0), 0u);
+    EXPECT_EQ(c.h.text("message"), "The games could not be loaded. Look for Brightmoor Games in the store, or try again later.");
     EXPECT_TRUE(c.shown("logo"));
     EXPECT_FALSE(c.shown("Product0"));
     c.press("Voltar");
