@@ -9,29 +9,26 @@ namespace {
 bool ends_field(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 /// The end of a quoted field that starts at `at` (a quote): the position after its closing
-/// quote, or none when the quotes do not close around at least one character.
+/// quote, or none when no quote closes at least one character. The field takes as many
+/// characters and quote pairs as it can; when no lone quote follows them, the first quote of
+/// its last pair (past the first unit) closes it instead, as a backtracking match would.
 std::optional<std::size_t> quoted_end(std::string_view line, std::size_t at) {
     std::size_t i = at + 1;
-    std::size_t taken = 0;
-    // Characters other than a quote, or pairs of quotes, as many as possible; the field then
-    // needs one quote to close it. Backing off one pair lets a closing quote be found when a
-    // run of quotes ends the field ("a""" is a, a quote pair, then the close).
-    std::size_t last_pair_start = std::string_view::npos;
+    std::size_t units = 0;
+    std::size_t last_pair = std::string_view::npos;
     while (i < line.size()) {
         if (line[i] != '"') {
             ++i;
-            ++taken;
         } else if (i + 1 < line.size() && line[i + 1] == '"') {
-            last_pair_start = i;
+            last_pair = i;
             i += 2;
-            ++taken;
         } else {
             break;
         }
+        ++units;
     }
-    if (i < line.size() && taken > 0) return i + 1;  // closed by the quote at i
-    // No lone quote after the run: give back the last pair, whose first quote may close it.
-    if (last_pair_start != std::string_view::npos && last_pair_start > at + 1) return last_pair_start + 1;
+    if (i < line.size() && units > 0) return i + 1;
+    if (last_pair != std::string_view::npos && last_pair > at + 1) return last_pair + 1;
     return std::nullopt;
 }
 

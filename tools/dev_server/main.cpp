@@ -12,6 +12,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
 
     std::vector<std::thread> threads;
     for (auto& server : servers) threads.emplace_back([&server] { server->listen_after_bind(); });
+    // A stop before a server's loop runs would be lost, and its thread never joined.
+    for (auto& server : servers) {
+        while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     int signal = 0;
     sigwait(&stop_signals, &signal);
     for (auto& server : servers) server->stop();
