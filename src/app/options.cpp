@@ -78,6 +78,9 @@ std::variant<Options, int> parse_command_line(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.fullscreen, "Play in full screen (F11 switches)");
     cli.add_option("--seed", given.seed, "Seed for the game's random numbers (0 to 4294967295)");
     cli.add_option("--script", given.script, "Run the commands of FILE, one a line, then exit");
+    cli.add_flag("--dev-server", options.dev_server,
+                 "Start the loopback dev server when nothing answers on its port, in a headless run too (a windowed "
+                 "dev game always does); it stops when the game ends");
     cli.add_option("--autoplay", given.autoplay,
                    fmt::format("Play N league rounds (1 to {}) with the computer in goal, print the table, exit",
                                max_autoplay_rounds));

@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "app/object_path.hpp"
 #include "app/service_dialogs.hpp"
-
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screenshot.hpp"
@@ -60,7 +60,7 @@ std::string tap(ScriptContext& context, std::string_view name) {
     // player lifts it, deals with the dialog and taps again.
     for (;;) {
         if (std::string problem = get_past_service_dialogs(context, name); !problem.empty()) return problem;
-        const Object* object = context.engine.find(name);
+        const Object* object = find_object(context.engine, name);
         if (!object) return fmt::format("no active object \"{}\"", name);
         const auto centre = platform::ui::touch_point(context.engine, *object);
         if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);

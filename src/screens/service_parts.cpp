@@ -36,8 +36,8 @@ void add_menu_services(Object& root) {
     root.add_child("Notifications").add<Notifications>();
     root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     Review_APP& review = review_app(root.engine());
-    // Under the four smaller buttons, clear of the banner's corner.
-    add_button(root, "Botão_Avaliar", Rect{110.0f, 1140.0f, 500.0f, 72.0f}, theme::control, "\u2605 Rate PARADOR", button_caption)
+    // Under the four smaller buttons, right of More games, clear of the banner's corner.
+    add_button(root, "Botão_Avaliar", Rect{368.0f, 1140.0f, 242.0f, 72.0f}, theme::control, "\u2605 Rate us", button_caption)
         .bind([&review] { review.RateApp(); });
 }
 

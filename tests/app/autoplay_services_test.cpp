@@ -17,6 +17,7 @@ int occurrences(const std::string& text, const std::string& part) {
 // every match, and gets past them as a player would.
 TEST(AutoplayServices, AnswersConsentOnceAndClosesTheAdAfterEachMatch) {
     test_support::TempDir data;
+    test_support::skip_connection_check(data.path());
     const auto run = test_support::run_parador({"--headless", "--seed", "4", "--data-dir", data.path().string(), "--autoplay", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(occurrences(run.err, "Showing interstitial ad."), 3);

@@ -22,6 +22,7 @@ test_support::ProgramRun run(const TempDir& data, const std::string& name, const
 
 TEST(AdsProgram, ConsentIsAskedOnceAndTheBannerLeavesTheControlsFree) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     const auto first = run(data, "first.txt",
                            "frames 5\n"
                            "expect-active Consentimento true\n"

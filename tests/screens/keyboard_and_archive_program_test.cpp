@@ -46,6 +46,7 @@ std::string keyboard_round(int round) {
 // focus and Return, thirteen rounds, the season end and the new season.
 TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     // The consent question comes first on a fresh install: Accept has the focus first.
     std::string script = "frames 3\nkey Tab\nkey Return\nframes 2\n";
     script += "key Tab\nkey Down\nkey Return\nframes 10\nexpect-active Começar true\n";
@@ -66,6 +67,7 @@ TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
 // newest first, with the player's titles.
 TEST(ArchiveProgram, TwoSeasonsOfAutoplayAreListedNewestFirstAfterARestart) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     const auto play = run_parador({"--headless", "--seed", "1", "--data-dir", data.path().string(), "--autoplay", "26"});
     ASSERT_EQ(play.exit_code, 0) << play.err;
 
