@@ -1,6 +1,9 @@
 // The real match screen, kept busy, next to its own Box2D world stepped alone, in the same run:
 //   BM_FieldFrameOverBox2dAlone   counter "ratio": one engine frame of "field" holding one physics
 //                                 step, over one bare step of the same Box2D world (aim: <= 1.3x)
+//   BM_FieldEffectsOnOverOff      counter "ratio": one frame of the busy "field", drawn on SDL's
+//                                 offscreen driver, wearing its effects (shake, bursts, clock
+//                                 notes), over the same frame of the plain match (aim: <= 1.15x)
 //
 // Both sides build the "field" screen as the game does (keeper, goal, posts, stopping areas, the
 // ball and coin pools) and keep every ball and coin in play: whatever leaves play is shot again
@@ -28,6 +31,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/world.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/store/store.hpp"
 #include "screens/field_screen.hpp"
 
@@ -59,9 +63,11 @@ float spawn_x(std::size_t k) { return -3.0f + 1.5f * static_cast<float>(k % 5); 
 /// The "field" screen on an engine of its own, its clock long enough never to run out.
 class Field {
 public:
-    Field() : store_(std::make_unique<platform::store::MemoryBackend>()), engine_(store_, 1) {
+    explicit Field(platform::engine::Engine::ScreenBuilder build = screens::build_field, platform::render::Renderer* renderer = nullptr)
+        : store_(std::make_unique<platform::store::MemoryBackend>()), engine_(store_, 1) {
         engine_.add_system(input_);
-        engine_.register_screen("field", screens::build_field);
+        if (renderer) engine_.add_system(*renderer);
+        engine_.register_screen("field", std::move(build));
         engine_.load_screen("field");
         engine_.apply_pending_loads();
         match_ = engine_.find("MissionOne")->get<netstop::MissionOne>();
@@ -220,5 +226,26 @@ void BM_FieldFrameOverBox2dAlone(benchmark::State& state) {
     state.counters["shots"] = static_cast<double>(ours.shots());
 }
 BENCHMARK(BM_FieldFrameOverBox2dAlone)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+
+/// The match with and without its effects, each drawn by a renderer of its own, in turn.
+void BM_FieldEffectsOnOverOff(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    platform::render::Renderer worn_drawing(platform::render::DisplayMode::offscreen);
+    platform::render::Renderer plain_drawing(platform::render::DisplayMode::offscreen);
+    Field worn(screens::build_field, &worn_drawing);
+    Field plain(screens::build_field_without_effects, &plain_drawing);
+    Clock::duration worn_time{};
+    Clock::duration plain_time{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (std::int64_t i = 0; i < block; ++i) worn.frame();
+        const auto middle = Clock::now();
+        for (std::int64_t i = 0; i < block; ++i) plain.frame();
+        worn_time += middle - start;
+        plain_time += Clock::now() - middle;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(worn_time) / std::chrono::duration<double>(plain_time);
+}
+BENCHMARK(BM_FieldEffectsOnOverOff)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

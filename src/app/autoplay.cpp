@@ -1,10 +1,12 @@
 #include "app/autoplay.hpp"
 
+#include <chrono>
 #include <functional>
 
 #include <fmt/format.h>
 
 #include "app/autoplay_keeper.hpp"
+#include "app/build_settings.hpp"
 #include "app/script_interaction.hpp"
 #include "career/career_start.hpp"
 #include "platform/engine/engine.hpp"
@@ -19,6 +21,7 @@ using platform::engine::Engine;
 // hanging it: a screen change takes a few frames, a match well under ten minutes.
 constexpr int frames_for_a_screen = 600;
 constexpr int frames_for_a_match = 10 * 60 * 60;
+constexpr auto check_limit = std::chrono::seconds(30);
 
 bool on_screen(const Engine& engine, std::string_view name) { return engine.screen() && engine.screen()->name() == name; }
 
@@ -30,6 +33,7 @@ public:
     // the team the list opens on, and Start.
     std::string enter_table() {
         if (std::string problem = settle_on("menu"); !problem.empty()) return problem;
+        if (std::string problem = pass_connection_check(); !problem.empty()) return problem;
         if (career::has_career(engine_.store())) {
             if (std::string problem = tap("Botão_Jogar"); !problem.empty()) return problem;
         } else {
@@ -64,6 +68,21 @@ public:
 
 private:
     std::string tap(std::string_view name) { return app::tap(context_, name); }
+
+    // The menu lets the player in once its connection check has passed. The wait is bounded in
+    // real time, which the request takes however fast the frames run.
+    std::string pass_connection_check() {
+        const auto deadline = std::chrono::steady_clock::now() + check_limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (engine_.find("Botão_Jogar") || engine_.find("Botão_NovoJogo")) return {};
+            if (engine_.find("Botão_TentarNovamente")) {
+                return fmt::format("the menu's connection check failed: nothing answers at {} (start the dev server, or run with --dev-server)",
+                                   build_settings::connection_test_address);
+            }
+            if (!context_.step()) return "the game closed";
+        }
+        return "the menu's connection check did not end";
+    }
 
     // Steps frames until `done` holds before a frame, at most `limit` frames.
     bool frames_until(int limit, const std::function<bool()>& done) {

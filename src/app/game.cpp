@@ -7,16 +7,24 @@
 #include <stdexcept>
 
 #include "app/build_settings.hpp"
+#include "app/folders.hpp"
+#include "app/games_services.hpp"
 #include "app/window_memory.hpp"
 #include "art/app_icon.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
+#include "platform/http/curl_client.hpp"
+#include "platform/http/http.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/log/library_messages.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/services/desktop_ads.hpp"
+#include "platform/services/desktop_consent.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/service_file.hpp"
 #include "platform/store/sqlite_backend.hpp"
+#include "screens/ad_overlays.hpp"
 #include "screens/screens.hpp"
 
 namespace app {
@@ -26,6 +34,21 @@ std::uint32_t pick_seed(const Options& options) { return options.seed ? *options
 
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double longest_frame_seconds = 0.1;
+
+/// The dev build's loopback server, for a windowed game or when asked for: headless runs
+/// (tests, CI) start none unless they say so.
+std::unique_ptr<DevServer> start_dev_server(const Options& options) {
+#ifdef PARADOR_DEV_SERVER_PROGRAM
+    if (!build_settings::starts_dev_server || (options.headless && !options.dev_server)) return nullptr;
+    return DevServer::start_if_needed(PARADOR_DEV_SERVER_PROGRAM,
+                                      loopback_ports({build_settings::connection_test_address, build_settings::product_list_address,
+                                                      build_settings::maker_site, build_settings::store_web,
+                                                      build_settings::social_host, build_settings::microblog_host}));
+#else
+    (void)options;
+    return nullptr;
+#endif
+}
 
 /// The window's icon: the launcher's picture at the size window managers show best.
 constexpr int window_icon_size = 64;
@@ -79,6 +102,18 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     } else {
         links.use_opener(std::make_unique<platform::services::DesktopLinkOpener>(std::string(build_settings::store_web)));
     }
+    // The outside services keep their own state beside the save, never in it.
+    auto& service_file = platform::services::ServiceFile::of(*engine_);
+    service_file.open(data_folder / platform::services::ServiceFile::file_name);
+    // Ads and consent are the desktop's own, drawn by the game, headless or not.
+    platform::services::Ads::of(*engine_).use(
+        std::make_unique<platform::services::DesktopAdsSdk>(*engine_, service_file, screens::make_ad_stage(*engine_)));
+    platform::services::Consent::of(*engine_).use(
+        std::make_unique<platform::services::DesktopConsentSdk>(*engine_, service_file, screens::make_consent_stage(*engine_)));
+    // A headless run keeps its pictures with its data, out of the user's own cache.
+    use_desktop_games_services(*engine_, options.headless ? data_folder / "cache" : cache_folder(), options.headless);
+    platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
+    dev_server_ = start_dev_server(options);
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);

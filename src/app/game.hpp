@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/dev_server.hpp"
 #include "app/options.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
@@ -52,6 +53,7 @@ private:
     void note_screen();
 
     platform::log::Log log_;
+    std::unique_ptr<DevServer> dev_server_;  ///< stopped after the engine, whose requests end first
     platform::store::Store store_;
     std::unique_ptr<platform::engine::Engine> engine_;
     std::unique_ptr<platform::render::Renderer> renderer_;

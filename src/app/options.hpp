@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;    ///< empty: no script
     std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper
+    bool dev_server = false;         ///< start the loopback dev server in a headless run too (dev builds)
 };
 
 /// The most league rounds one --autoplay may play.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/object_path.hpp"
 #include "app/printable.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/text_label.hpp"
@@ -123,7 +124,7 @@ ScriptCommands basic_script_commands() {
         .arg_count = 2,
         .last_is_text = true,
         .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
-            const auto* object = context.engine.find(line.args[0]);
+            const auto* object = find_object(context.engine, line.args[0]);
             if (!object) return fmt::format("no active object \"{}\"", printable(line.args[0]));
             const auto* label = object->get<platform::ui::TextLabel>();
             if (!label) return fmt::format("\"{}\" has no text label", printable(line.args[0]));
@@ -138,7 +139,7 @@ ScriptCommands basic_script_commands() {
         .check = check_bool,
         .run = [](ScriptContext& context, const ScriptLine& line) -> std::string {
             const bool expected = line.args[1] == "true";
-            const auto* object = context.engine.find_any(line.args[0]);
+            const auto* object = find_object(context.engine, line.args[0], false);
             const bool active = object && object->active();
             if (active == expected) return {};
             if (!object) return fmt::format("no object \"{}\"", printable(line.args[0]));

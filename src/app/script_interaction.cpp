@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "app/object_path.hpp"
+#include "app/service_dialogs.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screenshot.hpp"
@@ -32,6 +34,13 @@ std::string check_point(const ScriptLine& line) {
 
 platform::engine::Vec2 point_of(const ScriptLine& line) { return {*parse_float(line.args[0]), *parse_float(line.args[1])}; }
 
+std::string check_key_name(const ScriptLine& line) {
+    return SDL_GetKeyFromName(line.args[0].c_str()) != SDLK_UNKNOWN ? "" : "unknown key name";
+}
+
+/// The key's name as the window reports it ("a" is "A").
+std::string key_name(const ScriptLine& line) { return SDL_GetKeyName(SDL_GetKeyFromName(line.args[0].c_str())); }
+
 std::string step(ScriptContext& context) { return context.step() ? std::string{} : std::string("the game closed"); }
 
 platform::input::Input& input_of(ScriptContext& context) { return context.engine.service<platform::input::Input>(); }
@@ -47,11 +56,21 @@ std::string click(ScriptContext& context, platform::engine::Vec2 point) {
 }
 
 std::string tap(ScriptContext& context, std::string_view name) {
-    const Object* object = context.engine.find(name);
-    if (!object) return fmt::format("no active object \"{}\"", name);
-    const auto centre = platform::ui::touch_point(context.engine, *object);
-    if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
-    return click(context, *centre);
+    // A service's dialog may open while the finger is down (consent as the menu starts): the
+    // player lifts it, deals with the dialog and taps again.
+    for (;;) {
+        if (std::string problem = get_past_service_dialogs(context, name); !problem.empty()) return problem;
+        const Object* object = find_object(context.engine, name);
+        if (!object) return fmt::format("no active object \"{}\"", name);
+        const auto centre = platform::ui::touch_point(context.engine, *object);
+        if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
+        input_of(context).queue_pointer(*centre);
+        input_of(context).queue_button(true);
+        if (std::string failure = step(context); !failure.empty()) return failure;
+        const bool interrupted = service_dialog_over(context.engine, name);
+        input_of(context).queue_button(false);
+        if (std::string failure = step(context); !failure.empty() || !interrupted) return failure;
+    }
 }
 
 ScriptCommands interaction_script_commands() {
@@ -75,11 +94,37 @@ ScriptCommands interaction_script_commands() {
     };
     commands["key"] = {
         .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key({key_name(line)});
+            input_of(context).queue_key_up(key_name(line));
+            return step(context);
+        },
+    };
+    // A key held over the following commands, as a player keeps it down.
+    commands["key-down"] = {
+        .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key({key_name(line)});
+            return step(context);
+        },
+    };
+    commands["key-up"] = {
+        .arg_count = 1,
+        .check = check_key_name,
+        .run = [](ScriptContext& context, const ScriptLine& line) {
+            input_of(context).queue_key_up(key_name(line));
+            return step(context);
+        },
+    };
+    commands["window-focus"] = {
+        .arg_count = 1,
         .check = [](const ScriptLine& line) -> std::string {
-            return SDL_GetKeyFromName(line.args[0].c_str()) != SDLK_UNKNOWN ? "" : "unknown key name";
+            return line.args[0] == "lost" || line.args[0] == "gained" ? "" : "expected lost or gained";
         },
         .run = [](ScriptContext& context, const ScriptLine& line) {
-            input_of(context).queue_key({SDL_GetKeyName(SDL_GetKeyFromName(line.args[0].c_str()))});
+            input_of(context).queue_window_focus(line.args[0] == "gained");
             return step(context);
         },
     };

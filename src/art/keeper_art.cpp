@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/match_art.hpp"
 #include "art/match_pictures.hpp"
 #include "art/paint.hpp"
 
@@ -189,3 +190,13 @@ platform::render::PixelImage gloves(int design) {
 }
 
 }  // namespace art::pictures
+
+namespace art {
+
+platform::engine::Color glove_colour(int design) {
+    const auto& look = pictures::glove_looks[static_cast<std::size_t>(design) % pictures::glove_looks.size()];
+    return {look.body.r, look.body.g, look.body.b, 1.0f};
+}
+
+}  // namespace art
+

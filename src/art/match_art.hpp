@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/animator.hpp"
+#include "platform/engine/math.hpp"
 #include "platform/render/art.hpp"
 
 namespace art {
@@ -18,6 +19,9 @@ namespace art {
 /// - "glove_0" … "glove_6", 1.8 × 0.6: a pair each, "glove_6" the gold one.
 /// - "coin", 0.6 × 0.6, and "coin_glint", the coin catching the light.
 void register_match_art(platform::render::Art& art);
+
+/// The main colour of glove pair `design` (0 to 6), for effects in the glove's colour.
+platform::engine::Color glove_colour(int design);
 
 /// The keeper's "stopped" clip: the gloves punch out and come back in about 0.35 s.
 platform::render::AnimationClip keeper_save_clip();

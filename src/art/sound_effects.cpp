@@ -184,6 +184,30 @@ Clip purchase_chime() {
     return finish("purchase", std::move(out), 0.8f);
 }
 
+Clip fanfare() {
+    // A call of four quick notes, then the chord they spell, held and fading.
+    struct Note {
+        int midi;
+        double start;
+        double decay;
+    };
+    constexpr Note notes[] = {{67, 0.0, 0.10}, {72, 0.14, 0.10}, {76, 0.28, 0.10}, {79, 0.42, 0.9},
+                              {72, 0.42, 0.9}, {76, 0.42, 0.9},  {84, 0.42, 0.7}};
+    Signal out(frames(1.9));
+    for (const Note& note : notes) {
+        const double hz = note_hz(note.midi);
+        const std::size_t start = frames(note.start);
+        Envelope body(0.012, note.decay);
+        for (std::size_t i = start; i < out.size(); ++i) {
+            const double t = static_cast<double>(i - start) * dt;
+            // Brass: the note with its first few harmonics, each a little softer.
+            const float tone = sine(hz * t) + 0.5f * sine(2.0 * hz * t) + 0.3f * sine(3.0 * hz * t) + 0.15f * sine(4.0 * hz * t);
+            out[i] += 0.35f * tone * body.next();
+        }
+    }
+    return finish("fanfare", std::move(out), 0.8f);
+}
+
 Clip menu_click() {
     Signal out(frames(0.05));
     Noise noise(0xc11c);

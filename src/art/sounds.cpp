@@ -12,13 +12,14 @@
 namespace art {
 namespace {
 
-constexpr std::array<SoundRecipe, 7> recipes{{
+constexpr std::array<SoundRecipe, 8> recipes{{
     {"save", effects::save_kick},
     {"goal", effects::goal},
     {"post", effects::post_clang},
     {"coin", effects::coin_blip},
     {"purchase", effects::purchase_chime},
     {"click", effects::menu_click},
+    {"fanfare", effects::fanfare},
     {"music", music_loop},
 }};
 

@@ -14,8 +14,8 @@ struct SoundRecipe {
     platform::audio::Clip (*make)();
 };
 
-/// Every sound of the game: "save", "goal", "post", "coin", "purchase", "click" and the
-/// looping "music".
+/// Every sound of the game: "save", "goal", "post", "coin", "purchase", "click", the season's
+/// "fanfare" and the looping "music".
 std::span<const SoundRecipe> sound_recipes();
 
 /// The clip of that name, synthesized on first use and kept while the current engine runs.

@@ -22,11 +22,7 @@ NextMatch next_match(const platform::store::Store& store) {
 
     const state::TeamNames names = state::team_names(store);
     next.team = names[player];
-    for (int k = 0; k < fixtures_per_round; ++k) {
-        const Fixture f = fixture(next.round, k);
-        if (f.first == player) next.opponent = f.second;
-        if (f.second == player) next.opponent = f.first;
-    }
+    if (const int other = opponent(next.round, player); other != player) next.opponent = other;
     if (next.opponent >= 0) next.opponent_name = names[next.opponent];
     return next;
 }

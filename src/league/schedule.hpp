@@ -29,4 +29,14 @@ constexpr int team_in_row(int round, int row) {
     return row % 2 == 0 ? f.first : f.second;
 }
 
+/// The team's opponent in round r; the team itself when it is not one of the fourteen.
+constexpr int opponent(int round, int team) {
+    for (int k = 0; k < fixtures_per_round; ++k) {
+        const Fixture f = fixture(round, k);
+        if (f.first == team) return f.second;
+        if (f.second == team) return f.first;
+    }
+    return team;
+}
+
 }  // namespace league

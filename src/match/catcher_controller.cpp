@@ -1,6 +1,7 @@
 #include "match/catcher_controller.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "match/screen_reach.hpp"
 #include "platform/engine/engine.hpp"
@@ -17,9 +18,23 @@ void CatcherController::on_start() {
 void CatcherController::on_physics_step() {
     if (!cam) return;
     const auto pointer = engine().service<platform::input::Input>().pointer();
-    const float x = std::clamp(cam->screen_to_world(pointer).x, -maxWidth, maxWidth);
+    const auto at = object().world_position();
+    float x = at.x;
+    if (!lastPointer || lastPointer->x != pointer.x || lastPointer->y != pointer.y) {
+        x = cam->screen_to_world(pointer).x;
+        lastPointer = pointer;
+    } else {
+        x += steer() * keySpeed * platform::engine::Time::fixed_step;
+    }
     // Moved by placement: the keeper's kinematic body sweeps there within the step.
-    object().set_world_position({x, object().world_position().y, 0.0f});
+    object().set_world_position({std::clamp(x, -maxWidth, maxWidth), at.y, 0.0f});
+}
+
+float CatcherController::steer() const {
+    const auto& input = engine().service<platform::input::Input>();
+    const float keys = static_cast<float>((input.key_held("Right") || input.key_held("D")) -
+                                          (input.key_held("Left") || input.key_held("A")));
+    return std::abs(input.steer()) > std::abs(keys) ? input.steer() : keys;
 }
 
 }  // namespace netstop

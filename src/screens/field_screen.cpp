@@ -2,19 +2,36 @@
 
 #include "art/match_art.hpp"
 #include "match/mission_one.hpp"
+#include "match/pause_on_focus_loss.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "screens/field_screen_parts.hpp"
 
 namespace screens {
 
-void build_field(platform::engine::Screen& screen) {
+namespace {
+netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::engine::Object*& hud) {
     art::register_match_art(screen.engine().service<platform::render::Art>());
     auto& match_object = screen.add("MissionOne");
     match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
     auto& match = match_object.add<netstop::MissionOne>();
+    match_object.add<netstop::PauseOnFocusLoss>();
     field::build_world(screen, match);
-    field::build_hud(screen.add("HUD"), match);
+    hud = &screen.add("HUD");
+    field::build_hud(*hud, match);
+    return match;
+}
+}  // namespace
+
+void build_field(platform::engine::Screen& screen) {
+    platform::engine::Object* hud = nullptr;
+    auto& match = build_match(screen, hud);
+    field::build_effects(screen, match, *hud);
+}
+
+void build_field_without_effects(platform::engine::Screen& screen) {
+    platform::engine::Object* hud = nullptr;
+    build_match(screen, hud);
 }
 
 }  // namespace screens

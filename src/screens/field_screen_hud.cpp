@@ -3,6 +3,7 @@
 #include "framework/time_manager.hpp"
 #include "league/next_match.hpp"
 #include "match/mission_one.hpp"
+#include "screens/ad_services.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/back_control.hpp"
@@ -151,7 +152,10 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
 
     auto& continue_button = add_button(card, "botão_continuar", Rect{110.0f, 490.0f, 340.0f, 100.0f}, theme::go, "Continue",
                                        {.font_size = 38.0f, .color = theme::text, .bold = true});
-    continue_button.bind([&continue_button] { continue_button.engine().load_screen("Tabela"); });
+    continue_button.bind([&continue_button] {
+        continue_button.engine().load_screen("Tabela");
+        show_between_screens_ad(continue_button.engine());
+    });
     match.botão_continuar = &continue_button.object();
     continue_button.object().set_active(false);
 }

@@ -35,4 +35,8 @@ void build_world(platform::engine::Screen& screen, netstop::MissionOne& match);
 /// button and panel, and the end-of-match panel with its continue button.
 void build_hud(platform::engine::Object& canvas, netstop::MissionOne& match);
 
+/// The effects the match wears (shake, bursts, clock notes, the end card sliding in); they
+/// only watch the match. Built after the world and the HUD.
+void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match, platform::engine::Object& hud);
+
 }  // namespace screens::field

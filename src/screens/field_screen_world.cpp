@@ -19,6 +19,7 @@
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/field_screen_parts.hpp"
 
 namespace screens::field {
@@ -120,20 +121,26 @@ void dress_glove(Object& keeper, int index) {
 }
 
 void build_keeper(Object& keeper, int glove) {
-    add_sprite(keeper, "keeper_body", keeper_size, layer::keeper);
+    // The body is drawn by a child, beside the gloves: the keeper's drawn width is then the
+    // widest of them (the gloves), so it stays whole on screen at both ends of its reach.
+    add_sprite(keeper.add_child("corpo"), "keeper_body", keeper_size, layer::keeper);
     keeper.set_tag("Player");
     keeper.add<Body>(BodySettings{.type = BodyType::kinematic, .gravity_scale = 0.0f});
     keeper.add<BoxCollider>(keeper_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, 0.2f}});
     keeper.add<AudioSource>(art::sound("save"));
     keeper.add<netstop::CatcherController>();
+    keeper.add<platform::ui::TakesArrows>();
     keeper.add<netstop::PlayerController>();
     dress_glove(keeper, glove);
     add_stopping_area(keeper, "Rede_guarda_redes", {0.0f, -0.45f}, {keeper_area.x, 0.4f});
 }
 
-// Three shots: a curler, a fast low-swerve drive and a slow banana. Each starts straight down,
-// then the swerve pushes it across the centre line and back (balls from the edges come into
-// the goal); the spin turns the ball's pattern.
+// Three shots: a curler, a fast drive and a slow banana. Each starts straight down, then
+// bends away from the middle toward the near post (negative push bounds turn the swerve
+// outward) and is pulled partly back: the curler and the banana bend late, when the keeper has
+// already read them, the drive early and hard. So the shots that count land over the whole goal
+// mouth beside the keeper's starting place, and standing still loses; following the ball wins.
+// The spin turns the ball's pattern.
 struct Shot {
     float flight;  ///< seconds from the spawn line to the keeper's line, flying straight down
     Vec2 startWait;
@@ -141,13 +148,16 @@ struct Shot {
     Vec2 ballCurveWait;
     float spin;
     float startForce;
+    float endForce;
 };
 constexpr Shot shots[] = {
-    {.flight = 1.5f, .startWait = {0.2f, 0.5f}, .ballCurveTime = {0.45f, 0.65f}, .ballCurveWait = {0.35f, 0.5f}, .spin = 0.04f, .startForce = 2.0f},
-    {.flight = 1.1f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = 3.0f},
-    {.flight = 2.0f, .startWait = {0.3f, 0.6f}, .ballCurveTime = {0.6f, 0.9f}, .ballCurveWait = {0.5f, 0.8f}, .spin = 0.08f, .startForce = 1.0f},
+    {.flight = 1.5f, .startWait = {0.7f, 0.9f}, .ballCurveTime = {0.6f, 0.8f}, .ballCurveWait = {0.3f, 0.5f}, .spin = 0.04f, .startForce = -4.8f, .endForce = -3.6f},
+    {.flight = 1.1f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = -8.5f, .endForce = -6.0f},
+    {.flight = 2.0f, .startWait = {1.1f, 1.3f}, .ballCurveTime = {0.7f, 0.9f}, .ballCurveWait = {0.4f, 0.6f}, .spin = 0.08f, .startForce = -3.6f, .endForce = -2.8f},
 };
 constexpr float ball_mass = 0.45f;
+/// Seconds between two shots.
+constexpr Vec2 shot_interval{0.5f, 1.0f};
 
 void build_ball(Object& ball, int index) {
     const Shot& shot = shots[index];
@@ -164,6 +174,7 @@ void build_ball(Object& ball, int index) {
     mover.ballCurveWait = shot.ballCurveWait;
     mover.spin = shot.spin;
     mover.startForce = shot.startForce;
+    mover.endForce = shot.endForce;
 }
 
 // A coin drifts down slowly for the keeper to catch, pulsing and glinting to catch the eye.
@@ -192,6 +203,7 @@ void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match)
         match.objectGame.push_back(&screen.add_template(numbered("qvk_ball_", b + 1), Placement{.position = {0.0f, spawn_y, 0.0f}},
                                                         [b](Object& ball) { build_ball(ball, b); }));
     }
+    match.timeRange = shot_interval;
     match.coin = &screen.add_template("qvk_coin", Placement{.position = {0.0f, spawn_y, 0.0f}}, build_coin);
 }
 

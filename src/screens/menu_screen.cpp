@@ -6,15 +6,21 @@
 #include "career/gestao_cenas.hpp"
 #include "career/music_player.hpp"
 #include "career/sair_do_jogo.hpp"
+#include "framework/stats_controller.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/render/art.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
+#include "services/app_open_add.hpp"
+#include "services/ump.hpp"
+#include "services/check_internet.hpp"
 
 namespace screens {
 namespace {
@@ -37,6 +43,11 @@ constexpr float small_width = 242.0f;
 constexpr float small_height = 96.0f;
 constexpr float small_top = 916.0f;
 constexpr float small_step = 112.0f;
+constexpr float last_row_top = small_top + 2.0f * small_step;
+constexpr float last_row_height = 72.0f;
+constexpr Rect checking{110.0f, 700.0f, 500.0f, 64.0f};
+constexpr Rect connection_error{90.0f, 660.0f, 540.0f, 104.0f};
+constexpr Rect try_again{160.0f, 776.0f, 400.0f, 96.0f};
 }  // namespace layout
 
 const TextStyle big_caption{.font_size = 38.0f, .color = theme::text, .bold = true};
@@ -59,6 +70,11 @@ void build_menu(platform::engine::Screen& screen) {
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     auto& resume = root.add_child("ContinuarJogo").add<ContinuarJogo>();
     auto& quit = root.add_child("SairdoJogo").add<SairdoJogo>();
+    // The ads: the banner and the interstitials kept for the whole run, consent asked here,
+    // and the app-open ad on coming back to the menu, once a first match has been played.
+    ad_services(screen.engine());
+    root.add_child("UMP").add<UMP>();
+    if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout::picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
@@ -79,16 +95,40 @@ void build_menu(platform::engine::Screen& screen) {
     play_group.add<platform::ui::LayoutRect>(
         platform::ui::LayoutRect::at(layout::play_group.x, layout::play_group.y, layout::play_group.width, layout::play_group.height));
     const float width = layout::play_group.width;
-    add_button(play_group, "Botão_Jogar", Rect{0.0f, 0.0f, width, layout::play_height}, theme::go, "Continue", big_caption)
-        .bind([&resume] { resume.Continuar_Jogo(); });
+    auto& play = add_button(play_group, "Botão_Jogar", Rect{0.0f, 0.0f, width, layout::play_height}, theme::go, "Continue", big_caption);
+    play.bind([&resume] { resume.Continuar_Jogo(); });
     auto& new_game =
         add_button(play_group, "Botão_NovoJogo", Rect{0.0f, layout::play_step, width, layout::play_height}, theme::control, "New game",
                    big_caption);
+
+    // Continue and New game show once the connection check has passed; till then its texts.
+    auto& check = root.add_child("CheckInternet").add<CheckInternet>();
+    auto& checking = add_label(root, "Texto_AVerificar", layout::checking, {.font_size = 30.0f, .color = theme::muted},
+                               "Checking the connection\u2026");
+    auto& failed = add_label(root, "Texto_SemLigação", layout::connection_error, {.font_size = 28.0f, .color = theme::gold, .bold = true},
+                             "No connection to the game's server. Check your internet connection and try again.");
+    failed.wrap = true;
+    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", big_caption);
+    try_again.bind([&check] { check.TryAgain(); });
+    check.loadingText = &checking.object();
+    check.connectionErrorText = &failed.object();
+    check.tryAgainButton = &try_again.object();
+    check.playButton = &play.object();
+    check.NewGame = &new_game.object();
+    play.object().set_active(false);
+    new_game.object().set_active(false);
+    failed.object().set_active(false);
+    try_again.object().set_active(false);
 
     add_small_button(root, "Botão_Equipas", 0, theme::control, "Teams").bind([&scenes] { scenes.Load_EditTeams(); });
     add_small_button(root, "Botão_Definições", 1, theme::control, "Settings").bind([&scenes] { scenes.Load_Settings(); });
     add_small_button(root, "Botão_Estatísticas", 2, theme::control, "Statistics").bind([&scenes] { scenes.Load_Stats(); });
     auto& quit_button = add_small_button(root, "Botão_Sair", 3, theme::warn, "Quit");
+    add_menu_services(root);
+    // The last row, beside the rating button and clear of the banner's corner.
+    add_button(root, "Botão_MaisJogos", Rect{layout::play_group.x, layout::last_row_top, layout::small_width, layout::last_row_height},
+               theme::control, "More games", small_caption)
+        .bind([&scenes] { scenes.engine().load_screen("promo"); });
 
     // The questions come last: drawn over everything, and their No is the topmost back control.
     guard_career(root, new_game, "Pergunta_NovaCarreira", [&scenes] { scenes.Load_NewGame(); });

@@ -7,8 +7,9 @@ class Screen;
 namespace screens {
 
 /// The main menu ("menu"), the screen the game opens on: the title picture, Continue and New
-/// game (together under "Botões_Jogar", which a connectivity check shows and hides as one),
-/// the editor of team names, settings, statistics and Quit. Starting over while a career is
+/// game (under "Botões_Jogar"; they show once the connection check has passed, which till then
+/// shows its texts and Try again in their place), the editor of team names, settings,
+/// statistics, Quit and More games. Starting over while a career is
 /// under way, and quitting (Esc too), are asked first.
 void build_menu(platform::engine::Screen& screen);
 

@@ -5,7 +5,9 @@
 #include "screens/field_screen.hpp"
 #include "screens/loading_screen.hpp"
 #include "screens/menu_screen.hpp"
+#include "screens/mission_screen.hpp"
 #include "screens/new_game_screen.hpp"
+#include "screens/promo_screen.hpp"
 #include "screens/select_screen.hpp"
 #include "screens/settings_screen.hpp"
 #include "screens/stats_screen.hpp"
@@ -23,6 +25,10 @@ void register_all(platform::engine::Engine& engine) {
     engine.register_screen("stats", build_stats);
     engine.register_screen("select", build_select);
     engine.register_screen("loading", build_loading);
+    // Extra screens come after the game's own, so that no build index moves.
+    engine.register_screen("promo", build_promo);
+    // Developer screens come after the game's own, so that no build index moves.
+    engine.register_screen("mission", build_mission);
 }
 
 const char* first_screen(const platform::engine::Engine& engine) {

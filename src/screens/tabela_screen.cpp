@@ -4,9 +4,12 @@
 
 #include "career/music_player.hpp"
 #include "league/fimde_epoca.hpp"
+#include "league/form_column.hpp"
 #include "league/next_match.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/player_highlight.hpp"
+#include "league/recap.hpp"
+#include "league/season_ceremony.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
@@ -14,7 +17,9 @@
 #include "platform/ui/text_label.hpp"
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/tabela_overlays.hpp"
 #include "screens/theme.hpp"
+#include "services/play_games_ranking.hpp"
 #include "state/team_names.hpp"
 
 namespace screens {
@@ -29,13 +34,13 @@ namespace palette {
 constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
 constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
-constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
+constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};  ///< the season-end control
 }  // namespace palette
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
 
-// The standings: a header row and fourteen rows of position, team, played, wins, draws,
-// losses and points.
+// The standings: a header row and fourteen rows of position, last round's movement, team,
+// form (the last five results), played, wins, draws, losses and points.
 namespace standings {
 constexpr float top = 96.0f;
 constexpr float width = 688.0f;
@@ -49,22 +54,42 @@ struct Column {
     float width;
     HorizontalAlign align;
 };
-constexpr Column position{"#", 8.0f, 44.0f, HorizontalAlign::center};
-constexpr Column team{"Team", 60.0f, 296.0f, HorizontalAlign::left};
-constexpr Column played{"P", 360.0f, 64.0f, HorizontalAlign::center};
-constexpr Column wins{"W", 424.0f, 64.0f, HorizontalAlign::center};
-constexpr Column draws{"D", 488.0f, 64.0f, HorizontalAlign::center};
-constexpr Column losses{"L", 552.0f, 64.0f, HorizontalAlign::center};
-constexpr Column points{"Pts", 616.0f, 64.0f, HorizontalAlign::center};
+constexpr Column position{"#", 4.0f, 34.0f, HorizontalAlign::center};
+constexpr Column moved{"", 39.0f, 41.0f, HorizontalAlign::left};
+constexpr Column team{"Team", 80.0f, 262.0f, HorizontalAlign::left};
+constexpr Column form{"Form", 344.0f, 120.0f, HorizontalAlign::center};
+constexpr Column played{"P", 466.0f, 38.0f, HorizontalAlign::center};
+constexpr Column wins{"W", 504.0f, 38.0f, HorizontalAlign::center};
+constexpr Column draws{"D", 542.0f, 38.0f, HorizontalAlign::center};
+constexpr Column losses{"L", 580.0f, 38.0f, HorizontalAlign::center};
+constexpr Column points{"Pts", 618.0f, 62.0f, HorizontalAlign::center};
+constexpr float mark_size = 22.0f;
+constexpr float mark_step = 24.0f;
 }  // namespace standings
 
-void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+// The five form marks of row r: small coloured squares with W, D or L.
+void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
+    using namespace standings;
+    const TextStyle letter{.font_size = 20.0f, .color = theme::text, .bold = true};
+    const float left = form.x - 4.0f + (form.width - (league::FormColumn::marks - 1) * mark_step - mark_size) / 2.0f;
+    for (int m = 0; m < league::FormColumn::marks; ++m) {
+        auto& mark = add_panel(line, indexed("Forma_", r) + "_" + std::to_string(m),
+                               Rect{left + static_cast<float>(m) * mark_step, (row_height - mark_size) / 2.0f, mark_size, mark_size},
+                               theme::control, 4.0f);
+        row.backgrounds[m] = &mark;
+        row.letters[m] = &add_label(mark.object(), indexed("Forma_Letra_", r) + "_" + std::to_string(m),
+                                    Rect{0.0f, 0.0f, mark_size, mark_size}, letter);
+        mark.object().set_active(false);
+    }
+}
+
+void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight, league::FormColumn& form_column) {
     using namespace standings;
     Object& panel = add_panel(root, "Classificação", Rect{16.0f, top, width, first_row + 14 * row_step + 6.0f},
                               theme::panel, 16.0f)
                         .object();
     const TextStyle heading{.font_size = 22.0f, .color = theme::muted, .bold = true};
-    for (const Column& column : {position, team, played, wins, draws, losses, points}) {
+    for (const Column& column : {position, team, form, played, wins, draws, losses, points}) {
         TextStyle style = heading;
         style.align = column.align;
         add_label(panel, std::string("Cabeçalho_") + column.heading, Rect{column.x, 8.0f, column.width, 40.0f}, style,
@@ -84,7 +109,13 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
             return add_label(line, indexed(name, r), Rect{column.x - 4.0f, 0.0f, column.width, row_height}, style);
         };
         add_cell("Posição_", position).text = std::to_string(r + 1);
+        auto& arrow = add_cell("Movimento_", moved);
+        arrow.font_size = 20.0f;
+        arrow.bold = true;
+        form_column.rows[r].arrow = &arrow;
         table.EquipasText[r] = &add_cell("EquipasText_", team);
+        table.EquipasText[r]->font_size = 20.0f;
+        build_form_marks(line, form_column.rows[r], r);
         table.NºJogosText[r] = &add_cell("NºJogosText_", played);
         table.VitóriasText[r] = &add_cell("VitóriasText_", wins);
         table.EmpatesText[r] = &add_cell("EmpatesText_", draws);
@@ -149,28 +180,6 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
     }
 }
 
-// The trophy panel, over everything else: the champion line and the new-season control, which
-// clears the league and enters the table again so that the new season shows.
-void build_trophy_panel(Object& root, FimdeEpoca& season_end) {
-    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
-    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{80.0f, 380.0f, 560.0f, 520.0f}, theme::panel, 24.0f).object();
-    add_label(card, "Título_Trofeu", Rect{20.0f, 28.0f, 520.0f, 60.0f},
-              {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");
-    add_panel(card, "Taça", Rect{220.0f, 110.0f, 120.0f, 120.0f}, palette::trophy, 60.0f);
-    auto& champion = add_label(card, "Campeão", Rect{20.0f, 250.0f, 520.0f, 120.0f},
-                               {.font_size = 32.0f, .color = theme::text, .bold = true});
-    champion.wrap = true;
-    add_button(card, "Nova_Epoca", Rect{110.0f, 400.0f, 340.0f, 88.0f}, theme::go, "New season",
-               {.font_size = 32.0f, .color = theme::text, .bold = true})
-        .bind([&season_end] {
-            season_end.Nova_Epoca();
-            season_end.engine().load_screen("Tabela");
-        });
-    season_end.Panel_Trofeu = &shade;
-    season_end.Campeão = &champion;
-    shade.set_active(false);
-}
-
 }  // namespace
 
 void build_tabela(platform::engine::Screen& screen) {
@@ -178,10 +187,15 @@ void build_tabela(platform::engine::Screen& screen) {
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, palette::pitch);
 
+    // Before the table's controller, so that it sees the rounds played before this entry.
+    auto& recap = root.add_child("Resumo_Ronda").add<league::RoundRecap>();
     Object& league = root.add_child("Liga");
     auto& table = league.add<OrdenarTabela>();
     auto& highlight = league.add<league::PlayerHighlight>();
-    auto& season_end = root.add_child("FimdeEpoca").add<FimdeEpoca>();
+    auto& form_column = league.add<league::FormColumn>();
+    Object& season_end_object = root.add_child("FimdeEpoca");
+    auto& season_end = season_end_object.add<FimdeEpoca>();
+    auto& ceremony = season_end_object.add<league::SeasonCeremony>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
     // Back to the menu, top left; Esc does the same.
@@ -192,7 +206,7 @@ void build_tabela(platform::engine::Screen& screen) {
                             {.font_size = 28.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
     highlight.team = table.Team;
 
-    build_standings(root, table, highlight);
+    build_standings(root, table, highlight, form_column);
     build_round(root, table, highlight);
 
     const Rect action{40.0f, 1168.0f, 640.0f, 88.0f};
@@ -209,8 +223,13 @@ void build_tabela(platform::engine::Screen& screen) {
         if (!next.empty()) caption.text = next;
     });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
+    // A whole season played is the game's achievement.
+    auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     // The trophy action pays and raises the season on every call: one press per visit.
-    finish.bind([&finish, &season_end] {
+    finish.bind([&finish, &season_end, &ranking, &ceremony, &recap] {
+        ranking.UnlockAchievement();
+        recap.close();
+        ceremony.open();  // reads the season before the trophy action raises it
         season_end.FimdeEpoca_Trofeu();
         finish.object().set_active(false);
     });
@@ -218,7 +237,8 @@ void build_tabela(platform::engine::Screen& screen) {
     table.Botão2 = &finish.object();
     finish.object().set_active(false);
 
-    build_trophy_panel(root, season_end);
+    tabela::build_recap(root, recap);
+    tabela::build_trophy_panel(root, season_end, ceremony);
 }
 
 }  // namespace screens

@@ -47,6 +47,15 @@ inline constexpr std::string_view sound = "sound";
 // Services
 inline constexpr std::string_view times_launched = "TimesLaunched";
 
+// The archive of finished seasons, entry k = 1, 2, … in the order they ended
+inline constexpr std::string_view arquivo_total = "arquivo_total";      // entries archived
+inline constexpr std::string_view arquivo_epoca = "arquivo_epoca_";     // + k: the season's number
+inline constexpr std::string_view arquivo_campeao = "arquivo_campeao_"; // + k: the champion's name
+inline constexpr std::string_view arquivo_equipa = "arquivo_equipa_";   // + k: the player's team name
+inline constexpr std::string_view arquivo_lugar = "arquivo_lugar_";     // + k: its final place, 1 to 14
+inline constexpr std::string_view arquivo_pontos = "arquivo_pontos_";   // + k: its points
+inline constexpr std::string_view arquivo_fechado = "arquivo_fechado";  // 1: the finished season on the table is archived
+
 // Read by the game but written by nothing in it
 inline constexpr std::string_view ads = "ads";
 inline constexpr std::string_view legal = "legal";

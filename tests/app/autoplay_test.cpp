@@ -41,6 +41,7 @@ std::vector<Row> parse_table(const std::string& text) {
 }
 
 test_support::ProgramRun autoplay(const TempDir& data, const std::string& rounds) {
+    test_support::skip_connection_check(data.path());
     return run_parador({"--headless", "--seed", "1", "--data-dir", data.path().string(), "--autoplay", rounds});
 }
 

@@ -51,6 +51,7 @@ constexpr int signal_kill_exit = 128 + 9;
 /// its own: kills then land in start-ups, matches and saves alike, however fast the build runs.
 std::chrono::milliseconds start_and_round_time() {
     TempDir scratch;
+    test_support::skip_connection_check(scratch.path() / "data");
     const auto started = std::chrono::steady_clock::now();
     const auto run = test_support::run_parador(
         {"--headless", "--data-dir", (scratch.path() / "data").string(), "--seed", "1", "--autoplay", "1"});
@@ -68,6 +69,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameSta
     TempDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path save = data / "saved_state.db";
+    test_support::skip_connection_check(data);
 
     LeagueProgress before;
     int seasons_begun = 0;

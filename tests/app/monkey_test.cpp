@@ -83,6 +83,7 @@ TEST(Monkey, RandomClicksMovesAndKeysLeaveASoundLeagueAndNoErrorInTheLog) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(env_number("PARADOR_MONKEY_SEED", 20261223)));
     TempDir dir;
     const fs::path data = dir.path() / "data";
+    test_support::skip_connection_check(data);
 
     int runs = 0;
     int ways_out = 0;

@@ -20,7 +20,7 @@ struct Expected {
 };
 constexpr Expected expected[] = {
     {"save", 0.2, 0.6, 1},    {"goal", 2.0, 4.0, 1},  {"post", 0.8, 2.0, 1},    {"coin", 0.15, 0.5, 1},
-    {"purchase", 0.8, 2.0, 1}, {"click", 0.02, 0.1, 1}, {"music", 20.0, 30.0, 2},
+    {"purchase", 0.8, 2.0, 1}, {"click", 0.02, 0.1, 1}, {"fanfare", 1.2, 3.0, 1}, {"music", 20.0, 30.0, 2},
 };
 
 /// Samples as fractions of full scale, one channel.

@@ -28,10 +28,12 @@ std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
 // starting the game again.
 TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     open_save(data)->set_int(keys::coins, 40);  // coins the player already has; the store saves on close
 
     const std::string fifth_team(state::default_team_names[4]);
     const std::string first_run =
+        "frames 1\n"  // the menu lets the player in from its first frame on (its connection check is skipped)
         "tap Botão_Jogar\n"  // nothing to continue yet: the notice shows and the menu stays
         "frames 1\n"
         "expect-active Informação true\n"
@@ -62,6 +64,8 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
         "tap Pergunta_Sair_Yes\n"
         "frames 2\n"
         "expect-text NºJogosText_0 1\n"
+        "expect-active Resumo true\n"
+        "tap Resumo\n"  // the round's recap, tapped away
         "tap Voltar_Menu\n"
         "frames 1\n"
         "tap Botão_Jogar\n"
@@ -87,7 +91,7 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
 
     // Starting again: Continue shows the same table and books nothing; the gloves stay bought.
     const auto second = run_parador({"--headless", "-v", "--seed", "5", "--data-dir", data.path().string(), "--script",
-                                     data.write("second.txt", "tap Botão_Jogar\nframes 1\n"
+                                     data.write("second.txt", "frames 1\ntap Botão_Jogar\nframes 1\n"
                                                               "expect-text Team " + fifth_team + "\n"
                                                               "expect-text NºJogosText_0 1\n"
                                                               "tap Botão1\nframes 1\ntap Botão_Luvas\n"

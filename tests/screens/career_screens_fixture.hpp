@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/build_settings.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/http/http.hpp"
+#include "platform/http/scripted_client.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -21,7 +24,13 @@ namespace test_support {
 /// names: open one, act as the player, and look at the screen and the store.
 class CareerScreens {
 public:
-    CareerScreens() { screens::register_all(h.engine); }
+    /// The connectivity check of the menu finds the network up.
+    CareerScreens() {
+        screens::register_all(h.engine);
+        auto network = std::make_unique<platform::http::ScriptedClient>();
+        network->answer(std::string(build_settings::connection_test_address), "<html></html>");
+        platform::http::Http::of(h.engine).use_client(std::move(network));
+    }
 
     Harness h;
     platform::store::Store& store = h.store;

@@ -40,6 +40,7 @@ Saved read_back(const TempDir& data) {
 // middle leaves no score behind.
 TEST(FieldProgram, ALeftMatchCountsAsItStoodAndAQuitOneLeavesNoScore) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     const auto game = [&](std::vector<std::string> extra) {
         std::vector<std::string> args{"--headless", "--seed", "7", "--data-dir", data.path().string()};
         args.insert(args.end(), extra.begin(), extra.end());

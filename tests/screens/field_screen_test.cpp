@@ -246,6 +246,7 @@ TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHides
 
     match.player->collectedBalls(match.balls4Cash);  // the save that releases a burst
     int caught = 0;
+    std::vector<const Object*> in_play_before;
     for (int frame = 0; frame < 60 * 8 && caught < 2; ++frame) {
         // The keeper follows the lowest coin in play, as a player would.
         const Object* lowest = nullptr;
@@ -254,14 +255,21 @@ TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHides
         }
         for (const auto* pool : {&match.coinPool, &match.objectGamePool}) {
             for (const Object* o : *pool) {
+                const bool shot_now = o->active() && !std::ranges::count(in_play_before, o);
                 if (!o->active()) continue;
                 EXPECT_GE(top_on_canvas(h, *o), bar_bottom) << o->name() << " is under the top bar";
+                // Coins fall straight; a ball starts on screen and may bend wide off it.
+                if (pool == &match.objectGamePool && !shot_now) continue;
                 // The picture at rest (a coin's pulse may swell it past the edge for a moment).
                 const float half_width =
                     o->get_in_children<platform::render::Sprite>()->size.x / 2.0f * platform::ui::canvas_height / 16.0f;
                 EXPECT_GE(on_canvas(h, *o).x - half_width, -0.5f) << o->name() << " is off the left edge";
                 EXPECT_LE(on_canvas(h, *o).x + half_width, platform::ui::canvas_width + 0.5f) << o->name();
             }
+        }
+        in_play_before.clear();
+        for (const Object* o : match.objectGamePool) {
+            if (o->active()) in_play_before.push_back(o);
         }
         if (lowest) {
             const auto at = on_canvas(h, *lowest);

@@ -15,8 +15,9 @@ namespace {
 
 // The game opens on the menu: a first run goes through New game and Start, with the team the
 // list opens on; a later one through Continue.
-constexpr const char* new_career = "tap Botão_NovoJogo\nframes 1\ntap Começar\nframes 1\n";
-constexpr const char* continue_career = "tap Botão_Jogar\nframes 1\n";
+// The menu lets the player in from its first frame on (its connection check is skipped).
+constexpr const char* new_career = "frames 1\ntap Botão_NovoJogo\nframes 1\ntap Começar\nframes 1\n";
+constexpr const char* continue_career = "frames 1\ntap Botão_Jogar\nframes 1\n";
 
 std::string every_team_played(int matches) {
     std::string lines;
@@ -28,6 +29,7 @@ std::string every_team_played(int matches) {
 
 TEST(TabelaProgram, TheLeagueSurvivesBetweenRuns) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     auto run = [&](const std::string& name, const std::string& script) {
         return run_parador({"--headless", "-v", "--seed", "7", "--data-dir", data.path().string(), "--script",
                             data.write(name, script).string()});

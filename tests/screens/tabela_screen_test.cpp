@@ -63,7 +63,7 @@ TEST(TabelaScreen, EveryPartIsLaidOutReadablyOnThePortraitCanvas) {
         }
     });
     EXPECT_GE(labels, 14 * 7 + 14 * 2 + 5);
-    EXPECT_EQ(buttons, 6);  // back to the menu, previous, next, play, season end, new season
+    EXPECT_EQ(buttons, 7);  // back to the menu, previous, next, play, season end, new season, the recap
 
     // Sections from top to bottom: captions, standings, round bar, fixtures, the action button.
     const float order[] = {bottom(rect_of(t, "Season_x")), rect_of(t, "Classificação").y, bottom(rect_of(t, "Classificação")),

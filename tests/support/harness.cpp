@@ -40,7 +40,8 @@ void Harness::pointer(float x, float y) {
 }
 
 void Harness::key(std::string name, bool shift, bool ctrl) {
-    input().queue_key({std::move(name), shift, ctrl});
+    input().queue_key({name, shift, ctrl});
+    input().queue_key_up(std::move(name));
     frames(1);
 }
 

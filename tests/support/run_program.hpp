@@ -56,4 +56,9 @@ private:
 /// Runs the built `parador` with these arguments (no shell), and waits for it.
 ProgramRun run_parador(const std::vector<std::string>& args);
 
+/// Sets the saved "ads" to 1 in the save of that data folder (made if need be), so the menu
+/// lets the player in without its connectivity check: for runs about other things, which
+/// reach no server.
+void skip_connection_check(const std::filesystem::path& data_dir);
+
 }  // namespace test_support

@@ -11,6 +11,7 @@ void Input::begin_frame() {
     released_ = false;
     keys_.clear();
     text_.clear();
+    focus_lost_ = false;
     // Fingers lifted last frame are gone; the others stand still until they move again.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled; });
     for (Touch& t : touches_) t.phase = TouchPhase::stationary;
@@ -53,9 +54,28 @@ void Input::apply(const event::Finger& e) {
     }
 }
 
-void Input::apply(const event::Key& e) { keys_.push_back(e.key); }
+bool Input::key_held(std::string_view name) const {
+    return std::find(held_keys_.begin(), held_keys_.end(), name) != held_keys_.end();
+}
+
+void Input::apply(const event::Key& e) {
+    keys_.push_back(e.key);
+    if (!key_held(e.key.name)) held_keys_.push_back(e.key.name);
+}
+
+void Input::apply(const event::KeyUp& e) { std::erase(held_keys_, e.name); }
 
 void Input::apply(const event::Text& e) { text_ += e.utf8; }
+
+void Input::apply(const event::Steer& e) { steer_ = std::clamp(e.x, -1.0f, 1.0f); }
+
+void Input::apply(const event::WindowFocus& e) {
+    if (e.gained) return;
+    focus_lost_ = true;
+    // Keys let go in another window never send their release here.
+    held_keys_.clear();
+    steer_ = 0.0f;
+}
 
 void InputSystem::on_input(engine::Engine& engine) { engine.service<Input>().begin_frame(); }
 

@@ -32,12 +32,17 @@ struct PointerMove { engine::Vec2 position; };
 struct PointerButton { bool down = false; };
 struct Finger { long long id = 0; engine::Vec2 position; TouchPhase phase = TouchPhase::began; };
 struct Key { KeyPress key; };
+struct KeyUp { std::string name; };
 struct Text { std::string utf8; };
+struct Steer { float x = 0.0f; };       ///< a gamepad stick's sideways position, -1 (left) to 1 (right)
+struct WindowFocus { bool gained = false; };
 }  // namespace event
-using Event = std::variant<event::PointerMove, event::PointerButton, event::Finger, event::Key, event::Text>;
+using Event = std::variant<event::PointerMove, event::PointerButton, event::Finger, event::Key, event::KeyUp, event::Text,
+                           event::Steer, event::WindowFocus>;
 
 /// The player's input as the frame sees it: the pointer and its primary button, the touches
-/// with their phases, the keys pressed and the text typed this frame. An engine service
+/// with their phases, the keys pressed (and those still held down) and the text typed this
+/// frame, a gamepad stick's sideways steer, and whether the window lost its focus. An engine service
 /// (`Engine::service<Input>()`): backends and scripts queue events, and `InputSystem` applies
 /// them at the start of each frame. The first finger down also drives the pointer and its
 /// primary button, so a tap works wherever a click does.
@@ -48,7 +53,11 @@ public:
     void queue_finger(long long id, engine::Vec2 position, TouchPhase phase) {
         queued_.emplace_back(std::in_place_type<event::Finger>, id, position, phase);
     }
+    /// A key going down: pressed this frame and held until its `queue_key_up`.
     void queue_key(KeyPress key) { queued_.emplace_back(std::in_place_type<event::Key>, std::move(key)); }
+    void queue_key_up(std::string name) { queued_.emplace_back(std::in_place_type<event::KeyUp>, std::move(name)); }
+    void queue_steer(float x) { queued_.emplace_back(std::in_place_type<event::Steer>, x); }
+    void queue_window_focus(bool gained) { queued_.emplace_back(std::in_place_type<event::WindowFocus>, gained); }
     void queue_text(std::string utf8) { queued_.emplace_back(std::in_place_type<event::Text>, std::move(utf8)); }
 
     /// Ends the previous frame's edges and applies the queued events.
@@ -61,7 +70,13 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     const std::vector<KeyPress>& keys() const { return keys_; }
     bool key_pressed(std::string_view name) const;
+    /// Down now: pressed in this frame or an earlier one and not yet released.
+    bool key_held(std::string_view name) const;
     const std::string& text() const { return text_; }
+    /// The stick's sideways position, -1 to 1 (0 at rest, and without a gamepad).
+    float steer() const { return steer_; }
+    /// The window lost the keyboard focus this frame (another window came to the front).
+    bool focus_lost() const { return focus_lost_; }
 
     /// Set by the interface while a text field has focus, so the window turns on text input.
     bool wants_text = false;
@@ -71,7 +86,10 @@ private:
     void apply(const event::PointerButton& e);
     void apply(const event::Finger& e);
     void apply(const event::Key& e);
+    void apply(const event::KeyUp& e);
     void apply(const event::Text& e);
+    void apply(const event::Steer& e);
+    void apply(const event::WindowFocus& e);
 
     std::vector<Event> queued_;
     engine::Vec2 pointer_{};
@@ -81,7 +99,10 @@ private:
     std::vector<Touch> touches_;
     long long primary_finger_ = -1;
     std::vector<KeyPress> keys_;
+    std::vector<std::string> held_keys_;
     std::string text_;
+    float steer_ = 0.0f;
+    bool focus_lost_ = false;
 };
 
 /// Runs `Input::begin_frame` first thing each frame.

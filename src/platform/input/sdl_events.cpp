@@ -5,8 +5,23 @@
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/services/app_state.hpp"
 
 namespace platform::input {
+
+namespace {
+/// The ads SDK's app state follows the window: minimised or unfocused is the background.
+void follow_app_state(engine::Engine& engine, Uint8 window_event) {
+    auto& app_state = services::AppStateNotifier::of(engine);
+    switch (window_event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: app_state.set(services::AppState::background); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app_state.set(services::AppState::foreground); break;
+        default: break;
+    }
+}
+}  // namespace
 
 SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer) {
     // Touches arrive as fingers only; `Input` makes the first finger act as the pointer.
@@ -36,6 +51,9 @@ void SdlEvents::on_input(engine::Engine& engine) {
             case SDL_QUIT: engine.request_quit(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.refresh_letterbox();
+                follow_app_state(engine, e.window.event);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue_window_focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.queue_window_focus(true);
                 break;
             case SDL_MOUSEMOTION:
                 input.queue_pointer(to_canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -59,8 +77,9 @@ void SdlEvents::on_input(engine::Engine& engine) {
                 input.queue_key({SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                                  (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
                 break;
+            case SDL_KEYUP: input.queue_key_up(SDL_GetKeyName(e.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
-            default: break;
+            default: gamepads_.handle(e, input); break;
         }
     }
 }

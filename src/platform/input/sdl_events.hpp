@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/system.hpp"
+#include "platform/input/gamepads.hpp"
 
 namespace platform::render {
 class Renderer;
@@ -10,7 +11,8 @@ namespace platform::input {
 
 /// Reads SDL's events each frame (before `InputSystem`) and queues them as the game's input:
 /// the mouse and fingers in canvas pixels through the renderer's letterbox, keys by SDL key
-/// name, typed text while a field wants it. Closing the window asks the engine to quit.
+/// name (down and up), typed text while a field wants it, the window's focus, and the gamepads.
+/// Closing the window asks the engine to quit.
 class SdlEvents final : public engine::System {
 public:
     explicit SdlEvents(render::Renderer& renderer);
@@ -19,6 +21,7 @@ public:
 private:
     render::Renderer& renderer_;
     bool text_on_ = false;
+    Gamepads gamepads_;
 };
 
 }  // namespace platform::input

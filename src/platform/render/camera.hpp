@@ -2,6 +2,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/object.hpp"
 
 namespace platform::engine {
 class Engine;
@@ -27,11 +28,17 @@ public:
 
     float size = 5.0f;  ///< half the visible height, in world units
     engine::Color background{0.0f, 0.0f, 0.0f, 1.0f};
+    /// Where the picture is taken from, relative to the camera's object: a shake of the view
+    /// moves it. Only the drawing follows it; the conversions below, which play and the pointer
+    /// use, do not, so a shaking picture never moves where the player aims.
+    engine::Placement view;
 
     /// Canvas pixels per world unit.
     float pixels_per_unit() const;
     engine::Vec3 screen_to_world(engine::Vec2 screen) const;  ///< z is the camera's own
     engine::Vec2 world_to_screen(engine::Vec3 world) const;
+    /// Where a world point is drawn this frame: as `world_to_screen`, moved by the view.
+    engine::Vec2 drawn_to_screen(engine::Vec3 world) const { return world_to_screen(world - view.position); }
     /// The ray from the camera's plane through a screen point, straight into the scene.
     Ray screen_point_to_ray(engine::Vec2 screen) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,11 +17,13 @@
 #include "platform/render/fonts.hpp"
 #include "platform/render/screenshot.hpp"
 #include "platform/render/sdl_window_controls.hpp"
+#include "platform/render/particles.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/window_place.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_input.hpp"
@@ -203,38 +206,89 @@ void Renderer::draw_world(engine::Engine& engine) {
     const Camera* camera = Camera::main(engine);
     if (!camera) return;
     engine.collect_objects(objects_);
-    std::erase_if(objects_, [](const engine::Object* o) { return !o->get<Sprite>(); });
-    std::stable_sort(objects_.begin(), objects_.end(),
-                     [](const engine::Object* a, const engine::Object* b) { return a->get<Sprite>()->order < b->get<Sprite>()->order; });
-
+    world_items_.clear();
     for (const engine::Object* object : objects_) {
-        const Sprite& sprite = *object->get<Sprite>();
-        const engine::Vec3 centre = object->world_position();
-        const engine::Vec3 scale = object->world_scale();
-        const float radians = object->world_rotation() * 3.14159265f / 180.0f;
-        const float half_w = sprite.size.x * scale.x / 2.0f;
-        const float half_h = sprite.size.y * scale.y / 2.0f;
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        // Corners clockwise on screen from the top-left, turned counter-clockwise in the world.
-        const Vec2 local[4] = {{-half_w, half_h}, {half_w, half_h}, {half_w, -half_h}, {-half_w, -half_h}};
-        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        const SDL_Color colour = sdl_color(sprite.color);
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) {
-            const engine::Vec3 world{centre.x + local[i].x * c - local[i].y * s, centre.y + local[i].x * s + local[i].y * c, centre.z};
-            const Vec2 p = box_.canvas_to_drawable(camera->world_to_screen(world));
-            vertices[i] = {{p.x, p.y}, colour, {uv[i].x, uv[i].y}};
+        if (const auto* sprite = object->get<Sprite>()) world_items_.push_back({object, sprite, nullptr, sorting_layer_rank("default"), sprite->order});
+        if (const auto* emitter = object->get<ParticleEmitter>(); emitter && !emitter->particles().empty()) {
+            world_items_.push_back({object, nullptr, emitter, sorting_layer_rank(emitter->sorting_layer), emitter->sorting_order});
         }
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, sprite.art.empty() ? nullptr : art_texture(engine, sprite.art), vertices, 4, indices, 6);
     }
+    std::stable_sort(world_items_.begin(), world_items_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    for (const WorldItem& item : world_items_) {
+        if (item.sprite) {
+            draw_sprite(engine, *camera, *item.object, *item.sprite);
+        } else {
+            draw_particles(*camera, *item.emitter);
+        }
+    }
+}
+
+void Renderer::draw_sprite(engine::Engine& engine, const Camera& camera, const engine::Object& object, const Sprite& sprite) {
+    const engine::Vec3 centre = object.world_position();
+    const engine::Vec3 scale = object.world_scale();
+    const float radians = object.world_rotation() * 3.14159265f / 180.0f;
+    const float half_w = sprite.size.x * scale.x / 2.0f;
+    const float half_h = sprite.size.y * scale.y / 2.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    // Corners clockwise on screen from the top-left, turned counter-clockwise in the world.
+    const Vec2 local[4] = {{-half_w, half_h}, {half_w, half_h}, {half_w, -half_h}, {-half_w, -half_h}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color colour = sdl_color(sprite.color);
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec3 world{centre.x + local[i].x * c - local[i].y * s, centre.y + local[i].x * s + local[i].y * c, centre.z};
+        const Vec2 p = box_.canvas_to_drawable(camera.drawn_to_screen(world));
+        vertices[i] = {{p.x, p.y}, colour, {uv[i].x, uv[i].y}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, sprite.art.empty() ? nullptr : art_texture(engine, sprite.art), vertices, 4, indices, 6);
+}
+
+// Every particle of the emitter as a small square of its colour, in one call.
+void Renderer::draw_particles(const Camera& camera, const ParticleEmitter& emitter) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Particle& particle : emitter.particles()) {
+        const float half = emitter.size_of(particle) / 2.0f;
+        const SDL_Color colour = sdl_color(emitter.color_of(particle));
+        const int first = static_cast<int>(vertices_.size());
+        const Vec2 corners[4] = {{-half, half}, {half, half}, {half, -half}, {-half, -half}};
+        for (const Vec2& corner : corners) {
+            const engine::Vec3 world{particle.position.x + corner.x, particle.position.y + corner.y, 0.0f};
+            const Vec2 p = box_.canvas_to_drawable(camera.drawn_to_screen(world));
+            vertices_.push_back({{p.x, p.y}, colour, {0.0f, 0.0f}});
+        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void Renderer::draw_canvas(engine::Engine& engine) {
     open_lists_.clear();
-    ui::walk_canvas(engine, [&](engine::Object& object, const Rect& rect) { draw_element(engine, object, rect); });
+    const engine::Object* focused = engine.service<ui::KeyboardFocus>().object;
+    std::optional<Rect> focus_rect;
+    ui::walk_canvas(engine, [&](engine::Object& object, const Rect& rect) {
+        draw_element(engine, object, rect);
+        if (&object == focused) focus_rect = rect;
+    });
+    if (focus_rect) draw_focus_ring(*focus_rect);
     for (const OpenList& open : open_lists_) draw_open_list(open);
+}
+
+void Renderer::draw_focus_ring(const Rect& rect) {
+    // A bright frame just outside the control, over whatever lies beside it.
+    constexpr float gap = 3.0f;
+    constexpr float thickness = 5.0f;
+    constexpr Color ring{1.0f, 0.86f, 0.3f, 1.0f};
+    const Rect outer{rect.x - gap - thickness, rect.y - gap - thickness, rect.width + 2 * (gap + thickness),
+                     rect.height + 2 * (gap + thickness)};
+    fill_rect({outer.x, outer.y, outer.width, thickness}, ring);
+    fill_rect({outer.x, outer.y + outer.height - thickness, outer.width, thickness}, ring);
+    fill_rect({outer.x, outer.y + thickness, thickness, outer.height - 2 * thickness}, ring);
+    fill_rect({outer.x + outer.width - thickness, outer.y + thickness, thickness, outer.height - 2 * thickness}, ring);
 }
 
 void Renderer::draw_element(engine::Engine& engine, const engine::Object& object, const Rect& rect) {

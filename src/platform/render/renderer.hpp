@@ -34,7 +34,10 @@ class TextLabel;
 
 namespace platform::render {
 
+class Camera;
 class Fonts;
+class ParticleEmitter;
+class Sprite;
 
 /// How the game is shown: a resizable window, the whole screen, or SDL's `offscreen` video
 /// driver (nothing shown; the same drawing, so screenshots are real).
@@ -85,9 +88,22 @@ private:
         ui::Rect rect;
     };
 
+    /// Something drawn in the world: a sprite or an emitter's particles, in its layer and order.
+    struct WorldItem {
+        const engine::Object* object;
+        const Sprite* sprite;
+        const ParticleEmitter* emitter;
+        int layer;
+        int order;
+    };
+
     void draw_world(engine::Engine& engine);
+    void draw_sprite(engine::Engine& engine, const Camera& camera, const engine::Object& object, const Sprite& sprite);
+    void draw_particles(const Camera& camera, const ParticleEmitter& emitter);
     void draw_canvas(engine::Engine& engine);
     void draw_element(engine::Engine& engine, const engine::Object& object, const ui::Rect& rect);
+    /// The keyboard focus's frame around a control.
+    void draw_focus_ring(const ui::Rect& rect);
     void draw_image(engine::Engine& engine, const ui::Image& image, const ui::Rect& rect, engine::Color tint);
     void draw_text(const void* owner, int part, std::string_view text, const ui::Rect& rect, float font_size, bool bold, bool wrap,
                    ui::HorizontalAlign align, ui::VerticalAlign vertical_align, engine::Color color);
@@ -117,6 +133,8 @@ private:
     std::vector<engine::Vec2> outline_;
     Fan fan_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<WorldItem> world_items_;
 };
 
 }  // namespace platform::render

@@ -32,5 +32,8 @@ private:
 
 /// Writes the image as a PNG file; on failure returns false and says why in `problem`.
 bool write_png(const std::filesystem::path& path, const RgbImage& image, std::string& problem);
+/// Reads a picture file (PNG and the other kinds SDL_image knows) as 24-bit RGB; on failure
+/// returns false and says why in `problem`.
+bool read_picture(const std::filesystem::path& path, RgbImage& image, std::string& problem);
 
 }  // namespace platform::render

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/render/screenshot.hpp"
 
 namespace platform::render {
@@ -21,6 +23,31 @@ bool write_png(const std::filesystem::path& path, const RgbImage& image, std::st
     if (!written) problem = IMG_GetError();
     SDL_FreeSurface(surface);
     return written;
+}
+
+bool read_picture(const std::filesystem::path& path, RgbImage& image, std::string& problem) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        problem = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) {
+        problem = SDL_GetError();
+        return false;
+    }
+    image.width = rgb->w;
+    image.height = rgb->h;
+    image.rgb.resize(static_cast<std::size_t>(rgb->w) * rgb->h * 3);
+    SDL_LockSurface(rgb);
+    for (int row = 0; row < rgb->h; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(row) * rgb->pitch;
+        std::copy_n(from, static_cast<std::size_t>(rgb->w) * 3, image.rgb.begin() + static_cast<std::ptrdiff_t>(row) * rgb->w * 3);
+    }
+    SDL_UnlockSurface(rgb);
+    SDL_FreeSurface(rgb);
+    return true;
 }
 
 }  // namespace platform::render

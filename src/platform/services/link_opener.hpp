@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services/child_processes.hpp"
 
 namespace platform::services {
 
@@ -13,7 +16,19 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
     virtual void open(std::string_view address) = 0;
+
+    /// Lets `open` hand over this one file address too (a picture the game has just written);
+    /// it replaces any file allowed before.
+    void allow_file(std::string address) { allowed_file_ = std::move(address); }
+    const std::string& allowed_file() const { return allowed_file_; }
+
+private:
+    std::string allowed_file_;
 };
+
+/// The "file://" address of an absolute path, with every byte outside letters, digits, "/"
+/// and "-._~" percent-encoded.
+std::string file_address(const std::filesystem::path& path);
 
 /// The store's web page of the app with that id: `store_web` (scheme and host) with the path
 /// "/store/apps/details" and the query key "id".
@@ -22,8 +37,9 @@ std::string store_page(std::string_view store_web, std::string_view id);
 /// What a desktop opener may give the system for `address`: http and https addresses as they
 /// are, a store address "market://details?id=X" as the store's web page of X (a desktop has no
 /// store app); nothing, with a warning line, for any other scheme or a store address without
-/// an id. Schemes are matched regardless of case.
-std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web);
+/// an id; `allowed_file`, when given, as it is. Schemes are matched regardless of case.
+std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web,
+                                           std::string_view allowed_file = {});
 
 /// The desktop's opener: starts `program` (the system's "xdg-open") with the address as its
 /// one argument, through posix_spawn and an argument vector, never a shell. Addresses that
@@ -31,9 +47,6 @@ std::optional<std::string> desktop_address(std::string_view address, std::string
 class DesktopLinkOpener final : public LinkOpener {
 public:
     explicit DesktopLinkOpener(std::string store_web, std::string program = "xdg-open");
-    ~DesktopLinkOpener() override;
-    DesktopLinkOpener(const DesktopLinkOpener&) = delete;
-    DesktopLinkOpener& operator=(const DesktopLinkOpener&) = delete;
 
     void open(std::string_view address) override;
 
@@ -46,7 +59,7 @@ private:
 
     std::string store_web_;
     std::string program_;
-    std::vector<int> running_;  ///< process ids of openers not yet collected
+    ChildProcesses children_;
 };
 
 /// The opener's twin for tests and headless runs: applies the desktop's rules and records,

@@ -44,9 +44,24 @@ std::string store_page(std::string_view store_web, std::string_view id) {
     return std::string(store_web) + "/store/apps/details?id=" + std::string(id);
 }
 
-std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web) {
+std::string file_address(const std::filesystem::path& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char byte : path.string()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address.push_back(byte);
+        } else {
+            address += {'%', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return address;
+}
+
+std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web, std::string_view allowed_file) {
     const std::string scheme = scheme_of(address);
     if (scheme == "http" || scheme == "https") return std::string(address);
+    if (!allowed_file.empty() && address == allowed_file) return std::string(address);
     if (scheme == "market") {
         const std::string_view id = market_id(address);
         if (id.empty()) {
@@ -64,7 +79,7 @@ std::optional<std::string> desktop_address(std::string_view address, std::string
 
 void ScriptedLinkOpener::open(std::string_view address) {
     requested.emplace_back(address);
-    if (auto shown = desktop_address(address, store_web_)) {
+    if (auto shown = desktop_address(address, store_web_, allowed_file())) {
         log::debug("Link not opened (no browser in this run): {}", *shown);
         opened.push_back(std::move(*shown));
     }

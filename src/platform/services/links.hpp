@@ -23,6 +23,8 @@ public:
     void use_opener(std::unique_ptr<LinkOpener> opener) { opener_ = std::move(opener); }
 
     void open(std::string_view address) { opener_->open(address); }
+    /// Lets this one file address be opened (see LinkOpener::allow_file).
+    void allow_file(std::string address) { opener_->allow_file(std::move(address)); }
 
 private:
     std::unique_ptr<LinkOpener> opener_;

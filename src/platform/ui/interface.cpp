@@ -8,6 +8,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/image.hpp"
@@ -21,23 +22,6 @@ using engine::Object;
 using engine::PointerEvent;
 
 namespace {
-
-bool is_control(const Object& o) { return o.get<Button>() || o.get<Dropdown>() || o.get<TextInput>(); }
-
-bool takes_pointer(const Object& o) {
-    if (is_control(o)) return true;
-    const auto* image = o.get<Image>();
-    return image && image->raycast_target;
-}
-
-/// The control that handles a press on an element: the element or its nearest ancestor that
-/// is one. Null when the element only blocks the pointer.
-Object* control_of(Object* element) {
-    for (Object* o = element; o; o = o->parent()) {
-        if (is_control(*o)) return o;
-    }
-    return nullptr;
-}
 
 template <typename Hook>
 void call_pointer_hook(Object* object, Hook hook, const PointerEvent& event) {
@@ -80,6 +64,7 @@ void Interface::on_input(engine::Engine& engine) {
     // An open list lies over everything: its rows keep the pointer from what is under them.
     if (open_list_ && open_list_row(*open_list_, input.pointer()) >= 0) element = open_list_;
 
+    if (input.primary_pressed()) keyboard_.drop(engine);
     if (input.primary_pressed() && open_list_) {
         pick_from_open_list(*open_list_, input.pointer());
     } else {
@@ -87,6 +72,7 @@ void Interface::on_input(engine::Engine& engine) {
         route_world(engine, element ? nullptr : engine.service<WorldPointerTargets>().hit({event_.world.x, event_.world.y}));
     }
     route_keys(engine);
+    keyboard_.refresh(engine, live_);
     engine.service<input::Input>().wants_text = focused_ != nullptr;
 }
 
@@ -179,16 +165,29 @@ void Interface::route_keys(engine::Engine& engine) {
         }
         return;
     }
-    if (!input.key_pressed("Escape")) return;
     if (open_list_) {
-        open_list_->get<Dropdown>()->close();
+        route_open_list_keys(*open_list_->get<Dropdown>(), input);
         return;
     }
+    if (Object* field = keyboard_.on_keys(engine, input, live_)) focus(field->get<TextInput>());
+    if (!input.key_pressed("Escape")) return;
     // The last in hierarchy order is drawn on top: a dialog's answer comes before the screen's own.
     for (auto it = live_.rbegin(); it != live_.rend(); ++it) {
         if (!(*it)->get<BackControl>()) continue;
         if (auto* button = (*it)->get<Button>()) button->press();
         return;
+    }
+}
+
+void Interface::route_open_list_keys(Dropdown& list, const input::Input& input) {
+    for (const auto& key : input.keys()) {
+        if (key.name == "Up" || key.name == "Down") {
+            const int last = static_cast<int>(list.options.size()) - 1;
+            list.set_value(std::clamp(list.value() + (key.name == "Up" ? -1 : 1), 0, last));
+        } else if (key.name == "Return" || key.name == "Space" || key.name == "Keypad Enter" || key.name == "Escape") {
+            list.close();
+            return;
+        }
     }
 }
 

@@ -4,10 +4,15 @@
 
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/system.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/layout_rect.hpp"
 
 namespace platform::engine {
 class Object;
+}
+
+namespace platform::input {
+class Input;
 }
 
 namespace platform::ui {
@@ -21,7 +26,9 @@ class TextInput;
 /// is pressed when the pointer goes down and comes back up on it, a drop-down opens, a text
 /// field takes the keyboard. Where no element lies under the pointer, scene objects that the
 /// `WorldPointerTargets` find under its world point get the behaviours' pointer hooks.
-/// Esc closes an open list or ends typing, else presses the topmost `BackControl`.
+/// Esc closes an open list or ends typing, else presses the topmost `BackControl`. Without a
+/// pointer, the keys move a focus over the controls (`FocusNavigation`); Up and Down choose in
+/// an open list, Return closes it.
 /// Before `on_gui` it clears the immediate-mode labels of the last frame.
 class Interface final : public engine::System {
 public:
@@ -43,6 +50,7 @@ private:
     void route_interface(engine::Engine& engine, engine::Object* element);
     void route_world(engine::Engine& engine, engine::Object* under);
     void route_keys(engine::Engine& engine);
+    static void route_open_list_keys(Dropdown& list, const input::Input& input);
     /// A press while a list is open: picks the row under it, or just closes the list.
     static void pick_from_open_list(engine::Object& owner, engine::Vec2 point);
     /// The row of an open drop-down list at a canvas point, or -1.
@@ -58,6 +66,7 @@ private:
     TextInput* focused_ = nullptr;
     Held focused_object_;
     engine::PointerEvent event_;
+    FocusNavigation keyboard_;
 };
 
 }  // namespace platform::ui

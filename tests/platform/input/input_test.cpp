@@ -54,3 +54,19 @@ TEST(Input, KeysAndTextLastOneFrame) {
     EXPECT_FALSE(input.key_pressed("Escape"));
     EXPECT_EQ(input.text(), "");
 }
+
+TEST(Input, LosingTheWindowLetsGoOfEverythingHeld) {
+    Input input;
+    input.queue_key({"Right"});
+    input.queue_steer(0.8f);
+    input.begin_frame();
+    ASSERT_TRUE(input.key_held("Right"));
+    input.queue_window_focus(false);
+    input.begin_frame();
+    EXPECT_TRUE(input.focus_lost());
+    EXPECT_FALSE(input.key_held("Right"));
+    EXPECT_EQ(input.steer(), 0.0f);
+    input.queue_window_focus(true);
+    input.begin_frame();
+    EXPECT_FALSE(input.focus_lost());
+}

@@ -99,3 +99,15 @@ TEST(Links, AnOpenerThatCannotStartIsAWarning) {
     opener.open("https://127.0.0.1:8470/");
     EXPECT_TRUE(log.contains_fragment(platform::log::Level::warning, "Cannot start /nonexistent/parador-opener"));
 }
+
+TEST(Links, AFileAddressOpensOnlyWhenItIsTheOneFileAllowed) {
+    const std::string picture = file_address("/home/player/.cache/parador/sharedImage.png");
+    EXPECT_EQ(picture, "file:///home/player/.cache/parador/sharedImage.png");
+    EXPECT_EQ(file_address("/tmp/a b/ç.png"), "file:///tmp/a%20b/%C3%A7.png");
+    DesktopLinkOpener opener(store_web);
+    EXPECT_TRUE(opener.command_for(picture).empty()) << "no file before one is allowed";
+    opener.allow_file(picture);
+    EXPECT_EQ(opener.command_for(picture), (std::vector<std::string>{"xdg-open", picture}));
+    EXPECT_TRUE(opener.command_for("file:///home/player/.cache/parador/other.png").empty());
+    EXPECT_TRUE(opener.command_for("file:///etc/passwd").empty());
+}

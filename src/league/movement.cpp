@@ -1,0 +1,41 @@
+#include "league/movement.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace league {
+
+PerTeam table_order(const PerTeam& points) {
+    PerTeam order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&points](int a, int b) { return points[a] > points[b]; });
+    return order;
+}
+
+PerTeam points_after(const std::vector<RoundGoals>& rounds, int round_count) {
+    PerTeam points{};
+    for (int round = 1; round <= round_count; ++round) {
+        for (int team = 0; team < state::team_count; ++team) {
+            const Outcome o = outcome(rounds, round, team);
+            points[team] += o == Outcome::win ? 3 : o == Outcome::draw ? 1 : 0;
+        }
+    }
+    return points;
+}
+
+PerTeam positions_after(const std::vector<RoundGoals>& rounds, int round_count) {
+    const PerTeam order = table_order(points_after(rounds, round_count));
+    PerTeam positions{};
+    for (int place = 0; place < state::team_count; ++place) positions[order[place]] = place;
+    return positions;
+}
+
+PerTeam movement(const std::vector<RoundGoals>& rounds, int round) {
+    const PerTeam before = positions_after(rounds, round - 1);
+    const PerTeam after = positions_after(rounds, round);
+    PerTeam moved{};
+    for (int team = 0; team < state::team_count; ++team) moved[team] = before[team] - after[team];
+    return moved;
+}
+
+}  // namespace league

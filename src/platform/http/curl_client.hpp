@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/http/client.hpp"
+
+namespace platform::http {
+
+/// The timeouts of every request. A server that never answers, or trickles, ends as a network
+/// failure instead of keeping a screen waiting for ever.
+struct Timeouts {
+    std::chrono::milliseconds connect{5000};
+    std::chrono::milliseconds overall{20000};
+};
+
+/// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
+/// hands over what finished; with nothing in flight it does nothing. Only http and https, for
+/// the first request and for at most 5 redirects; TLS peers and host names verified against
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`).
+class CurlClient final : public Client {
+public:
+    explicit CurlClient(Timeouts timeouts = {});
+    ~CurlClient() override;
+    CurlClient(const CurlClient&) = delete;
+    CurlClient& operator=(const CurlClient&) = delete;
+
+    std::shared_ptr<Request> get(std::string url, BodyKind kind) override;
+    void poll() override;
+    std::size_t in_flight() const override { return transfers_.size(); }
+
+private:
+    struct Transfer;
+    void finish(Transfer& transfer, int result);
+
+    Timeouts timeouts_;
+    void* multi_;  ///< CURLM*
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace platform::http

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/system.hpp"
+#include "platform/http/client.hpp"
+
+namespace platform::engine {
+class Engine;
+}
+
+namespace platform::http {
+
+/// The engine's HTTP service (`Http::of(engine)`): the game's GET requests go through it, and
+/// it polls its client once a frame as the first thing of the frame. It starts on a scripted
+/// client that reaches no network; the app hands it the real one.
+class Http final : public engine::System {
+public:
+    explicit Http(engine::Engine& engine);
+    ~Http() override;
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    static Http& of(engine::Engine& engine);
+
+    void use_client(std::unique_ptr<Client> client) { client_ = std::move(client); }
+    Client& client() { return *client_; }
+
+    std::shared_ptr<Request> get_text(std::string url) { return client_->get(std::move(url), BodyKind::text); }
+    std::shared_ptr<Request> get_image(std::string url) { return client_->get(std::move(url), BodyKind::image); }
+
+    void on_input(engine::Engine&) override { client_->poll(); }
+
+private:
+    engine::Engine& engine_;
+    std::unique_ptr<Client> client_;
+};
+
+}  // namespace platform::http

@@ -1,0 +1,86 @@
+#include "platform/services/service_file.hpp"
+
+#include <sqlite3.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/log/log.hpp"
+
+namespace platform::services {
+
+namespace {
+constexpr const char* table_sql =
+    "CREATE TABLE IF NOT EXISTS service_state(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT";
+}
+
+ServiceFile::~ServiceFile() { close(); }
+
+ServiceFile& ServiceFile::of(engine::Engine& engine) { return engine.service<ServiceFile>(); }
+
+void ServiceFile::close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void ServiceFile::open(const std::filesystem::path& file) {
+    close();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 100);
+        rc = sqlite3_exec(db, table_sql, nullptr, nullptr, nullptr);
+    }
+    std::map<std::string, std::string, std::less<>> stored;
+    sqlite3_stmt* select = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT key, value FROM service_state", -1, &select, nullptr);
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(select);
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        stored[key ? key : ""] = value ? value : "";
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_OK) {
+        log::warning("The services file {} cannot be used ({}); services keep their state for this run only", file.string(),
+                     db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        if (db) sqlite3_close(db);
+        return;
+    }
+    db_ = db;
+    // What the run set before the file was open goes to it; the file's own values win otherwise.
+    for (const auto& [key, value] : values_) {
+        if (!stored.contains(key)) write(key, value);
+    }
+    stored.merge(values_);
+    values_ = std::move(stored);
+}
+
+std::optional<std::string> ServiceFile::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ServiceFile::set(std::string_view key, std::string_view value) {
+    std::string& kept = values_[std::string(key)];
+    kept = value;
+    if (db_ && !write(std::string(key), kept)) {
+        log::warning("The services file cannot be written ({}); {} is kept for this run only", sqlite3_errmsg(db_), key);
+    }
+}
+
+bool ServiceFile::write(const std::string& key, const std::string& value) {
+    sqlite3_stmt* insert = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO service_state(key, value) VALUES (?1, ?2)", -1, &insert, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(insert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK) rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+    sqlite3_finalize(insert);
+    return rc == SQLITE_OK;
+}
+
+}  // namespace platform::services

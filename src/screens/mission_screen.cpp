@@ -1,0 +1,153 @@
+#include "screens/mission_screen.hpp"
+
+#include <array>
+#include <string>
+
+#include "framework/achievement.hpp"
+#include "framework/button_behaviour.hpp"
+#include "framework/game_behaviour.hpp"
+#include "framework/time_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
+#include "state/keys.hpp"
+
+namespace screens {
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::HorizontalAlign;
+using platform::ui::Rect;
+
+constexpr Color background{0.10f, 0.12f, 0.22f, 1.0f};
+constexpr Color marker{0.30f, 0.75f, 0.40f, 1.0f};
+
+/// Keeps the demonstration off the player's career: the lifetime statistics as they were
+/// when the screen started are put back when it ends (leaving it, loading another screen, or
+/// closing the game, which ends the screen before its closing save), and the pause it may
+/// leave set is lifted.
+class DemonstrationGuard final : public platform::engine::Behaviour {
+public:
+    void on_create() override {
+        for (std::size_t i = 0; i < keys.size(); ++i) kept_[i] = engine().store().get_int(keys[i]);
+    }
+    void on_destroy() override {
+        auto& store = engine().store();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (store.get_int(keys[i]) != kept_[i]) store.set_int(keys[i], kept_[i]);
+        }
+        game_core::TimeManager::isPaused(false);
+        game_core::TimeManager::timeScale(1.0f);
+    }
+
+private:
+    static constexpr std::array<std::string_view, 4> keys{state::keys::score, state::keys::super_score, state::keys::level,
+                                                           state::keys::coins};
+    std::array<int, 4> kept_{};
+};
+
+/// Shows a view's bar at the width its scale gives it (the bar view scales its bar).
+class BarWidth final : public platform::engine::Behaviour {
+public:
+    void on_frame() override {
+        if (auto* image = object().get<platform::ui::Image>()) image->set_fill(object().placement.scale.x);
+    }
+};
+
+struct Goal {
+    const char* name;
+    const char* caption;
+    bool every_frame;  ///< its marker follows the condition during the mission
+};
+// In the order the mission hands out conditions: coins collected, the flag, the time-out.
+constexpr Goal goals[] = {
+    {"Conquista_Moedas", "Collect 1200 coins", false},
+    {"Conquista_Missao", "Mission accomplished", false},
+    {"Conquista_Tempo", "Play past 10 seconds", true},
+};
+
+void build_top(Object& canvas) {
+    const TextStyle figure{.font_size = 40.0f, .color = theme::text, .bold = true};
+    auto& pause = add_button(canvas, "pause_button", Rect{20.0f, 24.0f, 84.0f, 72.0f}, theme::control, "II", figure);
+    auto& pauser = pause.object().add<game_core::PauseButton>();
+    pause.bind([&pauser] { pauser.OnClickEvent(); });
+    add_label(canvas, "crono", Rect{200.0f, 20.0f, 320.0f, 80.0f}, {.font_size = 56.0f, .color = theme::text, .bold = true}, "00 sec");
+    add_label(canvas, "level", Rect{540.0f, 32.0f, 160.0f, 56.0f},
+              {.font_size = 36.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
+    add_label(canvas, "coins", Rect{40.0f, 130.0f, 300.0f, 56.0f},
+              {.font_size = 36.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
+
+    auto& health = add_panel(canvas, "health_bar", Rect{380.0f, 136.0f, 300.0f, 44.0f}, theme::panel, 10.0f);
+    // The bar on the left, its percentage on the right.
+    Object& bar = add_panel(health.object(), "bar", Rect{0.0f, 0.0f, 200.0f, 44.0f}, Color{0.80f, 0.25f, 0.25f, 1.0f}, 10.0f).object();
+    bar.add<BarWidth>();
+    auto& percent = health.object().add<platform::ui::TextLabel>("100%");
+    percent.font_size = 26.0f;
+    percent.bold = true;
+    percent.align = HorizontalAlign::right;
+}
+
+void build_achievements(Object& canvas) {
+    add_label(canvas, "Missao_Titulo", Rect{40.0f, 240.0f, 640.0f, 60.0f}, {.font_size = 36.0f, .color = theme::text, .bold = true},
+              "Developer mission");
+    float y = 330.0f;
+    for (const Goal& goal : goals) {
+        Object& row = add_panel(canvas, goal.name, Rect{40.0f, y, 640.0f, 100.0f}, theme::panel, 18.0f).object();
+        add_label(row, std::string(goal.name) + "_Texto", Rect{30.0f, 0.0f, 480.0f, 100.0f},
+                  {.font_size = 30.0f, .color = theme::text, .align = HorizontalAlign::left}, goal.caption);
+        auto& a = row.add<achievement_system::achievement>();
+        a.checkEveryFrame = goal.every_frame;
+        Object& action = add_panel(row, "action", Rect{540.0f, 20.0f, 60.0f, 60.0f}, marker, 30.0f).object();
+        add_label(action, "action_Texto", Rect{0.0f, 0.0f, 60.0f, 60.0f}, {.font_size = 36.0f, .color = theme::text, .bold = true},
+                  "\u2713");
+        action.add<achievement_system::actionBehaviour>();
+        y += 120.0f;
+    }
+}
+
+void build_pause(Object& canvas) {
+    Object& menu = add_panel(canvas, "pauseMenu", theme::full_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+    Object& card = add_panel(menu, "Cartao_Pausa", Rect{110.0f, 460.0f, 500.0f, 300.0f}, theme::panel, 24.0f).object();
+    add_label(card, "Pausa_Titulo", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true}, "Paused");
+    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 160.0f, 360.0f, 100.0f}, theme::go, "Resume",
+                              {.font_size = 34.0f, .color = theme::text, .bold = true});
+    resume.bind([] { game_core::TimeManager::isPaused(!game_core::TimeManager::isPaused()); });
+}
+
+void build_game_over(Object& canvas) {
+    Object& menu = add_panel(canvas, "gameOverMenu", theme::full_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+    Object& card = add_panel(menu, "Cartao_Final", Rect{80.0f, 400.0f, 560.0f, 440.0f}, theme::panel, 28.0f).object();
+    add_label(card, "Final_Titulo", Rect{20.0f, 30.0f, 520.0f, 70.0f}, {.font_size = 46.0f, .color = theme::gold, .bold = true},
+              "Mission over");
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = add_panel(card, "star_" + std::to_string(i + 1), Rect{70.0f + 150.0f * i, 130.0f, 120.0f, 120.0f},
+                                 Color{0.20f, 0.22f, 0.30f, 1.0f}, 60.0f)
+                           .object();
+        add_panel(slot, "star", Rect{10.0f, 10.0f, 100.0f, 100.0f}, theme::gold, 50.0f);
+    }
+    const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
+    auto& again = add_button(card, "Missao_Outra", Rect{40.0f, 300.0f, 230.0f, 100.0f}, theme::go, "Again", caption);
+    again.bind([&again] { again.engine().load_screen("mission"); });
+    add_back_button(card, "Missao_Voltar", Rect{290.0f, 300.0f, 230.0f, 100.0f}, "Menu", "menu");
+}
+
+}  // namespace
+
+void build_mission(platform::engine::Screen& screen) {
+    screen.add("Guarda_Demonstracao").add<DemonstrationGuard>();
+    Object& canvas = screen.add("Canvas");
+    add_panel(canvas, "Fundo", theme::full_canvas, background);
+    build_top(canvas);
+    build_achievements(canvas);
+    build_pause(canvas);
+    build_game_over(canvas);
+    auto& mission = screen.add("Missao").add<game_core::GameBehaviour>();
+    mission.collectedCoins.target = 1200.0f;
+    mission.timeOut.timeLimit = 10.0f;
+}
+
+}  // namespace screens

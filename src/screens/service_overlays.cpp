@@ -1,0 +1,206 @@
+#include "screens/service_overlays.hpp"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/art.hpp"
+#include "platform/render/screenshot.hpp"
+#include "platform/services/link_opener.hpp"
+#include "platform/services/links.hpp"
+#include "platform/ui/back_control.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "screens/screen_parts.hpp"
+#include "screens/theme.hpp"
+#include "services/share.hpp"
+
+namespace screens {
+namespace {
+
+using platform::engine::Engine;
+using platform::engine::Object;
+using platform::ui::HorizontalAlign;
+using platform::ui::Rect;
+namespace sdk = platform::services;
+
+constexpr Rect card_rect{50.0f, 150.0f, 620.0f, 980.0f};
+const TextStyle title_style{.font_size = 40.0f, .color = theme::gold, .bold = true};
+const TextStyle row_style{.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left};
+const TextStyle note_style{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
+const TextStyle button_style{.font_size = 30.0f, .color = theme::text, .bold = true};
+
+std::string date_of(sdk::WallClock::time_point when) { return Share::date_stamp(sdk::local_time(when)); }
+
+/// Runs `run` once when its object goes, closed or taken down with the game.
+class OnGone final : public platform::engine::Behaviour {
+public:
+    std::function<void()> run;
+    void on_destroy() override {
+        if (auto once = std::move(run)) once();
+    }
+};
+
+/// Puts up the overlay `name` in the persistent root, replacing one of that name: a shade over
+/// the canvas, a card of `card` size, its title, what `fill` adds to the card, and a close
+/// control at the card's foot (unless `fill` returns false: it has its own answers).
+void show_overlay(Engine& engine, const std::string& name, const Rect& card, const std::string& title,
+                  std::function<bool(Object& overlay, Object& card)> fill) {
+    Object& root = engine.persistent().root();
+    if (Object* old = root.child(name)) {
+        old->set_name(name + "(closed)");
+        old->destroy();
+    }
+    const platform::engine::Template overlay{name, {}, [name, card, title, fill = std::move(fill)](Object& made) {
+        Object& shade = add_panel(made, name + "_Sombra", theme::full_canvas, theme::shade).object();
+        Object& panel = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
+        add_label(panel, name + "_Título", Rect{24.0f, 24.0f, card.width - 48.0f, 64.0f}, title_style, title);
+        if (!fill(made, panel)) return;
+        auto& close = add_button(panel, name + "_Fechar", Rect{(card.width - 300.0f) / 2.0f, card.height - 120.0f, 300.0f, 96.0f},
+                                 theme::control, "Close", button_style);
+        close.object().add<platform::ui::BackControl>();
+        close.bind([&made] { made.destroy(); });
+    }};
+    Object& made = engine.instantiate(overlay, &root);
+    made.set_name(name);
+}
+
+void show_leaderboard(Engine& engine, const std::string& title, const std::vector<sdk::LeaderboardEntry>& best) {
+    show_overlay(engine, "Ranking_Defesas", card_rect, title, [best](Object&, Object& card) {
+        float y = 110.0f;
+        if (best.empty()) add_label(card, "Ranking_Defesas_Vazia", Rect{40.0f, y, 540.0f, 60.0f}, note_style, "No saves reported yet.");
+        for (std::size_t i = 0; i < best.size(); ++i, y += 72.0f) {
+            const std::string row = "Ranking_Defesas_" + std::to_string(i + 1);
+            add_label(card, row + "_Posição", Rect{40.0f, y, 70.0f, 64.0f}, {.font_size = 30.0f, .color = theme::gold, .bold = true},
+                      std::to_string(i + 1) + ".");
+            add_label(card, row + "_Defesas", Rect{110.0f, y, 250.0f, 64.0f}, row_style,
+                      fmt::format("{} {}", best[i].score, best[i].score == 1 ? "save" : "saves"));
+            add_label(card, row + "_Data", Rect{360.0f, y, 220.0f, 64.0f}, {.font_size = 26.0f, .color = theme::muted, .align = HorizontalAlign::right},
+                      date_of(best[i].reported));
+        }
+        return true;
+    });
+}
+
+void show_achievements(Engine& engine, const std::vector<sdk::AchievementState>& achievements) {
+    show_overlay(engine, "Conquistas", card_rect, "Achievements", [achievements](Object&, Object& card) {
+        float y = 110.0f;
+        for (std::size_t i = 0; i < achievements.size(); ++i, y += 210.0f) {
+            const sdk::AchievementState& state = achievements[i];
+            const std::string row = "Conquista_" + std::to_string(i + 1);
+            Object& box = add_panel(card, row, Rect{30.0f, y, 560.0f, 190.0f}, theme::control, 16.0f).object();
+            add_label(box, row + "_Nome", Rect{20.0f, 10.0f, 520.0f, 48.0f}, {.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true},
+                      state.info.title);
+            add_label(box, row + "_Descrição", Rect{20.0f, 58.0f, 520.0f, 76.0f}, note_style, state.info.description).wrap = true;
+            const std::string progress = state.unlocked ? "Unlocked on " + date_of(*state.unlocked)
+                                                        : fmt::format("Locked ({:.0f} %)", state.percent);
+            add_label(box, row + "_Estado", Rect{20.0f, 136.0f, 520.0f, 44.0f},
+                      {.font_size = 26.0f, .color = state.unlocked ? theme::gold : theme::muted, .align = HorizontalAlign::left, .bold = true},
+                      progress);
+        }
+        return true;
+    });
+}
+
+/// How many shared pictures this game has registered.
+struct SharedPictures {
+    int count = 0;
+};
+
+/// The shared picture as a picture the interface can draw, a quarter of its area: each share
+/// gets a name of its own, since the renderer keeps a picture once painted.
+std::string register_picture(Engine& engine, const std::filesystem::path& file) {
+    static constexpr int shrink = 2;
+    platform::render::RgbImage image;
+    std::string problem;
+    if (!platform::render::read_picture(file, image, problem)) {
+        platform::log::warning("The shared picture {} cannot be shown: {}", file.string(), problem);
+        return {};
+    }
+    auto& art = engine.service<platform::render::Art>();
+    int& shown = engine.service<SharedPictures>().count;
+    const std::string name = "sharedImage#" + std::to_string(++shown);
+    art.add(name, [image = std::move(image)] {
+        platform::render::PixelImage pixels{image.width / shrink, image.height / shrink, {}};
+        pixels.rgba.reserve(static_cast<std::size_t>(pixels.width) * pixels.height);
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y * shrink) * image.width + x * shrink) * 3;
+                pixels.rgba.push_back(std::uint32_t{image.rgb[at]} << 24 | std::uint32_t{image.rgb[at + 1]} << 16 |
+                                      std::uint32_t{image.rgb[at + 2]} << 8 | 0xFFu);
+            }
+        }
+        return pixels;
+    });
+    return name;
+}
+
+}  // namespace
+
+sdk::GamesScreens make_games_screens(Engine& engine) {
+    return {.leaderboard = [&engine](const std::string& title, const std::vector<sdk::LeaderboardEntry>& best) {
+                show_leaderboard(engine, title, best);
+            },
+            .achievements = [&engine](const std::vector<sdk::AchievementState>& states) { show_achievements(engine, states); }};
+}
+
+sdk::RatingDialog make_rating_dialog(Engine& engine) {
+    return [&engine](std::function<void(int)> answered) {
+        show_overlay(engine, "Avaliação", Rect{60.0f, 400.0f, 600.0f, 440.0f}, "Enjoying PARADOR?", [answered](Object& overlay, Object& card) {
+            auto& gone = overlay.add<OnGone>();
+            gone.run = [answered] { answered(0); };
+            add_label(card, "Avaliação_Texto", Rect{30.0f, 96.0f, 540.0f, 60.0f}, {.font_size = 28.0f, .color = theme::muted},
+                      "Tap a star to rate it.");
+            for (int stars = 1; stars <= 5; ++stars) {
+                auto& star = add_button(card, "Avaliação_Estrela_" + std::to_string(stars),
+                                        Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f}, theme::control,
+                                        "\u2605", {.font_size = 56.0f, .color = theme::gold});
+                star.bind([&overlay, &gone, answered, stars] {
+                    gone.run = nullptr;
+                    answered(stars);
+                    overlay.destroy();
+                });
+            }
+            auto& later = add_button(card, "Avaliação_AgoraNão", Rect{150.0f, 310.0f, 300.0f, 96.0f}, theme::control, "Not now", button_style);
+            later.object().add<platform::ui::BackControl>();
+            later.bind([&overlay] { overlay.destroy(); });
+            return false;
+        });
+    };
+}
+
+std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
+    return [&engine](const sdk::ShareRequest& request) {
+        const std::filesystem::path picture = request.files.empty() ? std::filesystem::path() : request.files.front();
+        const std::string art = picture.empty() ? std::string() : register_picture(engine, picture);
+        show_overlay(engine, "Partilha", card_rect, "Share", [&engine, request, picture, art](Object&, Object& card) {
+            if (!art.empty()) {
+                // The picture at its own shape: 720 by 1280 shown at 240 by 427.
+                auto& shown = add_panel(card, "Partilha_Imagem", Rect{30.0f, 100.0f, 240.0f, 427.0f}, theme::text, 8.0f);
+                shown.sprite = art;
+            }
+            add_label(card, "Partilha_Assunto", Rect{300.0f, 100.0f, 290.0f, 427.0f},
+                      {.font_size = 30.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, request.subject)
+                .wrap = true;
+            add_label(card, "Partilha_Texto", Rect{30.0f, 540.0f, 560.0f, 120.0f}, note_style, request.text).wrap = true;
+            auto& status = add_label(card, "Partilha_Estado", Rect{30.0f, 660.0f, 560.0f, 44.0f}, {.font_size = 24.0f, .color = theme::gold});
+            auto& open = add_button(card, "Partilha_AbrirImagem", Rect{30.0f, 712.0f, 270.0f, 96.0f}, theme::go, "Open picture", button_style);
+            open.interactable = !picture.empty();
+            open.bind([&engine, picture] {
+                auto& links = sdk::Links::of(engine);
+                const std::string address = sdk::file_address(std::filesystem::absolute(picture));
+                links.allow_file(address);
+                links.open(address);
+            });
+            add_button(card, "Partilha_CopiarTexto", Rect{320.0f, 712.0f, 270.0f, 96.0f}, theme::control, "Copy text", button_style)
+                .bind([&status, text = request.text] { status.text = sdk::copy_to_clipboard(text) ? "Text copied." : "The clipboard cannot be reached."; });
+            return true;
+        });
+    };
+}
+
+}  // namespace screens

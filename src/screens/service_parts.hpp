@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform::engine {
+class Engine;
+class Object;
+}  // namespace platform::engine
+
+class Review_APP;
+
+// Where the games services, the review, the share and the reminders sit on the screens.
+namespace screens {
+
+/// The menu's part: the reminder rescheduled and the player signed in at each visit, the
+/// starts counted once a run (`review_app`), and "Botão_Avaliar", which opens the store page.
+void add_menu_services(platform::engine::Object& root);
+
+/// The review behaviour, made with the first menu of the run in the persistent root
+/// ("Review_APP"): it counts starts of the game, not visits to the menu.
+Review_APP& review_app(platform::engine::Engine& engine);
+
+/// The stats screen's part, laid out between the figures and Back: "Next reminder: …", the
+/// "Botão_Classificação", "Botão_Conquistas" and "Botão_Partilhar" buttons (the first two post
+/// the saves first), and the date stamp that shows only in the shared picture.
+void add_stats_services(platform::engine::Object& root);
+
+}  // namespace screens

@@ -1,0 +1,24 @@
+#pragma once
+
+class FimdeEpoca;
+
+namespace platform::engine {
+class Object;
+}
+namespace league {
+class RoundRecap;
+class SeasonCeremony;
+}  // namespace league
+
+// What the table screen shows over its standings: the recap of the round just booked and the
+// season's ceremony on the trophy panel.
+namespace screens::tabela {
+
+/// The recap panel over the screen above the action button; a tap, Return or Esc closes it.
+void build_recap(platform::engine::Object& root, league::RoundRecap& recap);
+
+/// The trophy panel with the ceremony: champion, podium, the player's place and figures, and
+/// the new-season control, which clears the league and enters the table again.
+void build_trophy_panel(platform::engine::Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony);
+
+}  // namespace screens::tabela

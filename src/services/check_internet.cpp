@@ -1,0 +1,44 @@
+#include "services/check_internet.hpp"
+
+#include "app/build_settings.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/http/http.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+
+namespace {
+void show(platform::engine::Object* object, bool shown) {
+    if (object) object->set_active(shown);
+}
+}  // namespace
+
+CheckInternet::CheckInternet() : test_address(build_settings::connection_test_address) {}
+
+void CheckInternet::on_start() {
+    if (engine().store().get_int(state::keys::ads) == 1) {
+        show(loadingText, false);
+        show(playButton, true);
+        show(NewGame, true);
+        return;
+    }
+    start_routine(CheckInternetConnection());
+}
+
+void CheckInternet::TryAgain() { on_start(); }
+
+void CheckInternet::Play(int sceneID) { engine().load_screen(sceneID); }
+
+platform::engine::Routine CheckInternet::CheckInternetConnection() {
+    const auto request = platform::http::Http::of(engine()).get_text(test_address);
+    co_await request;
+    show(loadingText, false);
+    if (request->response().error.empty()) {
+        show(playButton, true);
+        show(NewGame, true);
+        show(connectionErrorText, false);
+        show(tryAgainButton, false);
+    } else {
+        show(connectionErrorText, true);
+        show(tryAgainButton, true);
+    }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "support/run_program.hpp"
+
+using test_support::run_parador;
+using test_support::TempDir;
+
+namespace {
+
+/// A save that already holds this many lifetime saves, as a career's matches leave it.
+void seed_saves(const std::filesystem::path& data, int saves) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "saved_state.db").c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TABLE saved_state(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT;"
+                            "INSERT INTO saved_state VALUES('superScore', " + std::to_string(saves) + ");";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+/// The value the services' file keeps under `key`, empty when none.
+std::string service_value(const std::filesystem::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2((data / "services.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM service_state WHERE key = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+}  // namespace
+
+// Four starts of the real program with the desktop services: the leaderboard of the stats
+// screen, a share, the rating dialog on the third start only and one reminder throughout.
+TEST(GamesServicesProgram, LeaderboardShareReviewAndOneReminderAcrossStarts) {
+    TempDir data;
+    seed_saves(data.path(), 23);
+    const auto run_script = [&](const std::string& name, const std::string& text) {
+        const auto run = run_parador({"--headless", "--data-dir", data.path().string(), "--script", data.write(name, text).string()});
+        EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err;
+    };
+    run_script("first.txt",
+               "tap Botão_Estatísticas\n"
+               "tap Botão_Classificação\n"
+               "expect-text Ranking_Defesas_1_Defesas 23 saves\n"
+               "tap Ranking_Defesas_Fechar\n"
+               "tap Botão_Partilhar\n"
+               "frames 3\n"
+               "expect-text Partilha_Assunto My scores - PARADOR\n"
+               "tap Partilha_Fechar\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "cache" / "sharedImage.png"));
+    run_script("second.txt", "frames 5\nexpect-active Avaliação false\n");
+    run_script("third.txt", "frames 5\nexpect-active Avaliação true\ntap Avaliação_Estrela_5\n");
+    run_script("fourth.txt", "frames 5\nexpect-active Avaliação false\n");
+    EXPECT_EQ(service_value(data.path(), "review.stars"), "5");
+    const std::string schedule = service_value(data.path(), "notify.scheduled");
+    EXPECT_EQ(std::count(schedule.begin(), schedule.end(), '\n'), 1) << schedule;
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/store/sqlite_backend.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
+#include "support/run_program.hpp"
+
+using test_support::run_parador;
+using test_support::TempDir;
+namespace keys = state::keys;
+
+namespace {
+
+std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
+    return std::make_unique<platform::store::Store>(
+        std::make_unique<platform::store::SqliteBackend>(data.path() / platform::store::SqliteBackend::file_name));
+}
+
+test_support::ProgramRun run_script(const TempDir& data, const std::string& name, const std::string& script) {
+    return run_parador({"--headless", "--seed", "7", "--data-dir", data.path().string(), "--script",
+                        data.write(name, script).string()});
+}
+
+// One round by keys alone, from the table: the recap (after round 1) goes with Esc; then the
+// play button (the back control, down to the previous-round control, down again), the
+// locker room's Play (fifth in reading order), a moment each way on the arrow and the A/D
+// keys, and the match left from the pause panel (Esc, Resume, down to Back to table, Yes).
+std::string keyboard_round(int round) {
+    std::string s;
+    if (round > 1) s += "expect-active Resumo true\nkey Escape\nexpect-active Resumo false\n";
+    s += "key Tab\nkey Down\nkey Down\nkey Return\nframes 10\nexpect-active Play true\n";
+    s += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 12\nexpect-active Pausa true\n";
+    s += "key-down Left\nwait 0.4\nkey-up Left\nkey-down D\nwait 0.4\nkey-up D\n";
+    s += "key Escape\nframes 2\nexpect-active pauseMenu true\nkey Tab\nkey Down\nkey Return\nframes 2\n";
+    s += "expect-active Pergunta_Sair true\nkey Tab\nkey Return\nframes 10\n";
+    s += std::string("expect-active Botão1 ") + (round < 13 ? "true" : "false") + "\n";
+    return s;
+}
+
+}  // namespace
+
+// A whole season without a pointer: the menu's New game and the new-game screen's Start by
+// focus and Return, thirteen rounds, the season end and the new season.
+TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
+    TempDir data;
+    test_support::skip_connection_check(data.path());
+    // The consent question comes first on a fresh install: Accept has the focus first.
+    std::string script = "frames 3\nkey Tab\nkey Return\nframes 2\n";
+    script += "key Tab\nkey Down\nkey Return\nframes 10\nexpect-active Começar true\n";
+    script += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 10\nexpect-active Botão1 true\n";
+    for (int round = 1; round <= 13; ++round) script += keyboard_round(round);
+    script += "key Escape\nkey Tab\nkey Down\nkey Down\nkey Return\nframes 3\nexpect-active Panel_Trofeu true\n";
+    script += "key Tab\nkey Return\nframes 5\nexpect-text Season_x Season 2\nexpect-text Roundtext Round 1\n";
+    const auto run = run_script(data, "season.txt", script);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    const auto save = open_save(data);
+    EXPECT_EQ(save->get_int(keys::season), 2);
+    EXPECT_EQ(save->get_int(keys::arquivo_total), 1) << "the season played by keys is archived";
+    EXPECT_EQ(save->get_int(keys::composed(keys::ronda, 1)), 1) << "the new season shows round 1";
+}
+
+// Two seasons of autoplay, then the game started again: the statistics screen lists both,
+// newest first, with the player's titles.
+TEST(ArchiveProgram, TwoSeasonsOfAutoplayAreListedNewestFirstAfterARestart) {
+    TempDir data;
+    test_support::skip_connection_check(data.path());
+    const auto play = run_parador({"--headless", "--seed", "1", "--data-dir", data.path().string(), "--autoplay", "26"});
+    ASSERT_EQ(play.exit_code, 0) << play.err;
+
+    std::string first_champion, second_champion, team;
+    int titles = 0;
+    {
+        const auto save = open_save(data);
+        ASSERT_EQ(save->get_int(keys::arquivo_total), 2);
+        EXPECT_EQ(save->get_int(keys::composed(keys::arquivo_epoca, 1)), 1);
+        EXPECT_EQ(save->get_int(keys::composed(keys::arquivo_epoca, 2)), 2);
+        first_champion = save->get_string(keys::composed(keys::arquivo_campeao, 1));
+        second_champion = save->get_string(keys::composed(keys::arquivo_campeao, 2));
+        team = save->get_string(keys::equipa_selecionada_nome);
+        titles = (first_champion == team) + (second_champion == team);
+        EXPECT_FALSE(first_champion.empty());
+    }
+    const std::string heading = "2 seasons \u00b7 " + std::to_string(titles) + (titles == 1 ? " title" : " titles");
+    const auto look = run_script(data, "stats.txt",
+                                 "load stats\nframes 2\n"
+                                 "expect-text Arquivo_Títulos " + heading + "\n"
+                                 "expect-text Arquivo_Época_0 Season 2: " + second_champion + "\n"
+                                 "expect-text Arquivo_Época_1 Season 1: " + first_champion + "\n");
+    EXPECT_EQ(look.exit_code, 0) << look.err;
+}

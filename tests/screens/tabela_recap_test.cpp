@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "league/tabela_fixture.hpp"
+#include "state/keys.hpp"
+
+namespace keys = state::keys;
+using test_support::TabelaDriver;
+
+// The recap follows only the entry that booked a round, shows that round from the player's
+// side, and goes on a tap, Esc or after a few seconds; the form marks and arrows follow the table.
+TEST(TabelaRecap, ShowsAfterTheEntryThatBookedARoundAndGoesWhenAskedOrInTime) {
+    TabelaDriver t;
+    t.choose_team(0, 12, 4);  // team 0 meets team 13 in round 1, and wins 12 to 4
+    t.enter();
+    EXPECT_FALSE(t.active("Resumo")) << "the first entry only shows round 1's fixtures";
+    EXPECT_FALSE(t.active("Forma_0_4"));
+
+    t.enter();
+    ASSERT_TRUE(t.active("Resumo"));
+    EXPECT_EQ(t.h.text("Resumo_Título"), "Round 1 results");
+    EXPECT_EQ(t.h.text("Resumo_Veredicto"), "Win");
+    EXPECT_EQ(t.h.text("Resumo_Marcador"), "12 \u2013 4");
+    EXPECT_EQ(t.h.text("Resumo_Equipas"), TabelaDriver::name_of(0) + "  v  " + TabelaDriver::name_of(13));
+    EXPECT_EQ(t.h.text("Forma_Letra_0_4"), "W") << "the leader's one result, in the last slot";
+    EXPECT_FALSE(t.active("Forma_0_3"));
+    t.h.key("Escape");
+    EXPECT_FALSE(t.active("Resumo"));
+    EXPECT_TRUE(t.active("Liga")) << "Esc closed the recap, not the screen";
+
+    t.continue_entry();
+    EXPECT_FALSE(t.active("Resumo")) << "a continue entry books nothing";
+
+    t.last_match(0, 3);
+    t.enter();
+    ASSERT_TRUE(t.active("Resumo"));
+    EXPECT_EQ(t.h.text("Resumo_Veredicto"), "Loss");
+    t.h.seconds(7.0);
+    EXPECT_FALSE(t.active("Resumo")) << "gone by itself";
+
+    t.enter();
+    ASSERT_TRUE(t.active("Resumo"));
+    t.h.tap("Resumo");
+    EXPECT_FALSE(t.active("Resumo"));
+}
