@@ -11,7 +11,7 @@ source tools/setup.sh
 seconds=${1:-25}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(script_parse store_load)
+[[ ${#targets[@]} -eq 0 ]] && targets=(script_parse store_load csv_reader)
 build_preset fuzz
 use_sanitizer_options
 

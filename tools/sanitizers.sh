@@ -12,4 +12,4 @@ ctest --preset asan "$@"
 season_folder=$(mktemp -d)
 trap 'rm -rf "$season_folder"' EXIT
 echo "A season of autoplay under the sanitizers..."
-build/asan/parador --headless --data-dir "$season_folder" --seed 13 --autoplay 13
+build/asan/parador --headless --dev-server --data-dir "$season_folder" --seed 13 --autoplay 13
