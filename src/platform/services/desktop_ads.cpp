@@ -163,7 +163,11 @@ std::shared_ptr<BannerView> DesktopAdsSdk::create_banner(std::string_view unit_i
 
 template <typename AdType, typename Desktop>
 void DesktopAdsSdk::load(std::string_view unit_id, LoadCallback<AdType> done, FullScreenKind kind) {
-    shared_->later(load_seconds, [shared = shared_, unit = std::string(unit_id), done = std::move(done), kind] {
+    // The call waits in the shared state's own queue: it holds that state weakly, or the two
+    // would keep each other alive past the SDK's end.
+    shared_->later(load_seconds, [weak = std::weak_ptr<Shared>(shared_), unit = std::string(unit_id), done = std::move(done), kind] {
+        const auto shared = weak.lock();
+        if (!shared) return;
         if (shared->loads_fail()) {
             done(nullptr, std::string(no_fill_error));
             return;
