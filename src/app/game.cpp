@@ -35,11 +35,11 @@ std::uint32_t pick_seed(const Options& options) { return options.seed ? *options
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double longest_frame_seconds = 0.1;
 
-/// The dev build's loopback server, for a windowed game or when asked for: headless runs
-/// (tests, CI) start none unless they say so.
+/// The dev build's loopback server, when asked for (`./play` does): a game that was not asked
+/// (tests, CI, a window a test opens) starts none, so no two runs race for its port.
 std::unique_ptr<DevServer> start_dev_server(const Options& options) {
 #ifdef PARADOR_DEV_SERVER_PROGRAM
-    if (!build_settings::starts_dev_server || (options.headless && !options.dev_server)) return nullptr;
+    if (!build_settings::starts_dev_server || !options.dev_server) return nullptr;
     return DevServer::start_if_needed(PARADOR_DEV_SERVER_PROGRAM,
                                       loopback_ports({build_settings::connection_test_address, build_settings::product_list_address,
                                                       build_settings::maker_site, build_settings::store_web,

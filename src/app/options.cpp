@@ -83,8 +83,8 @@ void describe(CLI::App& cli, Options& options, Given& given) {
                                max_autoplay_rounds))
         ->type_name("N");
     cli.add_flag("--dev-server", options.dev_server,
-                 "Start the loopback dev server when nothing answers on its port, in a headless run too (a windowed "
-                 "dev game always does); it stops when the game ends");
+                 "Start the loopback dev server when nothing answers on its port (./play does); it stops when the "
+                 "game ends");
     cli.footer("Move the keeper with the mouse or a finger. Esc goes back (in a match it pauses); F11 switches\n"
                "between the window and full screen. Without --windowed or --fullscreen the window opens as it\n"
                "was last left. The save and the log (parador.log) are in the data folder.");

@@ -18,7 +18,7 @@ int occurrences(const std::string& text, const std::string& part) {
 TEST(AutoplayServices, AnswersConsentOnceAndClosesTheAdAfterEachMatch) {
     test_support::TempDir data;
     test_support::skip_connection_check(data.path());
-    const auto run = test_support::run_parador({"--headless", "--seed", "4", "--data-dir", data.path().string(), "--autoplay", "3"});
+    const auto run = test_support::run_parador({"--headless", "-v", "--seed", "4", "--data-dir", data.path().string(), "--autoplay", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(occurrences(run.err, "Showing interstitial ad."), 3);
     // Each closed at the next tap; the last is still up when the run prints the table.

@@ -40,6 +40,7 @@ int occurrences(const std::string& text, const std::regex& pattern) {
 // the whole story at its default level, with no -v.
 TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAndTheExit) {
     TempDir data;
+    test_support::skip_connection_check(data.path());
     const auto run = run_parador({"--headless", "--seed", "3", "--data-dir", data.path().string(), "--autoplay", "14"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string log = slurp(data.path() / "parador.log");
