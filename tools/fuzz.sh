@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (`fuzz` preset, clang) and runs each for SECONDS (default 25), all
+# Builds the libFuzzer targets (the `asan` preset builds them beside the suite) and runs each for SECONDS (default 25), all
 # at once, over the corpus in tests/fuzz/corpus/TARGET. New inputs go to build/fuzz/corpus/TARGET;
 # a crash leaves its input in build/fuzz/findings/ and fails the run: add it to the corpus with
 # the fix. A long run: tools/fuzz.sh 3600 (or name targets: tools/fuzz.sh 600 store_load); to keep
 # the inputs it found that reach new code, merge them into the corpus:
-#   build/fuzz/tests/fuzz/TARGET_fuzz -merge=1 tests/fuzz/corpus/TARGET build/fuzz/corpus/TARGET
+#   build/asan/tests/fuzz/TARGET_fuzz -merge=1 tests/fuzz/corpus/TARGET build/fuzz/corpus/TARGET
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -12,14 +12,14 @@ seconds=${1:-25}
 shift || true
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(script_parse store_load csv_reader)
-build_preset fuzz
+build_preset asan
 use_sanitizer_options
 
 mkdir -p build/fuzz/findings build/fuzz/logs
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "build/fuzz/corpus/$target"
-    "build/fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "build/asan/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" \
         "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" > "build/fuzz/logs/$target.log" 2>&1 &
     pids+=($!)

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 source tools/setup.sh
 use_sanitizer_options
 build_preset asan
-ctest --preset asan "$@"
+# The balance measurement (150 whole matches) is left to the dev suite: it checks tuning, not memory.
+ctest --preset asan -E '^FieldBalance\.StandingStill' "$@"
 
 season_folder=$(mktemp -d)
 trap 'rm -rf "$season_folder"' EXIT

@@ -18,8 +18,8 @@ struct Fixture {
 
 /// Fixture k (0 to 6) of round r (1 to 13).
 constexpr Fixture fixture(int round, int k) {
-    const int ring = state::team_count - 1;
-    auto ring_team = [ring](int offset) { return ((offset % ring) + ring) % ring + 1; };
+    constexpr int ring = state::team_count - 1;
+    auto ring_team = [](int offset) { return ((offset % ring) + ring) % ring + 1; };
     return {k == 0 ? 0 : ring_team(k - round), ring_team(-k - round)};
 }
 
