@@ -20,16 +20,12 @@
 using test_support::LeagueProgress;
 using test_support::read_saved_league;
 using test_support::StartedProgram;
+using test_support::env_number;
 using test_support::TempDir;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-unsigned long env_number(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 int files_moved_aside(const fs::path& folder) {
     int count = 0;

@@ -24,16 +24,12 @@
 
 using test_support::read_saved_league;
 using test_support::run_parador;
+using test_support::env_number;
 using test_support::TempDir;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-unsigned long env_number(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 // F11 is left out: full screen means nothing headless. Text keys reach the text inputs.
 constexpr std::array keys = {"Escape", "Return", "Space", "Backspace", "Tab", "Up", "Down", "Left", "Right", "A", "1"};

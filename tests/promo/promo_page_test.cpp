@@ -94,7 +94,7 @@ TEST_F(PromoPage, ThreeLinesFillThreeSlotsAndTheFourthStaysAsLaidOut) {
     EXPECT_FALSE(h.find("Loja")->child("message")->active()) << "the page's message hides once the list is in";
 
     // The buy button opens the slot's link through the link service.
-    auto opener = std::make_unique<platform::services::ScriptedLinkOpener>("http://store.invalid");
+    auto opener = std::make_unique<platform::services::ScriptedLinkOpener>("http://127.0.0.1:8471");
     auto& links = *opener;
     platform::services::Links::of(h.engine).use_opener(std::move(opener));
     h.tap("ButtonBuy");  // the first slot's

@@ -8,23 +8,16 @@
 #include "platform/ui/text_input.hpp"
 #include "platform/ui/text_label.hpp"
 #include "screens/career_screens_fixture.hpp"
+#include "support/layout_checks.hpp"
 
 using platform::engine::Object;
 using platform::ui::Rect;
 using test_support::CareerScreens;
 namespace ui = platform::ui;
+using test_support::each_object;
+using test_support::inside;
 
 namespace {
-
-void each_object(const Object& object, const std::function<void(const Object&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) each_object(*child, visit);
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

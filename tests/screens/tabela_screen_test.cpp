@@ -10,23 +10,16 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_rect.hpp"
 #include "platform/ui/text_label.hpp"
+#include "support/layout_checks.hpp"
 
 using platform::engine::Object;
 using platform::ui::Rect;
 using test_support::TabelaDriver;
 namespace ui = platform::ui;
+using test_support::each_object;
+using test_support::inside;
 
 namespace {
-
-void each_object(const Object& object, const std::function<void(const Object&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) each_object(*child, visit);
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
 
 Rect rect_of(const TabelaDriver& t, std::string_view name) { return ui::canvas_rect(*t.h.engine.find_any(name)); }
 

@@ -126,7 +126,7 @@ TEST(CheckInternet, AnAnswerLetsThePlayerIn) {
 
 TEST(CheckInternet, ShowsTheLoadingTextWhileTheTestRunsAndAdsOneSkipsIt) {
     {
-        CheckScreen s("http://test.invalid/");
+        CheckScreen s("http://127.0.0.1:9/");
         auto network = std::make_unique<platform::http::ScriptedClient>();
         network->hold(true);
         auto& client = *network;
@@ -137,7 +137,7 @@ TEST(CheckInternet, ShowsTheLoadingTextWhileTheTestRunsAndAdsOneSkipsIt) {
         EXPECT_EQ(client.requested.size(), 1u);
     }
     {
-        CheckScreen s("http://test.invalid/");
+        CheckScreen s("http://127.0.0.1:9/");
         auto network = std::make_unique<platform::http::ScriptedClient>();
         auto& client = *network;
         platform::http::Http::of(s.h.engine).use_client(std::move(network));
@@ -149,7 +149,7 @@ TEST(CheckInternet, ShowsTheLoadingTextWhileTheTestRunsAndAdsOneSkipsIt) {
 }
 
 TEST(CheckInternet, PlayLoadsByBuildIndex) {
-    CheckScreen s("http://test.invalid/");
+    CheckScreen s("http://127.0.0.1:9/");
     s.h.frames(1);
     s.check->Play(0);  // "other", registered first
     s.h.frames(1);

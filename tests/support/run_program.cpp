@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -74,6 +75,11 @@ int StartedProgram::wait() {
 std::string StartedProgram::out() const { return slurp(capture_.path() / "out"); }
 
 std::string StartedProgram::err() const { return slurp(capture_.path() / "err"); }
+
+unsigned long env_number(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
 
 ProgramRun run_parador(const std::vector<std::string>& args) {
     StartedProgram program(args);

@@ -61,4 +61,7 @@ ProgramRun run_parador(const std::vector<std::string>& args);
 /// reach no server.
 void skip_connection_check(const std::filesystem::path& data_dir);
 
+/// A whole number from the environment (how long or how often a long run goes), else `fallback`.
+unsigned long env_number(const char* name, unsigned long fallback);
+
 }  // namespace test_support

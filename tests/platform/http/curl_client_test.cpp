@@ -152,14 +152,14 @@ TEST_F(CurlClientTest, APictureIsDecodedAndAnythingElseIsNoPicture) {
 
 TEST(ScriptedClient, AnswersFromItsTableAndHoldsWhenAsked) {
     platform::http::ScriptedClient client;
-    client.answer("http://a/", "fine");
-    client.answer("http://b/", "gone", 410);
-    EXPECT_EQ(client.get("http://a/", BodyKind::text)->response().body, "fine");
-    EXPECT_EQ(client.get("http://b/", BodyKind::text)->response().outcome, Outcome::http_error);
-    EXPECT_TRUE(client.get("http://c/", BodyKind::text)->response().network_failed());
+    client.answer("http://127.0.0.1:9/a", "fine");
+    client.answer("http://127.0.0.1:9/b", "gone", 410);
+    EXPECT_EQ(client.get("http://127.0.0.1:9/a", BodyKind::text)->response().body, "fine");
+    EXPECT_EQ(client.get("http://127.0.0.1:9/b", BodyKind::text)->response().outcome, Outcome::http_error);
+    EXPECT_TRUE(client.get("http://127.0.0.1:9/c", BodyKind::text)->response().network_failed());
 
     client.hold(true);
-    const auto held = client.get("http://a/", BodyKind::text);
+    const auto held = client.get("http://127.0.0.1:9/a", BodyKind::text);
     client.poll();
     EXPECT_FALSE(held->done());
     client.hold(false);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/object.hpp"
+#include "platform/ui/layout_rect.hpp"
+
+// What the layout tests of the screens look at: every object of a screen and whether one canvas
+// rectangle lies inside another.
+namespace test_support {
+
+inline void each_object(const platform::engine::Object& object, const std::function<void(const platform::engine::Object&)>& visit) {
+    visit(object);
+    for (const auto& child : object.children()) each_object(*child, visit);
+}
+
+inline bool inside(const platform::ui::Rect& inner, const platform::ui::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+}  // namespace test_support
