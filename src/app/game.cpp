@@ -93,8 +93,6 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
         engine_->add_system(*events_);
     }
-    // Sound in a window; headless runs keep the silent backend the engine starts with.
-    if (!options.headless) platform::audio::Audio::of(*engine_).use_backend(platform::audio::make_mixer_backend());
     // Links open in the system's browser from a window; a headless run only records them.
     auto& links = platform::services::Links::of(*engine_);
     if (options.headless) {
@@ -118,10 +116,12 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);
 
-    const char* audio_driver = SDL_GetCurrentAudioDriver();
+    // Sound in a window, from a device that opens while the first frames are drawn (the log says
+    // which driver once it answers); headless runs keep the silent backend the engine starts with.
+    if (!options.headless) platform::audio::Audio::of(*engine_).use_backend(platform::audio::open_mixer_in_background());
     platform::log::info("PARADOR {} starts: data folder {}, video {}, audio {}, renderer {}", PARADOR_VERSION,
                         std::filesystem::absolute(data_folder).string(), renderer_ ? renderer_->video_driver() : "none",
-                        audio_driver ? audio_driver : "none (silent)", renderer_ ? renderer_->renderer_name() : "none");
+                        options.headless ? "none (silent)" : "opening", renderer_ ? renderer_->renderer_name() : "none");
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {
         engine_->load_screen(first);
@@ -148,24 +148,31 @@ void Game::note_screen() {
 }
 
 bool Game::step() {
-    ++frames_;
-    if (!real_time_) {
-        engine_->frame(headless_frame_seconds);
-        note_screen();
-        return !engine_->quit_requested();
-    }
-    const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
     const std::uint64_t started = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(started - last_frame_) / ticks_per_second;
-    last_frame_ = started;
-    engine_->frame(std::min(elapsed, longest_frame_seconds));
-    note_screen();
+    run_frame(started);
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
-    if (!renderer_->vsync()) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
+    if (real_time_ && !renderer_->vsync()) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < headless_frame_seconds) SDL_Delay(static_cast<Uint32>((headless_frame_seconds - spent) * 1000.0));
     }
     return !engine_->quit_requested();
+}
+
+bool Game::present_frame() {
+    run_frame(SDL_GetPerformanceCounter());
+    return renderer_ != nullptr;
+}
+
+void Game::run_frame(std::uint64_t started) {
+    ++frames_;
+    if (!real_time_) {
+        engine_->frame(headless_frame_seconds);
+    } else {
+        const double elapsed = static_cast<double>(started - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last_frame_ = started;
+        engine_->frame(std::min(elapsed, longest_frame_seconds));
+    }
+    note_screen();
 }
 
 void Game::run() {

@@ -44,11 +44,16 @@ public:
     bool step();
     /// Runs frames until the game closes.
     void run();
+    /// Runs one frame and returns as soon as it is presented, without waiting for the next
+    /// frame's time; false when nothing is drawn (no renderer).
+    bool present_frame();
 
     /// Fixed frame step of a headless run, and the pace of a window without vsync.
     static constexpr double headless_frame_seconds = 1.0 / 60.0;
 
 private:
+    /// Runs one frame that began at `started` (performance counter).
+    void run_frame(std::uint64_t started);
     /// Logs the screen on show when it is a new one.
     void note_screen();
 

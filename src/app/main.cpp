@@ -74,6 +74,14 @@ int main(int argc, char** argv) {
         }
         return app::exit_ok;
     }
+    if (options.exit_after_first_frame) {
+        if (!game.present_frame()) {
+            std::cerr << "parador: --exit-after-first-frame: nothing is drawn (the log says why)\n";
+            return app::exit_failed;
+        }
+        std::cout << app::first_frame_line << std::endl;
+        return app::exit_ok;
+    }
     if (!script) {
         game.run();
         return app::exit_ok;

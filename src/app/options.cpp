@@ -44,6 +44,9 @@ std::string check(const Given& given, const CLI::App& cli, Options& options) {
         return fmt::format("--headless and {} cannot be used together", options.windowed ? "--windowed" : "--fullscreen");
     }
     if (set("--autoplay") && set("--script")) return "--autoplay and --script cannot be used together";
+    for (const char* other : {"--autoplay", "--script"}) {
+        if (options.exit_after_first_frame && set(other)) return fmt::format("--exit-after-first-frame and {} cannot be used together", other);
+    }
     if (set("--data-dir")) {
         if (given.data_dir.empty()) return "--data-dir: DIR must not be empty";
         options.data_dir = given.data_dir;
@@ -85,6 +88,8 @@ void describe(CLI::App& cli, Options& options, Given& given) {
     cli.add_flag("--dev-server", options.dev_server,
                  "Start the loopback dev server when nothing answers on its port (./play does); it stops when the "
                  "game ends");
+    cli.add_flag("--exit-after-first-frame", options.exit_after_first_frame,
+                 fmt::format("Present the first frame, print \"{}\" on stdout and exit (times the start-up)", first_frame_line));
     cli.footer("Move the keeper with the mouse or a finger. Esc goes back (in a match it pauses); F11 switches\n"
                "between the window and full screen. Without --windowed or --fullscreen the window opens as it\n"
                "was last left. The save and the log (parador.log) are in the data folder.");

@@ -19,10 +19,14 @@ struct Options {
     std::filesystem::path script;    ///< empty: no script
     std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper
     bool dev_server = false;         ///< start the loopback dev server in a headless run too (dev builds)
+    bool exit_after_first_frame = false;  ///< present one frame, say so on stdout, exit (start-up timing)
 };
 
 /// The most league rounds one --autoplay may play.
 inline constexpr int max_autoplay_rounds = 100000;
+
+/// What --exit-after-first-frame prints on stdout once the first frame is presented.
+inline constexpr const char* first_frame_line = "first frame presented";
 
 /// Exit codes of the program.
 inline constexpr int exit_ok = 0;

@@ -22,4 +22,9 @@ std::span<const SoundRecipe> sound_recipes();
 /// Null, with an error logged, for a name that is not one of the game's sounds.
 std::shared_ptr<const platform::audio::Clip> sound(std::string_view name);
 
+/// The clip of that name made on a thread of its own, for one too long to make while the
+/// player waits (the music takes a good part of a second); kept like `sound`'s, which waits for
+/// it when asked for the same name. Not valid, with an error logged, for an unknown name.
+platform::audio::ClipOnTheWay sound_in_background(std::string_view name);
+
 }  // namespace art

@@ -16,12 +16,12 @@ platform::engine::Object& music_player(platform::engine::Engine& engine) {
     auto& persistent = engine.persistent().root();
     if (auto* existing = persistent.child(player_name)) return *existing;
     const platform::engine::Template player{player_name, {}, [](platform::engine::Object& object) {
-                                                object.add<platform::audio::AudioSource>(art::sound("music"), true);
+                                                object.add<platform::audio::AudioSource>(art::sound_in_background("music"), true);
                                                 object.add<MusicMuteBehaviour>();
                                                 object.add<PauseAudioBehaviour>();
                                             }};
     // Made complete, then attached where it lives for good; the source starts at once when
-    // the music is on.
+    // the music is on, and sounds once its clip, made meanwhile, is there.
     auto& made = engine.instantiate(player, &persistent);
     made.set_name(player_name);
     return made;

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.hpp"
 
+#include <chrono>
+
 #include "platform/engine/engine.hpp"
 
 namespace platform::audio {
@@ -26,6 +28,70 @@ VoiceId Audio::start(const std::shared_ptr<const Clip>& clip, const VoiceStart& 
     if (!clip || clip->frames() == 0 || clip->sample_rate <= 0) return 0;
     const VoiceId id = next_voice_++;
     return backend_->start(id, clip, how, now()) ? id : 0;
+}
+
+VoiceId Audio::start(const ClipOnTheWay& clip, const VoiceStart& how) {
+    if (!clip.valid()) return 0;
+    if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return start(clip.get(), how);
+    const VoiceId id = next_voice_++;
+    waiting_.emplace(id, Waiting{clip, how});
+    return id;
+}
+
+Audio::Waiting* Audio::waiting(VoiceId id) {
+    if (waiting_.empty()) return nullptr;
+    auto it = waiting_.find(id);
+    if (it == waiting_.end()) return nullptr;
+    Waiting& w = it->second;
+    if (w.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return &w;
+    const std::shared_ptr<const Clip> clip = w.clip.get();
+    if (clip && clip->frames() > 0 && clip->sample_rate > 0 && backend_->start(id, clip, w.how, now()) && w.paused) {
+        backend_->pause(id, now());
+    }
+    waiting_.erase(it);
+    return nullptr;
+}
+
+VoiceState Audio::state(VoiceId id) {
+    if (const Waiting* w = waiting(id)) return w->paused ? VoiceState::paused : VoiceState::playing;
+    return backend_->state(id, now());
+}
+
+void Audio::stop(VoiceId id) {
+    waiting_.erase(id);
+    backend_->stop(id);
+}
+
+void Audio::pause(VoiceId id) {
+    if (Waiting* w = waiting(id)) {
+        w->paused = true;
+    } else {
+        backend_->pause(id, now());
+    }
+}
+
+void Audio::resume(VoiceId id) {
+    if (Waiting* w = waiting(id)) {
+        w->paused = false;
+    } else {
+        backend_->resume(id, now());
+    }
+}
+
+void Audio::set_pitch(VoiceId id, float pitch) {
+    if (Waiting* w = waiting(id)) {
+        w->how.pitch = pitch;
+    } else {
+        backend_->set_pitch(id, pitch, now());
+    }
+}
+
+void Audio::set_volume(VoiceId id, float volume) {
+    if (Waiting* w = waiting(id)) {
+        w->how.volume = volume;
+    } else {
+        backend_->set_volume(id, volume);
+    }
 }
 
 double Audio::now() const { return engine_->time().real_time; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "platform/audio/backend.hpp"
 #include "platform/audio/clip.hpp"
@@ -37,15 +38,37 @@ public:
 
     /// Starts a voice of the clip; 0 when nothing sounds (no clip, an empty one, or every voice busy).
     VoiceId start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how);
+    /// Starts a voice of a clip still being made: until the clip is there the voice waits (it
+    /// reads as playing, or paused, and takes stops, pauses, pitch and volume), then it sounds
+    /// from the clip's beginning, from the first call about it after that.
+    VoiceId start(const ClipOnTheWay& clip, const VoiceStart& how);
+
+    /// What sources do with their voice, whether it plays on the backend or still waits.
+    VoiceState state(VoiceId id);
+    void stop(VoiceId id);
+    void pause(VoiceId id);
+    void resume(VoiceId id);
+    void set_pitch(VoiceId id, float pitch);
+    void set_volume(VoiceId id, float volume);
 
     /// The clock voices run on: the engine's real time.
     double now() const;
 
 private:
+    struct Waiting {
+        ClipOnTheWay clip;
+        VoiceStart how;
+        bool paused = false;
+    };
+    /// The voice's wait, while its clip is still being made; a voice whose clip has come starts
+    /// on the backend and waits no more.
+    Waiting* waiting(VoiceId id);
+
     engine::Engine* engine_;
     std::unique_ptr<Backend> backend_;
     float master_volume_ = 1.0f;
     VoiceId next_voice_ = 1;
+    std::unordered_map<VoiceId, Waiting> waiting_;
 };
 
 }  // namespace platform::audio

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
@@ -10,11 +11,7 @@ namespace platform::audio {
 
 Audio& AudioSource::audio() const { return Audio::of(engine()); }
 
-VoiceState AudioSource::state() const {
-    if (voice_ == 0) return VoiceState::stopped;
-    Audio& a = audio();
-    return a.backend().state(voice_, a.now());
-}
+VoiceState AudioSource::state() const { return voice_ == 0 ? VoiceState::stopped : audio().state(voice_); }
 
 void AudioSource::play() {
     if (is_paused()) {
@@ -22,37 +19,36 @@ void AudioSource::play() {
         return;
     }
     stop();
-    voice_ = audio().start(clip, {.pitch = pitch_, .loop = loop, .volume = volume_});
+    if (coming_.valid() && coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        clip = coming_.get();
+        coming_ = {};
+    }
+    const VoiceStart how{.pitch = pitch_, .loop = loop, .volume = volume_};
+    voice_ = coming_.valid() ? audio().start(coming_, how) : audio().start(clip, how);
 }
 
 void AudioSource::stop() {
     if (voice_ == 0) return;
-    audio().backend().stop(voice_);
+    audio().stop(voice_);
     voice_ = 0;
 }
 
 void AudioSource::pause() {
-    if (voice_ == 0) return;
-    Audio& a = audio();
-    a.backend().pause(voice_, a.now());
+    if (voice_ != 0) audio().pause(voice_);
 }
 
 void AudioSource::resume() {
-    if (voice_ == 0) return;
-    Audio& a = audio();
-    a.backend().resume(voice_, a.now());
+    if (voice_ != 0) audio().resume(voice_);
 }
 
 void AudioSource::set_volume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (voice_ != 0) audio().backend().set_volume(voice_, volume_);
+    if (voice_ != 0) audio().set_volume(voice_, volume_);
 }
 
 void AudioSource::set_pitch(float pitch) {
     pitch_ = playable_pitch(pitch);
-    if (voice_ == 0) return;
-    Audio& a = audio();
-    a.backend().set_pitch(voice_, pitch_, a.now());
+    if (voice_ != 0) audio().set_pitch(voice_, pitch_);
 }
 
 }  // namespace platform::audio

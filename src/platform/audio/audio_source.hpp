@@ -16,6 +16,9 @@ class AudioSource final : public engine::Component {
 public:
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<const Clip> clip_, bool loop_ = false) : clip(std::move(clip_)), loop(loop_) {}
+    /// A source of a clip still being made: played before it is there, it waits for it (and
+    /// reads as playing meanwhile), then sounds from the clip's beginning.
+    AudioSource(ClipOnTheWay coming, bool loop_) : loop(loop_), coming_(std::move(coming)) {}
 
     std::shared_ptr<const Clip> clip;
     bool loop = false;  ///< taken when the source starts
@@ -46,6 +49,7 @@ private:
     Audio& audio() const;
     VoiceState state() const;
 
+    ClipOnTheWay coming_;  ///< until the clip is made; then `clip`
     VoiceId voice_ = 0;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

@@ -65,4 +65,11 @@ std::unique_ptr<Backend> make_silent_backend();
 /// the silent backend instead.
 std::unique_ptr<Backend> make_mixer_backend();
 
+/// The mixer without waiting for the audio device, which can take a tenth of a second or more
+/// to answer: it opens on a thread of its own while voices keep their clocks silently. Once it
+/// answers, looping voices still going start on it from their beginning (the menu's music) and
+/// one-shots started before are dropped. With no device it stays silent, after the warning.
+/// Destroying it while the device still opens waits for the opening to finish.
+std::unique_ptr<Backend> open_mixer_in_background();
+
 }  // namespace platform::audio

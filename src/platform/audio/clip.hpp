@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,5 +20,8 @@ struct Clip {
     /// Length in seconds at pitch 1.
     double duration() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0.0; }
 };
+
+/// A clip still being made on a thread of its own (one too long to make while the player waits).
+using ClipOnTheWay = std::shared_future<std::shared_ptr<const Clip>>;
 
 }  // namespace platform::audio

@@ -8,6 +8,7 @@
 
 #include "platform/audio/backend.hpp"
 #include "platform/audio/device_pcm.hpp"
+#include "platform/audio/mixer_device.hpp"
 #include "platform/audio/voice_clock.hpp"
 #include "platform/log/log.hpp"
 
@@ -196,18 +197,27 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_mixer_backend() {
+OpenedDevice open_mixer_device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::warning("No sound: the audio system did not start ({})", SDL_GetError());
-        return make_silent_backend();
+        return {.problem = fmt::format("No sound: the audio system did not start ({})", SDL_GetError())};
     }
     if (Mix_OpenAudioDevice(device_rate, AUDIO_S16SYS, device_channels, 1024, nullptr, 0) != 0) {
-        log::warning("No sound: no audio device could be opened ({})", Mix_GetError());
+        OpenedDevice failed{.problem = fmt::format("No sound: no audio device could be opened ({})", Mix_GetError())};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return failed;
+    }
+    return {.backend = std::make_unique<MixerBackend>(), .driver = SDL_GetCurrentAudioDriver()};
+}
+
+std::unique_ptr<Backend> take_opened_device(OpenedDevice opened) {
+    if (!opened.backend) {
+        log::warning("{}", opened.problem);
         return make_silent_backend();
     }
-    log::debug("Sound through SDL2_mixer on the {} driver", SDL_GetCurrentAudioDriver());
-    return std::make_unique<MixerBackend>();
+    log::debug("Sound through SDL2_mixer on the {} driver", opened.driver);
+    return std::move(opened.backend);
 }
+
+std::unique_ptr<Backend> make_mixer_backend() { return take_opened_device(open_mixer_device()); }
 
 }  // namespace platform::audio

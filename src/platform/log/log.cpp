@@ -62,15 +62,18 @@ Log::~Log() {
 }
 
 void Log::write(Level level, std::string_view text) {
+    const std::scoped_lock lock(mutex_);
     logger_->log(to_spdlog(level), "{}", text);
     if (capture_) captured_.push_back({level, std::string(text)});
 }
 
 bool Log::contains(Level level, std::string_view text) const {
+    const std::scoped_lock lock(mutex_);
     return std::ranges::any_of(captured_, [&](const Line& l) { return l.level == level && l.text == text; });
 }
 
 bool Log::contains_fragment(Level level, std::string_view fragment) const {
+    const std::scoped_lock lock(mutex_);
     return std::ranges::any_of(captured_, [&](const Line& l) {
         return l.level == level && l.text.find(fragment) != std::string::npos;
     });

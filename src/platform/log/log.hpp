@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,11 +47,17 @@ public:
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
+    /// Safe from any thread: libraries report from threads of their own (the audio device
+    /// opens on one).
     void write(Level level, std::string_view text);
 
-    /// Lines captured since the last clear (empty unless capture is on).
+    /// Lines captured since the last clear (empty unless capture is on); read them while no
+    /// other thread writes.
     const std::vector<Line>& lines() const { return captured_; }
-    void clear() { captured_.clear(); }
+    void clear() {
+        const std::scoped_lock lock(mutex_);
+        captured_.clear();
+    }
     /// True when a captured line of that level equals the text.
     bool contains(Level level, std::string_view text) const;
     /// True when a captured line of that level contains the fragment.
@@ -62,6 +69,7 @@ public:
 private:
     std::shared_ptr<spdlog::logger> logger_;
     bool capture_;
+    mutable std::mutex mutex_;  ///< one line at a time into the sinks and the captured lines
     std::vector<Line> captured_;
     Log* previous_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/backend.hpp"
+
+namespace platform::audio {
+
+/// What opening the audio device came to: the mixer backend and SDL's driver, or no backend
+/// and the warning to give.
+struct OpenedDevice {
+    std::unique_ptr<Backend> backend;
+    std::string problem;
+    std::string driver;
+};
+
+/// Starts SDL's audio and opens the device for SDL2_mixer. It logs nothing, so it may run on a
+/// thread of its own; only one opening may run at a time.
+OpenedDevice open_mixer_device();
+
+/// The opened mixer, or the silent backend after the warning; logs the outcome (call it on the
+/// game's thread).
+std::unique_ptr<Backend> take_opened_device(OpenedDevice opened);
+
+}  // namespace platform::audio
