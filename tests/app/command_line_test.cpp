@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/run_program.hpp"
 
@@ -46,6 +48,9 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneShortLine) {
         {{"--windowed", "--fullscreen"}, "parador: --windowed and --fullscreen cannot be used together\n"},
         {{"--headless", "--fullscreen"}, "parador: --headless and --fullscreen cannot be used together\n"},
         {{"--autoplay", "3", "--script", bad_script.string()}, "parador: --autoplay and --script cannot be used together\n"},
+        {{"--exit-after-first-frame", "--autoplay", "3"}, "parador: --exit-after-first-frame and --autoplay cannot be used together\n"},
+        {{"--exit-after-first-frame", "--script", bad_script.string()},
+         "parador: --exit-after-first-frame and --script cannot be used together\n"},
         {{"--headless", "--script", (dir.path() / "missing.txt").string()}, "--script: no file "},
         {{"--headless", "--script", data}, " is a folder\n"},
         {{"--headless", "--data-dir", (blocker / "save").string()}, "cannot create the data folder"},
@@ -82,4 +87,22 @@ TEST(CommandLine, ScriptRunsHeadlessAndNamesTheFailingLine) {
     const auto failed = run_parador({"--headless", "--data-dir", data.string(), "--script", failing.string()});
     EXPECT_NE(failed.exit_code, 0);
     EXPECT_NE(failed.err.find("line 2: expect-active nobody true"), std::string::npos) << failed.err;
+}
+
+// What the start-up benchmark times: the game up to its first presented frame, which it says on
+// stdout, then a normal exit that keeps the save and the log.
+TEST(CommandLine, ExitAfterTheFirstFrameSaysSoAndEndsWell) {
+    TempDir dir;
+    const auto data = dir.path() / "data";
+    const auto run = run_parador({"--headless", "--data-dir", data.string(), "--exit-after-first-frame"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "first frame presented\n");
+    EXPECT_TRUE(std::filesystem::exists(data / "saved_state.db"));
+    std::ifstream log(data / "parador.log");
+    const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("[debug] Screen \"menu\" loaded"), std::string::npos) << text;
+    EXPECT_NE(text.find("PARADOR closes after 1 frames"), std::string::npos) << text;
+
+    const auto help = run_parador({"--help"});
+    EXPECT_NE(help.out.find("--exit-after-first-frame"), std::string::npos) << help.out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,5 +23,9 @@ OpenedDevice open_mixer_device();
 /// The opened mixer, or the silent backend after the warning; logs the outcome (call it on the
 /// game's thread).
 std::unique_ptr<Backend> take_opened_device(OpenedDevice opened);
+
+/// `open_mixer_in_background` with the opening given (`open_mixer_device` there; a stand-in in
+/// the tests, which decide when the device answers).
+std::unique_ptr<Backend> open_device_in_background(std::function<OpenedDevice()> open);
 
 }  // namespace platform::audio

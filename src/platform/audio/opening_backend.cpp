@@ -15,7 +15,7 @@ namespace {
 /// over through the future, so the mixer is only ever used on the game's thread after that.
 class OpeningBackend final : public Backend {
 public:
-    OpeningBackend() : opening_(std::async(std::launch::async, open_mixer_device)) {}
+    explicit OpeningBackend(std::function<OpenedDevice()> open) : opening_(std::async(std::launch::async, std::move(open))) {}
     /// The future's end waits for a device still opening; a device opened but never taken
     /// closes with it.
     ~OpeningBackend() override = default;
@@ -82,6 +82,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> open_mixer_in_background() { return std::make_unique<OpeningBackend>(); }
+std::unique_ptr<Backend> open_device_in_background(std::function<OpenedDevice()> open) {
+    return std::make_unique<OpeningBackend>(std::move(open));
+}
+
+std::unique_ptr<Backend> open_mixer_in_background() { return open_device_in_background(open_mixer_device); }
 
 }  // namespace platform::audio

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "platform/audio/audio.hpp"
@@ -191,4 +192,59 @@ TEST_F(SourceTest, AtMostThirtyTwoVoicesSoundAtOnce) {
     EXPECT_EQ(audio().play_clip_at_point(tone(0.5), {}), 0u) << "every voice is busy";
     wait(0.6);
     EXPECT_NE(audio().play_clip_at_point(tone(0.5), {}), 0u) << "the ended ones made room";
+}
+
+namespace {
+
+/// A source of a clip still being made, which the test finishes when it wants.
+struct WaitingSourceTest : SourceTest {
+    std::promise<std::shared_ptr<const Clip>> making;
+    AudioSource* waiting = nullptr;
+
+    void SetUp() override {
+        h.fixture([this](Screen& s) { waiting = &s.add("music").add<AudioSource>(making.get_future().share(), false); });
+    }
+};
+
+}  // namespace
+
+// Played before its clip is made, a source waits (it reads as playing, takes pauses and stops) and
+// sounds from the clip's beginning once the clip is there; the time waited does not count.
+TEST_F(WaitingSourceTest, PlaysItsClipFromTheBeginningOnceItIsMade) {
+    waiting->play();
+    EXPECT_TRUE(waiting->is_playing());
+    waiting->pause();
+    EXPECT_TRUE(waiting->is_paused());
+    waiting->resume();
+    wait(5.0);
+    EXPECT_TRUE(waiting->is_playing()) << "still waiting: nothing of the clip has played";
+
+    making.set_value(tone(1.0));
+    EXPECT_TRUE(waiting->is_playing());
+    wait(0.6);
+    EXPECT_TRUE(waiting->is_playing()) << "it started when the clip came";
+    wait(0.5);
+    EXPECT_FALSE(waiting->is_playing()) << "and ended one second after";
+    waiting->play();
+    EXPECT_TRUE(waiting->is_playing()) << "played again, the clip is there at once";
+}
+
+TEST_F(WaitingSourceTest, WhatItWasToldWhileWaitingHolds) {
+    waiting->play();
+    waiting->stop();
+    EXPECT_FALSE(waiting->is_playing());
+
+    // At the voice's level: its volume, and a pause, are kept for the start.
+    std::promise<std::shared_ptr<const Clip>> making_too;
+    const VoiceId voice = audio().start(making_too.get_future().share(), {.volume = 1.0f});
+    ASSERT_NE(voice, 0u);
+    audio().set_volume(voice, 0.5f);
+    audio().pause(voice);
+    making.set_value(tone(1.0));
+    making_too.set_value(tone(1.0));
+    EXPECT_FALSE(waiting->is_playing()) << "a stopped source does not start when its clip comes";
+    EXPECT_EQ(audio().state(voice), VoiceState::paused);
+    EXPECT_FLOAT_EQ(audio().backend().gain(voice, audio().now()), 0.5f);
+    audio().resume(voice);
+    EXPECT_EQ(audio().state(voice), VoiceState::playing);
 }
