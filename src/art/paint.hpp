@@ -163,14 +163,7 @@ public:
     /// taken at pixel centres.
     template <typename Distance, typename Colour>
     void fill(Area area, Distance&& distance, Colour&& colour) {
-        clip(area);
-        for (int y = area.y0; y < area.y1; ++y) {
-            for (int x = area.x0; x < area.x1; ++x) {
-                const P p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                const float cover = coverage(distance(p));
-                if (cover > 0.0f) lay(x, y, colour(p), cover);
-            }
-        }
+        fill_at_distance(area, distance, [&](P p, float) { return colour(p); });
     }
     /// Lays one colour over the shape.
     template <typename Distance>
@@ -187,9 +180,9 @@ public:
     /// Like fill, with an outline of `ink` drawn `ink_width` pixels inside the shape's edge.
     template <typename Distance, typename Colour>
     void fill_inked(Area area, Distance&& distance, Colour&& colour, Rgba ink, float ink_width) {
-        fill(area, distance, [&](P p) {
+        fill_at_distance(area, distance, [&](P p, float d) {
             const Rgba c = colour(p);
-            return mix(c, with_alpha(ink, c.a), smoothstep(-ink_width - 0.75f, -ink_width + 0.75f, distance(p)));
+            return mix(c, with_alpha(ink, c.a), smoothstep(-ink_width - 0.75f, -ink_width + 0.75f, d));
         });
     }
 
@@ -224,6 +217,21 @@ public:
     platform::render::PixelImage image() const;
 
 private:
+    /// Lays `colour(p, d)` where the shape covers, `d` being the shape's distance at `p`: each
+    /// pixel's distance is taken once, however many times the colour needs it.
+    template <typename Distance, typename Colour>
+    void fill_at_distance(Area area, Distance& distance, Colour&& colour) {
+        clip(area);
+        for (int y = area.y0; y < area.y1; ++y) {
+            for (int x = area.x0; x < area.x1; ++x) {
+                const P p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const float d = distance(p);
+                const float cover = coverage(d);
+                if (cover > 0.0f) lay(x, y, colour(p, d), cover);
+            }
+        }
+    }
+
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x; }
     void clip(Area& area) const;
     void lay(int x, int y, Rgba colour, float cover) {

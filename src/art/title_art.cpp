@@ -37,10 +37,14 @@ constexpr float bar_radius = 6.0f;
 constexpr P ball_centre{400.0f, 215.0f};
 constexpr float ball_radius = 34.0f;
 
+/// The rows above the horizon: the pitch, opaque, covers every row below it whole, so what lies
+/// under it is not painted at all.
+constexpr Area above_horizon{0, 0, title_width, static_cast<int>(horizon)};
+
 /// Night sky over the stands, the glow of the two floodlights and the crowd as specks of light.
 void background(Canvas& canvas) {
     const std::array<P, 2> lights{P{60.0f, 40.0f}, P{width - 60.0f, 40.0f}};
-    canvas.cover(canvas.all(), [&](P p) {
+    canvas.cover(above_horizon, [&](P p) {
         Rgba c = mix(sky_top, sky_low, smoothstep(0.0f, horizon, p.y));
         for (P light : lights) {
             const float d = length(p - light);
@@ -49,8 +53,8 @@ void background(Canvas& canvas) {
         }
         return c;
     });
-    // The stands: a dark band whose top steps up and down, with the crowd's specks.
-    canvas.fill(canvas.all(), [](P p) {
+    // The stands: a dark band whose top steps up and down (by 14 pixels at most), with the crowd's specks.
+    canvas.fill(Area{0, 175 - 14 - 2, title_width, above_horizon.y1}, [](P p) {
         const float top = 175.0f - 14.0f * value_noise({p.x, 0.0f}, 60.0f, 7);
         return top - p.y;
     }, [](P p) {
@@ -67,13 +71,14 @@ void background(Canvas& canvas) {
                     [&](P p) { return box(p, light, {20.0f, 10.0f}, 3.0f); }, hex(0xFFFFF2));
     }
     // The pitch in mown stripes, lighter under the lights.
-    canvas.fill(canvas.all(), [](P p) { return horizon - p.y; }, [](P p) {
+    canvas.fill(Area{0, above_horizon.y1 - 1, title_width, title_height}, [](P p) { return horizon - p.y; }, [](P p) {
         const bool stripe = static_cast<int>((p.y - horizon) / 30.0f) % 2 == 0;
         return lit(stripe ? turf : turf_light, 0.8f + 0.3f * smoothstep(height, horizon, p.y));
     });
     // The goal line and the edge of the box.
-    canvas.fill(canvas.all(), [](P p) { return std::abs(p.y - line_y) - 2.0f; }, with_alpha(frame_white, 0.85f));
-    canvas.fill(canvas.all(), [](P p) {
+    canvas.fill(around({0.0f, line_y}, {width, line_y}, 3.0f), [](P p) { return std::abs(p.y - line_y) - 2.0f; },
+                with_alpha(frame_white, 0.85f));
+    canvas.fill(around({width / 2.0f - 250.0f, line_y}, {width / 2.0f + 250.0f, 372.0f}, 3.0f), [](P p) {
         const float box_edge = std::max(std::abs(p.x - width / 2.0f) - 250.0f, p.y - 372.0f);
         return outline_of(std::max(box_edge, line_y - p.y), 2.0f);
     }, with_alpha(frame_white, 0.7f));
@@ -110,7 +115,7 @@ float pentagon(P p, P centre, float radius, float degrees) {
 
 /// The ball with its patches, lit from the floodlights above, and its streak through the air.
 void ball(Canvas& canvas) {
-    canvas.fill(canvas.all(), [](P p) {
+    canvas.fill(around(ball_centre, ball_centre + P{170.0f, -70.0f}, ball_radius + 1.0f), [](P p) {
         return capsule(p, ball_centre, ball_centre + P{170.0f, -70.0f}, ball_radius * (0.2f + 0.8f * std::clamp(1.0f - (p.x - ball_centre.x) / 170.0f, 0.0f, 1.0f)));
     }, [](P p) {
         const float along = std::clamp((p.x - ball_centre.x) / 170.0f, 0.0f, 1.0f);
