@@ -15,6 +15,8 @@ namespace {
 /// over through the future, so the mixer is only ever used on the game's thread after that.
 class OpeningBackend final : public Backend {
 public:
+    /// The opening keeps its thread's usual priority: the threads SDL starts from it (the one
+    /// that feeds the device) take that priority, and must not starve.
     explicit OpeningBackend(std::function<OpenedDevice()> open) : opening_(std::async(std::launch::async, std::move(open))) {}
     /// The future's end waits for a device still opening; a device opened but never taken
     /// closes with it.
