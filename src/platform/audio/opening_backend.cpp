@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <chrono>
 #include <future>
 #include <unordered_map>
@@ -17,7 +19,12 @@ class OpeningBackend final : public Backend {
 public:
     /// The opening keeps its thread's usual priority: the threads SDL starts from it (the one
     /// that feeds the device) take that priority, and must not starve.
-    explicit OpeningBackend(std::function<OpenedDevice()> open) : opening_(std::async(std::launch::async, std::move(open))) {}
+    explicit OpeningBackend(std::function<OpenedDevice()> open)
+        : opening_(std::async(std::launch::async, [open = std::move(open)] {
+              OpenedDevice opened = open();
+              SDL_TLSCleanup();  // SDL's own state for this thread (its error text): SDL did not start it
+              return opened;
+          })) {}
     /// The future's end waits for a device still opening; a device opened but never taken
     /// closes with it.
     ~OpeningBackend() override = default;
