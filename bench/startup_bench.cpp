@@ -5,8 +5,11 @@
 // the process is spawned to the moment its "first frame presented" line arrives (its exit is
 // not counted). Counters: the medians of both and "ratio", the game's median over the bare one's.
 //   BM_StartToFirstPresent_Headless  offscreen video driver and software renderer (--headless)
-//   BM_StartToFirstPresent_X         a window on an Xvfb display started for the run, with no
-//                                    audio device (SDL_AUDIODRIVER unset, no sound server)
+//   BM_StartToFirstPresent_X         a window on an Xvfb display started for the run, drawn with
+//                                    the renderer SDL picks for it (GL, on Mesa's software
+//                                    rasterizer there), with no audio device (SDL_AUDIODRIVER
+//                                    unset, no sound server)
+// Run it pinned to one core (taskset -c N): the children share it, threads included.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -139,7 +142,8 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        std::vector<std::string> args{"Xvfb", display, "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb",        display, "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"};
         auto argv = pointers(args);
         if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
@@ -214,8 +218,9 @@ void BM_StartToFirstPresent_X(benchmark::State& state) {
     const Scratch scratch;
     const std::string font = game_font_file();
     // No sound server to find, and SDL left to look for a device by itself.
-    const auto env = environment({"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + (scratch.path / "config").string(),
-                                  "XDG_RUNTIME_DIR=" + scratch.path.string()},
+    // SDL_VIDEODRIVER is x11: without the display SDL would fall back to offscreen unnoticed.
+    const auto env = environment({"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11",
+                                  "XDG_CONFIG_HOME=" + (scratch.path / "config").string(), "XDG_RUNTIME_DIR=" + scratch.path.string()},
                                  {"SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE", "WAYLAND_DISPLAY"});
     time_pair(state, {PARADOR_PROGRAM, "--windowed", "--data-dir", (scratch.path / "data").string(), "--exit-after-first-frame"},
               {BARE_START_PROGRAM, font, "--window"}, env);

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     }
     SDL_Window* shown = SDL_CreateWindow("bare start", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280,
                                          window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = shown ? SDL_CreateRenderer(shown, -1, window ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE) : nullptr;
+    const Uint32 renderer_flags = window ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;  // as the game asks
+    SDL_Renderer* renderer = shown ? SDL_CreateRenderer(shown, -1, renderer_flags) : nullptr;
     TTF_Font* font = TTF_OpenFont(argv[1], 48);
     SDL_Surface* text = font ? TTF_RenderUTF8_Blended(font, "PARADOR", SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Texture* texture = renderer && text ? SDL_CreateTextureFromSurface(renderer, text) : nullptr;

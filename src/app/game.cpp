@@ -152,7 +152,8 @@ bool Game::step() {
     run_frame(started);
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
     if (real_time_ && !renderer_->vsync()) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
         if (spent < headless_frame_seconds) SDL_Delay(static_cast<Uint32>((headless_frame_seconds - spent) * 1000.0));
     }
     return !engine_->quit_requested();

@@ -45,7 +45,9 @@ std::string check(const Given& given, const CLI::App& cli, Options& options) {
     }
     if (set("--autoplay") && set("--script")) return "--autoplay and --script cannot be used together";
     for (const char* other : {"--autoplay", "--script"}) {
-        if (options.exit_after_first_frame && set(other)) return fmt::format("--exit-after-first-frame and {} cannot be used together", other);
+        if (options.exit_after_first_frame && set(other)) {
+            return fmt::format("--exit-after-first-frame and {} cannot be used together", other);
+        }
     }
     if (set("--data-dir")) {
         if (given.data_dir.empty()) return "--data-dir: DIR must not be empty";
