@@ -29,10 +29,8 @@ int ttf_align(platform::ui::HorizontalAlign align) {
 Uint8 modulate(Uint32 channel, Uint8 by) { return static_cast<Uint8>((channel & 0xFFu) * by / 255u); }
 
 std::string text_key(const TextLook& look) {
-    const auto c = look.color;
     return "text:" + std::to_string(look.pixel_size) + (look.bold ? "b" : "r") + (look.wrap ? "w" + std::to_string(look.wrap_width) : "") +
-           ":" + std::to_string(static_cast<int>(look.align)) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-           std::to_string(c.b) + "," + std::to_string(c.a) + ":" + look.text;
+           ":" + std::to_string(static_cast<int>(look.align)) + ":" + colour_key(look.color) + ":" + look.text;
 }
 
 }  // namespace
@@ -81,8 +79,7 @@ SDL_Texture* BareSdl::upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* BareSdl::art(std::string_view name, const platform::render::Art::Painter& painter, SDL_Color tint) {
-    const std::string key = "art:" + std::string(name) + ":" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," +
-                            std::to_string(tint.b) + "," + std::to_string(tint.a);
+    const std::string key = "art:" + colour_key(tint) + ":" + std::string(name);
     if (auto found = textures_.find(key); found != textures_.end()) return found->second;
     platform::render::PixelImage pixels = painter();
     for (std::uint32_t& p : pixels.rgba) {
@@ -107,7 +104,8 @@ SDL_Texture* BareSdl::text(const TextLook& look, int& width, int& height) {
         SDL_Surface* surface = nullptr;
         if (font && look.wrap) {
             TTF_SetFontWrappedAlign(font, ttf_align(look.align));
-            surface = TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), look.color, static_cast<Uint32>(std::max(0, look.wrap_width)));
+            const auto width = static_cast<Uint32>(std::max(0, look.wrap_width));
+            surface = TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), look.color, width);
         } else if (font) {
             surface = TTF_RenderUTF8_Blended(font, look.text.c_str(), look.color);
         }
@@ -175,6 +173,10 @@ platform::render::RgbImage BareSdl::read_back(const Picture& picture) {
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), w * 3) != 0) image = {};
     SDL_RenderPresent(renderer_);
     return image;
+}
+
+std::string colour_key(SDL_Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
 }
 
 int max_channel_difference(const platform::render::RgbImage& a, const platform::render::RgbImage& b) {

@@ -94,6 +94,9 @@ private:
     std::map<std::string, SDL_Texture*, std::less<>> textures_;
 };
 
+/// A colour as a part of a texture's key: "r,g,b,a".
+std::string colour_key(SDL_Color c);
+
 /// The largest difference of one channel between two pictures of the same size; 255 when their
 /// sizes differ.
 int max_channel_difference(const platform::render::RgbImage& a, const platform::render::RgbImage& b);

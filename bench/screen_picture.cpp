@@ -44,13 +44,15 @@ SDL_FRect frect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 /// The world's sprites and particle batches, back to front, at their places this frame.
 void copy_world(Engine& engine, const Letterbox& box, BareSdl& bare, Picture& picture) {
+    using platform::render::ParticleEmitter;
+    using platform::render::sorting_layer_rank;
     using platform::render::Sprite;
     const auto* camera = platform::render::Camera::main(engine);
     if (!camera) return;
     struct Item {
         const Object* object;
         const Sprite* sprite;
-        const platform::render::ParticleEmitter* emitter;
+        const ParticleEmitter* emitter;
         int layer;
         int order;
     };
@@ -58,12 +60,13 @@ void copy_world(Engine& engine, const Letterbox& box, BareSdl& bare, Picture& pi
     engine.collect_objects(objects);
     std::vector<Item> items;
     for (const Object* object : objects) {
-        if (const auto* sprite = object->get<Sprite>()) items.push_back({object, sprite, nullptr, platform::render::sorting_layer_rank("default"), sprite->order});
-        if (const auto* emitter = object->get<platform::render::ParticleEmitter>(); emitter && !emitter->particles().empty()) {
-            items.push_back({object, nullptr, emitter, platform::render::sorting_layer_rank(emitter->sorting_layer), emitter->sorting_order});
+        if (const auto* sprite = object->get<Sprite>()) items.push_back({object, sprite, nullptr, sorting_layer_rank("default"), sprite->order});
+        if (const auto* emitter = object->get<ParticleEmitter>(); emitter && !emitter->particles().empty()) {
+            items.push_back({object, nullptr, emitter, sorting_layer_rank(emitter->sorting_layer), emitter->sorting_order});
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
 
     const auto& art = engine.service<platform::render::Art>();
     auto at = [&](float x, float y, float z) { return box.canvas_to_drawable(camera->drawn_to_screen({x, y, z})); };
@@ -119,10 +122,10 @@ SDL_Texture* panel_texture(const platform::ui::Image& image, const Rect& area, f
         shape.triangles.push_back(vertex(fan.ring[i]));
         shape.triangles.push_back(vertex(fan.ring[(i + 1) % fan.ring.size()]));
     }
-    const std::string key = "panel:" + std::to_string(shape.area.x) + "," + std::to_string(shape.area.y) + ":" + std::to_string(shape.area.w) + "x" + std::to_string(shape.area.h) + ":" + std::to_string(image.corner_radius) +
-                            ":" + std::to_string(image.fill_amount) + ":" + std::to_string(static_cast<int>(image.fill_direction)) + ":" +
-                            std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b) + "," +
-                            std::to_string(colour.a);
+    const SDL_Rect& a = shape.area;
+    const std::string key = "panel:" + std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.w) + "x" + std::to_string(a.h) +
+                            ":" + std::to_string(image.corner_radius) + ":" + std::to_string(image.fill_amount) + ":" +
+                            std::to_string(static_cast<int>(image.fill_direction)) + ":" + colour_key(colour);
     return bare.panel(key, shape);
 }
 
@@ -193,7 +196,9 @@ Picture copy_picture(Engine& engine, const platform::render::Renderer& renderer,
             const auto* button = object.get<platform::ui::Button>();
             copy_image(engine, *image, button ? button->tint() : Color{}, rect, box.scale, box, bare, picture);
         }
-        if (const auto* label = object.get<platform::ui::TextLabel>()) copy_text(*label, renderer.shown_text(*label), rect, box, bare, picture);
+        if (const auto* label = object.get<platform::ui::TextLabel>()) {
+            copy_text(*label, renderer.shown_text(*label), rect, box, bare, picture);
+        }
     });
     return picture;
 }
