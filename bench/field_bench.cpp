@@ -35,8 +35,13 @@
 #include "platform/store/store.hpp"
 #include "screens/field_screen.hpp"
 
+#include "busy_field.hpp"
+
 namespace {
 
+using bench::Field;
+using bench::keeper_x;
+using bench::spawn_x;
 using platform::engine::Object;
 using platform::engine::Time;
 using platform::physics::Body;
@@ -53,65 +58,6 @@ constexpr int swerve_steps = 30;
 constexpr float spin = 0.05f;
 constexpr std::int64_t block = 50;
 constexpr std::int64_t iterations = 2000;
-
-/// Where the keeper is steered at step n: from side to side.
-float keeper_x(std::int64_t n) { return 3.0f * std::sin(static_cast<float>(n) * dt * 1.3f); }
-
-/// Where the k-th ball or coin is shot from: spread along the spawn line.
-float spawn_x(std::size_t k) { return -3.0f + 1.5f * static_cast<float>(k % 5); }
-
-/// The "field" screen on an engine of its own, its clock long enough never to run out.
-class Field {
-public:
-    explicit Field(platform::engine::Engine::ScreenBuilder build = screens::build_field, platform::render::Renderer* renderer = nullptr)
-        : store_(std::make_unique<platform::store::MemoryBackend>()), engine_(store_, 1) {
-        engine_.add_system(input_);
-        if (renderer) engine_.add_system(*renderer);
-        engine_.register_screen("field", std::move(build));
-        engine_.load_screen("field");
-        engine_.apply_pending_loads();
-        match_ = engine_.find("MissionOne")->get<netstop::MissionOne>();
-        match_->gameDuration = 1.0e9f;
-        engine_.frame(dt);  // the match sets up: keeper, pools, pitch
-        in_play_ = match_->objectGamePool;
-        in_play_.insert(in_play_.end(), match_->coinPool.begin(), match_->coinPool.end());
-        shoot_again();
-        engine_.frame(dt);
-    }
-
-    /// One frame of ours: the pointer moves, the frame runs one physics step.
-    void frame() {
-        shoot_again();
-        const float x = keeper_x(++frames_);
-        const auto* camera = platform::render::Camera::main(engine_);
-        engine_.service<platform::input::Input>().queue_pointer(camera->world_to_screen({x, -5.2f, 0.0f}));
-        engine_.frame(dt);
-    }
-
-    platform::engine::Engine& engine() { return engine_; }
-    float spawn_y() const { return match_->object().world_position().y; }
-    std::int64_t shots() const { return shots_; }
-
-private:
-    void shoot_again() {
-        for (std::size_t k = 0; k < in_play_.size(); ++k) {
-            Object& piece = *in_play_[k];
-            if (piece.active_self()) continue;
-            piece.set_world_position({spawn_x(k), spawn_y(), 0.0f});
-            piece.set_active(true);
-            ++shots_;
-        }
-    }
-
-    platform::log::Log log_{{.to_stderr = false}};
-    platform::store::Store store_;
-    platform::engine::Engine engine_;
-    platform::input::InputSystem input_;
-    netstop::MissionOne* match_ = nullptr;
-    std::vector<Object*> in_play_;
-    std::int64_t frames_ = 0;
-    std::int64_t shots_ = 0;
-};
 
 /// The same world with bare Box2D calls: a body and fixtures for every collider of the second
 /// screen, as its objects stand once everything is in play; pushes and spin on the balls, the
