@@ -8,6 +8,7 @@
 #include "platform/log/log.hpp"
 #include "platform/render/fonts.hpp"
 #include "platform/render/text_fit.hpp"
+#include "platform/render/texture_upload.hpp"
 
 namespace platform::render {
 namespace {
@@ -59,11 +60,12 @@ void TextCache::render(Slot& slot) {
         log::error("Cannot draw the text \"{}\": {}", slot.shown, TTF_GetError());
         return;
     }
-    slot.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // SDL_ttf's blended text is ARGB8888, the usual preferred format: then nothing is converted.
+    slot.rendered.texture = texture_from_surface(renderer_, surface, format_);
     slot.rendered.width = surface->w;
     slot.rendered.height = surface->h;
     SDL_FreeSurface(surface);
-    if (slot.rendered.texture) SDL_SetTextureBlendMode(slot.rendered.texture, SDL_BLENDMODE_BLEND);
+    if (!slot.rendered.texture) log::error("Cannot make the text \"{}\": {}", slot.shown, SDL_GetError());
 }
 
 std::string_view TextCache::shown(const void* owner, int part) const {

@@ -38,7 +38,9 @@ struct TextTexture {
 /// texture never reaches past the box, whatever the text.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// Textures are made in `texture_format` (the renderer's preferred one).
+    TextCache(SDL_Renderer* renderer, Fonts& fonts, std::uint32_t texture_format)
+        : renderer_(renderer), fonts_(fonts), format_(texture_format) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -68,6 +70,7 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    std::uint32_t format_;
     std::unordered_map<std::pair<const void*, int>, Slot, KeyHash> slots_;
     std::uint64_t frame_ = 1;
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+#include "platform/render/fill_shape.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_rect.hpp"
+
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace platform::render {
+
+/// Draws the fan's triangles, `texture` (null: plain) mapped over `uv_rect`, in `colour`,
+/// moved back by `offset`. `scratch` keeps its vertices from call to call.
+void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, SDL_Color colour,
+              std::vector<SDL_Vertex>& scratch, engine::Vec2 offset = {});
+
+/// Images with rounded corners, drawn cheaply. A full one that stays put comes from a texture
+/// of its shape, painted once for its place, size, radius, picture and colour, and copied each
+/// frame as it is (SDL's software renderer blends a copy without colour changes several times
+/// faster than one with them); one seen for the first time, or partly filled (a bar, a radial clock), changes,
+/// so it is drawn as its fan of triangles. Shapes nobody drew for a while are freed. Without
+/// render targets every shape is a fan.
+class ShapeCache {
+public:
+    ShapeCache(SDL_Renderer* renderer, std::uint32_t texture_format);
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    /// Draws the part `fill_amount` reveals of the rectangle `area` (whole pixels) with corners
+    /// of `radius` pixels, `texture` (null: plain) stretched over it, in `colour`.
+    void draw(const ui::Rect& area, float radius, float fill_amount, ui::FillDirection direction, SDL_Texture* texture, SDL_Color colour);
+    /// Frees the shapes not drawn lately; call once a frame.
+    void end_frame();
+    /// How many painted shapes are kept.
+    std::size_t size() const { return shapes_.size(); }
+
+private:
+    struct Key {
+        int x;
+        int y;
+        int width;
+        int height;
+        float radius;
+        SDL_Texture* texture;
+        std::uint32_t colour;  ///< 0xRRGGBBAA
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
+    struct Shape {
+        SDL_Texture* texture = nullptr;  ///< null until painted, or when it could not be: drawn as a fan
+        bool tried = false;              ///< painting was tried (the second time it was drawn)
+        std::uint64_t used = 0;
+    };
+
+    /// The shape's texture, painted now when it is drawn again; null the first time.
+    SDL_Texture* painted(const Key& key, SDL_Color colour);
+    void paint(const Key& key, SDL_Color colour, SDL_Texture* target);
+    /// Frees the shapes last drawn more than `frames` frames ago.
+    void free_unused(std::uint64_t frames);
+    void release(const Key& key, Shape& shape);
+
+    SDL_Renderer* renderer_;
+    std::uint32_t format_;
+    bool targets_;
+    std::unordered_map<Key, Shape, KeyHash> shapes_;
+    std::uint64_t pixels_kept_ = 0;
+    std::uint64_t frame_ = 1;
+    std::vector<engine::Vec2> outline_;
+    Fan fan_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace platform::render
