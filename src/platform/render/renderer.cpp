@@ -350,7 +350,11 @@ void Renderer::fill_rect(const Rect& canvas_rect, Color color) {
     const SDL_Color c = sdl_color(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect target{r.x, r.y, r.width, r.height};
+    // An opaque fill covers what is below: written without blending, the same pixels come out
+    // faster (the software renderer blends every pixel otherwise).
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &target);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
