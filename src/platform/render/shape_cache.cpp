@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -55,8 +56,8 @@ void ShapeCache::draw(const ui::Rect& area, float radius, float fill_amount, ui:
     if (place.w <= 0 || place.h <= 0) return;
     if (fill_amount >= 1.0f && targets_) {
         const std::uint32_t rgba = (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) | (std::uint32_t{colour.b} << 8) | colour.a;
-        if (SDL_Texture* shape = painted({place.x, place.y, place.w, place.h, radius, texture, rgba}, colour)) {
-            SDL_RenderCopy(renderer_, shape, nullptr, &place);
+        if (const Shape* shape = painted({place.x, place.y, place.w, place.h, radius, texture, rgba}, colour)) {
+            copy(*shape, place);
             return;
         }
     }
@@ -65,12 +66,12 @@ void ShapeCache::draw(const ui::Rect& area, float radius, float fill_amount, ui:
     draw_fan(renderer_, fan_, texture, area, colour, vertices_);
 }
 
-SDL_Texture* ShapeCache::painted(const Key& key, SDL_Color colour) {
+const ShapeCache::Shape* ShapeCache::painted(const Key& key, SDL_Color colour) {
     auto [it, fresh] = shapes_.try_emplace(key);
     Shape& shape = it->second;
     shape.used = frame_;
     // Something moving or growing is a new shape each frame: it is only painted once it stays.
-    if (fresh || shape.tried) return shape.texture;
+    if (fresh || shape.tried) return shape.texture ? &shape : nullptr;
     shape.tried = true;
     shape.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!shape.texture) {
@@ -78,12 +79,25 @@ SDL_Texture* ShapeCache::painted(const Key& key, SDL_Color colour) {
         return nullptr;
     }
     pixels_kept_ += static_cast<std::uint64_t>(key.width) * static_cast<std::uint64_t>(key.height);
-    paint(key, colour, shape.texture);
-    SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
-    return shape.texture;
+    paint(key, colour, shape);
+    return &shape;
 }
 
-void ShapeCache::paint(const Key& key, SDL_Color colour, SDL_Texture* target) {
+void ShapeCache::copy(const Shape& shape, const SDL_Rect& place) {
+    // Bands of rows: blended above and below, copied as they are in the opaque middle.
+    const int edges[4] = {0, shape.opaque_top, shape.opaque_end, place.h};
+    for (int band = 0; band < 3; ++band) {
+        const int top = edges[band];
+        const int height = edges[band + 1] - top;
+        if (height <= 0) continue;
+        SDL_SetTextureBlendMode(shape.texture, band == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{0, top, place.w, height};
+        const SDL_Rect to{place.x, place.y + top, place.w, height};
+        SDL_RenderCopy(renderer_, shape.texture, &from, &to);
+    }
+}
+
+void ShapeCache::paint(const Key& key, SDL_Color colour, Shape& shape) {
     // The very fan the shape is drawn with in its place, moved by whole pixels onto the target
     // (exactly, in floats): the same pixels are covered. Unblended, so the target holds the
     // colours and alpha the fan would blend (blending onto the clear target would multiply them
@@ -91,7 +105,7 @@ void ShapeCache::paint(const Key& key, SDL_Color colour, SDL_Texture* target) {
     SDL_Texture* previous_target = SDL_GetRenderTarget(renderer_);
     SDL_BlendMode draw_mode = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer_, &draw_mode);
-    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderTarget(renderer_, shape.texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -115,9 +129,27 @@ void ShapeCache::paint(const Key& key, SDL_Color colour, SDL_Texture* target) {
         SDL_SetTextureColorMod(key.texture, r, g, b);
         SDL_SetTextureAlphaMod(key.texture, a);
     }
+    find_opaque_rows(shape, key.width, key.height);
 
     SDL_SetRenderTarget(renderer_, previous_target);
     SDL_SetRenderDrawBlendMode(renderer_, draw_mode);
+}
+
+void ShapeCache::find_opaque_rows(Shape& shape, int width, int height) {
+    // Read back once, while the shape is the target: the rows whose every pixel is opaque.
+    shape.opaque_top = shape.opaque_end = 0;
+    read_back_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read_back_.data(), width * 4) != 0) return;
+    auto opaque = [&](int row) {
+        const std::uint32_t* pixel = read_back_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        return std::all_of(pixel, pixel + width, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    };
+    int top = 0;
+    while (top < height && !opaque(top)) ++top;
+    int end = top;
+    while (end < height && opaque(end)) ++end;
+    shape.opaque_top = top;
+    shape.opaque_end = end;
 }
 
 void ShapeCache::end_frame() {

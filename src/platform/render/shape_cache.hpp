@@ -10,6 +10,7 @@
 #include "platform/ui/layout_rect.hpp"
 
 struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -24,7 +25,7 @@ void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, cons
 /// Images with rounded corners, drawn cheaply. A full one that stays put comes from a texture
 /// of its shape, painted once for its place, size, radius, picture and colour, and copied each
 /// frame as it is (SDL's software renderer blends a copy without colour changes several times
-/// faster than one with them); one seen for the first time, or partly filled (a bar, a radial clock), changes,
+/// faster than one with them), its opaque middle rows copied without blending; one seen for the first time, or partly filled (a bar, a radial clock), changes,
 /// so it is drawn as its fan of triangles. Shapes nobody drew for a while are freed. Without
 /// render targets every shape is a fan.
 class ShapeCache {
@@ -59,12 +60,17 @@ private:
     struct Shape {
         SDL_Texture* texture = nullptr;  ///< null until painted, or when it could not be: drawn as a fan
         bool tried = false;              ///< painting was tried (the second time it was drawn)
+        int opaque_top = 0;              ///< rows [opaque_top, opaque_end) are opaque from edge to edge
+        int opaque_end = 0;
         std::uint64_t used = 0;
     };
 
-    /// The shape's texture, painted now when it is drawn again; null the first time.
-    SDL_Texture* painted(const Key& key, SDL_Color colour);
-    void paint(const Key& key, SDL_Color colour, SDL_Texture* target);
+    /// The shape, painted now when it is drawn again; null the first time.
+    const Shape* painted(const Key& key, SDL_Color colour);
+    void paint(const Key& key, SDL_Color colour, Shape& shape);
+    void find_opaque_rows(Shape& shape, int width, int height);
+    /// Copies the shape onto `place`, blending only the rows that need it.
+    void copy(const Shape& shape, const SDL_Rect& place);
     /// Frees the shapes last drawn more than `frames` frames ago.
     void free_unused(std::uint64_t frames);
     void release(const Key& key, Shape& shape);
@@ -78,6 +84,7 @@ private:
     std::vector<engine::Vec2> outline_;
     Fan fan_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<std::uint32_t> read_back_;
 };
 
 }  // namespace platform::render
