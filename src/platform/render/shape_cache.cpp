@@ -12,13 +12,6 @@ namespace platform::render {
 
 using engine::Vec2;
 
-namespace {
-constexpr std::uint64_t frames_kept_unused = 120;
-// Past this many pixels kept (a window being resized paints every panel anew at each size),
-// the shapes not drawn in the last frame go at once.
-constexpr std::uint64_t most_pixels_kept = 16u << 20;
-}  // namespace
-
 void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, SDL_Color colour,
               std::vector<SDL_Vertex>& scratch, Vec2 offset) {
     if (fan.ring.size() < 2) return;

@@ -23,13 +23,20 @@ void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, cons
               std::vector<SDL_Vertex>& scratch, engine::Vec2 offset = {});
 
 /// Images with rounded corners, drawn cheaply. A full one that stays put comes from a texture
-/// of its shape, painted once for its place, size, radius, picture and colour, and copied each
-/// frame as it is (SDL's software renderer blends a copy without colour changes several times
-/// faster than one with them), its opaque middle rows copied without blending; one seen for the first time, or partly filled (a bar, a radial clock), changes,
-/// so it is drawn as its fan of triangles. Shapes nobody drew for a while are freed. Without
-/// render targets every shape is a fan.
+/// of its shape, painted once for its place, size, radius, picture and colour by the very fan
+/// it would be drawn with, then copied as it is each frame (SDL's software renderer blends a
+/// copy without colour changes several times faster than one with them; opaque middle rows are
+/// copied without blending). One seen for the first time, moving, growing or partly filled (a
+/// bar, a radial clock) changes, so it is drawn as its fan of triangles. Shapes nobody drew for
+/// a while are freed. Without render targets every shape is a fan.
 class ShapeCache {
 public:
+    /// Shapes not drawn for this many frames are freed.
+    static constexpr std::uint64_t frames_kept_unused = 120;
+    /// Past this many pixels kept (a window being resized paints every panel anew at each size
+    /// it stops at), the shapes not drawn in the last frame are freed at once.
+    static constexpr std::uint64_t most_pixels_kept = 16u << 20;
+
     ShapeCache(SDL_Renderer* renderer, std::uint32_t texture_format);
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
@@ -40,8 +47,8 @@ public:
     void draw(const ui::Rect& area, float radius, float fill_amount, ui::FillDirection direction, SDL_Texture* texture, SDL_Color colour);
     /// Frees the shapes not drawn lately; call once a frame.
     void end_frame();
-    /// How many painted shapes are kept.
-    std::size_t size() const { return shapes_.size(); }
+    /// The pixels of the painted shapes kept.
+    std::uint64_t pixels_kept() const { return pixels_kept_; }
 
 private:
     struct Key {
