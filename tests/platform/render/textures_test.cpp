@@ -19,7 +19,7 @@ Uint32 format_of(SDL_Texture* texture) {
 }
 }  // namespace
 
-TEST(Textures, TheyAreMadeWithAlphaInTheWindowsLayoutAndKeepTheirPixels) {
+TEST(Textures, ArtIsMadeWithAlphaInTheWindowsLayoutAndKeepsItsPixels) {
     OffscreenSdl sdl(4, 1);
     ASSERT_NE(sdl.renderer, nullptr);
     // The offscreen window is XRGB8888: the format with alpha in its spare byte matches it.
@@ -41,9 +41,28 @@ TEST(Textures, TheyAreMadeWithAlphaInTheWindowsLayoutAndKeepTheirPixels) {
     EXPECT_EQ(shown[3] & 0xFFFFFFu, 0u) << "transparent";
     SDL_DestroyTexture(texture);
 
+}
+
+TEST(Textures, TextComesInThePreferredFormatAndInItsColour) {
+    OffscreenSdl sdl(200, 60);
+    ASSERT_NE(sdl.renderer, nullptr);
+    const Uint32 preferred = platform::render::preferred_texture_format(sdl.renderer);
     platform::render::Fonts fonts;
     platform::render::TextCache text(sdl.renderer, fonts, preferred);
-    const platform::render::TextTexture& label = text.get(nullptr, 0, "Round 1", {.pixel_size = 24});
+    const platform::render::TextTexture& label = text.get(nullptr, 0, "Round 1", {.pixel_size = 40, .bold = true, .rgb = 0xF0C040});
     ASSERT_NE(label.texture, nullptr);
     EXPECT_EQ(format_of(label.texture), preferred);
+    sdl.clear(0, 0, 0);
+    const SDL_Rect at{0, 0, label.width, label.height};
+    SDL_RenderCopy(sdl.renderer, label.texture, nullptr, &at);
+    int gold = 0;
+    int other = 0;
+    for (const std::uint32_t p : sdl.pixels()) {
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        if (rgb == 0xF0C040u) ++gold;
+        // Edges blend the colour into the black: never brighter than it in any channel.
+        if (((rgb >> 16) & 0xFF) > 0xF0 || ((rgb >> 8) & 0xFF) > 0xC0 || (rgb & 0xFF) > 0x40) ++other;
+    }
+    EXPECT_GT(gold, 200) << "the letters' insides";
+    EXPECT_EQ(other, 0);
 }
