@@ -17,8 +17,10 @@
 #include "platform/render/fonts.hpp"
 #include "platform/render/screenshot.hpp"
 #include "platform/render/sdl_window_controls.hpp"
+#include "platform/render/shape_cache.hpp"
 #include "platform/render/particles.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/render/texture_upload.hpp"
 #include "platform/render/window_place.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
@@ -126,7 +128,9 @@ Renderer::Renderer(DisplayMode mode, const WindowStart& start) : offscreen_(mode
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
-    text_ = std::make_unique<TextCache>(renderer_, *fonts_);
+    texture_format_ = preferred_texture_format(renderer_);
+    text_ = std::make_unique<TextCache>(renderer_, *fonts_, texture_format_);
+    shapes_ = std::make_unique<ShapeCache>(renderer_, texture_format_);
     window_controls_ = std::make_unique<SdlWindowControls>(window_);
     full_screen_ = std::make_unique<FullScreen>(*window_controls_);
     if (mode == DisplayMode::fullscreen) set_fullscreen(true);
@@ -135,6 +139,7 @@ Renderer::Renderer(DisplayMode mode, const WindowStart& start) : offscreen_(mode
 }
 
 Renderer::~Renderer() {
+    shapes_.reset();
     text_.reset();
     fonts_.reset();
     for (auto& [name, texture] : art_) SDL_DestroyTexture(texture);
@@ -200,6 +205,7 @@ void Renderer::on_present(engine::Engine& engine) {
     capture(engine);
     SDL_RenderPresent(renderer_);
     text_->end_frame();
+    shapes_->end_frame();
 }
 
 void Renderer::draw_world(engine::Engine& engine) {
@@ -336,9 +342,7 @@ void Renderer::draw_image(engine::Engine& engine, const ui::Image& image, const 
         SDL_RenderCopyF(renderer_, texture, nullptr, &target);
         return;
     }
-    rounded_outline(area, image.corner_radius * box_.scale, outline_);
-    render::fill_fan(outline_, area, image.fill_amount, image.fill_direction, fan_);
-    fill_fan(fan_, texture, area, colour);
+    shapes_->draw(area, image.corner_radius * box_.scale, image.fill_amount, image.fill_direction, texture, sdl_color(colour));
 }
 
 void Renderer::fill_rect(const Rect& canvas_rect, Color color) {
@@ -346,24 +350,11 @@ void Renderer::fill_rect(const Rect& canvas_rect, Color color) {
     const SDL_Color c = sdl_color(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect target{r.x, r.y, r.width, r.height};
+    // An opaque fill covers what is below: written without blending, the same pixels come out
+    // faster (the software renderer blends every pixel otherwise).
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &target);
-}
-
-void Renderer::fill_fan(const Fan& fan, SDL_Texture* texture, const Rect& uv_rect, Color color) {
-    if (fan.ring.size() < 2) return;
-    const SDL_Color c = sdl_color(color);
-    auto vertex = [&](Vec2 p) {
-        return SDL_Vertex{{p.x, p.y}, c, {(p.x - uv_rect.x) / uv_rect.width, (p.y - uv_rect.y) / uv_rect.height}};
-    };
-    auto& vertices = vertices_;
-    vertices.clear();
-    const std::size_t edges = fan.closed ? fan.ring.size() : fan.ring.size() - 1;
-    for (std::size_t i = 0; i < edges; ++i) {
-        vertices.push_back(vertex(fan.centre));
-        vertices.push_back(vertex(fan.ring[i]));
-        vertices.push_back(vertex(fan.ring[(i + 1) % fan.ring.size()]));
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -383,17 +374,17 @@ void Renderer::draw_text(const void* owner, int part, std::string_view text, con
                          ui::HorizontalAlign align, ui::VerticalAlign vertical_align, Color color) {
     if (text.empty() || color.a <= 0.0f) return;
     const Rect area = to_drawable(rect);
+    const SDL_Color c = sdl_color(color);
     // The text is fitted to its rectangle when rendered: cut with an ellipsis, never past it.
     const TextLook look{.pixel_size = static_cast<int>(std::lround(font_size * box_.scale)),
                         .bold = bold,
                         .wrap = wrap,
                         .width = std::max(1, static_cast<int>(area.width)),
                         .height = std::max(1, static_cast<int>(area.height)),
-                        .align = align};
+                        .align = align,
+                        .rgb = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b};
     const TextTexture& rendered = text_->get(owner, part, text, look);
     if (!rendered.texture) return;
-    const SDL_Color c = sdl_color(color);
-    SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(rendered.texture, c.a);
     const float w = static_cast<float>(rendered.width);
     const float h = static_cast<float>(rendered.height);
@@ -469,16 +460,11 @@ SDL_Texture* Renderer::art_texture(engine::Engine& engine, std::string_view name
     if (auto found = art_.find(name); found != art_.end()) return found->second;
     const Art::Painter* painter = engine.service<Art>().find(name);
     if (!painter) return nullptr;
-    PixelImage pixels = (*painter)();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32, pixels.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA8888);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    SDL_Texture* texture = texture_from_pixels(renderer_, (*painter)(), texture_format_);
     if (!texture) {
         log::error("Cannot make the picture \"{}\": {}", name, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are scaled and turned (a spinning ball): sample them smoothly.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     art_.emplace(std::string(name), texture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,10 +11,10 @@
 #include "platform/engine/math.hpp"
 #include "platform/engine/system.hpp"
 #include "platform/render/art.hpp"
-#include "platform/render/fill_shape.hpp"
 #include "platform/render/full_screen.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/text_cache.hpp"
+#include "platform/ui/layout_rect.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,6 +38,7 @@ namespace platform::render {
 class Camera;
 class Fonts;
 class ParticleEmitter;
+class ShapeCache;
 class Sprite;
 
 /// How the game is shown: a resizable window, the whole screen, or SDL's `offscreen` video
@@ -112,14 +114,15 @@ private:
     void draw_gui(engine::Engine& engine);
     void capture(engine::Engine& engine);
     void fill_rect(const ui::Rect& canvas_rect, engine::Color color);
-    void fill_fan(const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, engine::Color color);
     SDL_Texture* art_texture(engine::Engine& engine, std::string_view name);
     ui::Rect to_drawable(const ui::Rect& canvas) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
+    std::uint32_t texture_format_ = 0;  ///< every texture's, the renderer's preferred
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<ShapeCache> shapes_;
     std::unique_ptr<WindowControls> window_controls_;
     std::unique_ptr<FullScreen> full_screen_;
     Letterbox box_;
@@ -130,8 +133,6 @@ private:
     std::map<std::string, SDL_Texture*, std::less<>> art_;
     std::vector<engine::Object*> objects_;
     std::vector<OpenList> open_lists_;
-    std::vector<engine::Vec2> outline_;
-    Fan fan_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<WorldItem> world_items_;

@@ -8,6 +8,7 @@
 #include "platform/log/log.hpp"
 #include "platform/render/fonts.hpp"
 #include "platform/render/text_fit.hpp"
+#include "platform/render/texture_upload.hpp"
 
 namespace platform::render {
 namespace {
@@ -46,24 +47,25 @@ void TextCache::render(Slot& slot) {
     if (!font) return;
     slot.shown = fit_text(font, printable_text(slot.text, slot.look.wrap), slot.look.width, slot.look.height, slot.look.wrap);
     if (slot.shown.empty()) return;
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color colour{static_cast<Uint8>(slot.look.rgb >> 16), static_cast<Uint8>(slot.look.rgb >> 8), static_cast<Uint8>(slot.look.rgb), 255};
     SDL_Surface* surface = nullptr;
     if (slot.look.wrap) {
         TTF_SetFontWrappedAlign(font, ttf_align(slot.look.align));
         // The lines are already broken to the width; 0 breaks at line breaks only.
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.shown.c_str(), white, static_cast<Uint32>(std::max(0, slot.look.width)));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.shown.c_str(), colour, static_cast<Uint32>(std::max(0, slot.look.width)));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, slot.shown.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, slot.shown.c_str(), colour);
     }
     if (!surface) {
         log::error("Cannot draw the text \"{}\": {}", slot.shown, TTF_GetError());
         return;
     }
-    slot.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // SDL_ttf's blended text is ARGB8888, the usual preferred format: then nothing is converted.
+    slot.rendered.texture = texture_from_surface(renderer_, surface, format_);
     slot.rendered.width = surface->w;
     slot.rendered.height = surface->h;
     SDL_FreeSurface(surface);
-    if (slot.rendered.texture) SDL_SetTextureBlendMode(slot.rendered.texture, SDL_BLENDMODE_BLEND);
+    if (!slot.rendered.texture) log::error("Cannot make the text \"{}\": {}", slot.shown, SDL_GetError());
 }
 
 std::string_view TextCache::shown(const void* owner, int part) const {

@@ -15,7 +15,8 @@ namespace platform::render {
 
 class Fonts;
 
-/// What a piece of text looks like once rendered (its colour is applied when it is drawn).
+/// What a piece of text looks like once rendered (its alpha is applied when it is drawn: text
+/// in its own colour copies faster than white text tinted at each copy).
 struct TextLook {
     int pixel_size = 16;
     bool bold = false;
@@ -23,11 +24,12 @@ struct TextLook {
     int width = 0;      ///< pixels the text may take; 0: unbounded
     int height = 0;     ///< pixels wrapped lines may take; 0: unbounded
     ui::HorizontalAlign align = ui::HorizontalAlign::left;
+    std::uint32_t rgb = 0xFFFFFF;  ///< the colour, 0xRRGGBB
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };
 
 struct TextTexture {
-    SDL_Texture* texture = nullptr;  ///< white text; null for empty text
+    SDL_Texture* texture = nullptr;  ///< the text in its look's colour; null for empty text
     int width = 0;
     int height = 0;
 };
@@ -38,7 +40,9 @@ struct TextTexture {
 /// texture never reaches past the box, whatever the text.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// Textures are made in `texture_format` (the renderer's preferred one).
+    TextCache(SDL_Renderer* renderer, Fonts& fonts, std::uint32_t texture_format)
+        : renderer_(renderer), fonts_(fonts), format_(texture_format) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -68,6 +72,7 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    std::uint32_t format_;
     std::unordered_map<std::pair<const void*, int>, Slot, KeyHash> slots_;
     std::uint64_t frame_ = 1;
 };

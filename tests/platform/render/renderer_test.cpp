@@ -236,3 +236,28 @@ TEST(Renderer, ALabelDrawsNoControlCharactersAndReplacesInvalidBytes) {
     d.h.frames(1);
     EXPECT_EQ(d.renderer.shown_text(*label), "Costazul SC") << "fitted again when the text changes";
 }
+
+TEST(Renderer, RoundedPanelsLookTheSameOnceTheyAreKeptPainted) {
+    Drawn d;
+    d.h.engine.service<platform::render::Art>().add("stripes", [] {
+        return platform::render::PixelImage{4, 1, {0xFF0000FFu, 0x00FF0080u, 0x0000FFFFu, 0xFFFFFF00u}};
+    });
+    d.h.fixture([](Screen& s) {
+        auto& camera = s.add("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add<platform::render::Camera>(5.0f, Color{0.05f, 0.2f, 0.12f, 1.0f});
+        image_at(s, "Panel", 16, 96, 688, 590, {0.04f, 0.12f, 0.08f, 1.0f}).corner_radius = 14.0f;
+        image_at(s, "Row", 20, 148, 680, 36, {0.15f, 0.35f, 0.25f, 0.85f}).corner_radius = 6.0f;
+        image_at(s, "Veil", 0, 640, 720, 300, {0.0f, 0.0f, 0.0f, 0.5f}).corner_radius = 30.0f;
+        auto& art = image_at(s, "Art", 101, 1000, 333, 170, {1.0f, 0.8f, 0.6f, 0.9f});
+        art.corner_radius = 40.0f;
+        art.sprite = "stripes";
+    });
+    const RgbImage first = capture(d.h);  // drawn as fans
+    d.h.frames(2);
+    const RgbImage kept = capture(d.h);  // copied from the painted shapes
+    ASSERT_EQ(first.rgb.size(), kept.rgb.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < first.rgb.size(); ++i) largest = std::max(largest, std::abs(first.rgb[i] - kept.rgb[i]));
+    EXPECT_LE(largest, 2);
+}
