@@ -54,6 +54,11 @@ std::size_t Engine::next_service_slot() {
     return next++;
 }
 
+std::size_t Engine::next_component_list_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 // --- screens ---------------------------------------------------------------------------------
 
 void Engine::register_screen(std::string name, ScreenBuilder builder) {
@@ -110,6 +115,7 @@ void Engine::replace_screen(std::unique_ptr<Screen> next) {
     // Objects of the old screen waiting to be destroyed go with it.
     std::erase_if(doomed_, [this](Object* o) { return &o->screen() == current_.get(); });
     current_ = std::move(next);
+    tree_changed();
     current_->go_live();
 }
 
@@ -152,7 +158,7 @@ Object* Engine::find_any(std::string_view name) const {
     return persistent_->find_any(name);
 }
 
-std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) const {
+std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) {
     std::vector<Object*> objects;
     collect_objects(objects);
     std::erase_if(objects, [tag](Object* o) { return o->tag() != tag; });
@@ -176,6 +182,7 @@ Object& Engine::instantiate(const Template& from, Vec3 position, float rotation,
     ref.refresh_active(owner.active());  // still detached: flags only, no hooks
     ref.parent_ = &owner;
     owner.children_.push_back(std::move(copy));
+    tree_changed();
     if (ref.live()) ref.wake();
     return ref;
 }
@@ -187,11 +194,9 @@ bool Engine::send_message(std::string_view object_name, std::string_view message
     return true;
 }
 
-void Engine::collect_objects(std::vector<Object*>& out) const {
-    out.clear();
-    auto add = [&out](Object& o) { out.push_back(&o); };
-    if (current_) for_each_active(current_->root(), add);
-    for_each_active(persistent_->root(), add);
+const std::vector<Object*>& Engine::active_objects() {
+    refresh_lists();
+    return listed_objects_;
 }
 
 // --- frame loop ------------------------------------------------------------------------------
@@ -204,23 +209,67 @@ void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
     }
 }
 
-void Engine::collect_frame() {
-    object_scratch_.clear();
-    behaviour_scratch_.clear();
+void Engine::refresh_lists() {
+    if (listed_version_ == tree_version_) return;
+    listed_objects_.clear();
+    listed_behaviours_.clear();
+    ++listing_;
     auto add = [this](Object& o) {
-        object_scratch_.push_back(&o);
-        behaviour_scratch_.insert(behaviour_scratch_.end(), o.behaviours().begin(), o.behaviours().end());
+        o.rank_ = listed_objects_.size();
+        o.ranked_in_ = listing_;
+        listed_objects_.push_back(&o);
+        listed_behaviours_.insert(listed_behaviours_.end(), o.behaviours().begin(), o.behaviours().end());
     };
     if (current_) for_each_active(current_->root(), add);
     for_each_active(persistent_->root(), add);
+    listed_version_ = tree_version_;
+}
+
+void Engine::collect_frame() {
+    refresh_lists();
+    object_scratch_ = listed_objects_;
+    behaviour_scratch_ = listed_behaviours_;
+    scratch_listing_ = listing_;
+}
+
+void Engine::track_routines(Object& object) {
+    if (object.routines_tracked_) return;
+    object.routines_tracked_ = true;
+    routine_objects_.push_back(&object);
+}
+
+void Engine::forget_routines(Object& object) {
+    object.routines_tracked_ = false;
+    std::erase(routine_objects_, &object);
 }
 
 void Engine::resume_routines(RoutineRunner::Pass pass) {
+    if (routine_objects_.empty()) return;
     time_.in_end_of_frame = pass == RoutineRunner::Pass::end_of_frame;
-    for (Object* o : object_scratch_) {
-        if (o->active()) o->routines().resume(pass, time_);
+    // The objects of this part of the frame's list that hold routines, in hierarchy order:
+    // objects made or shown since the list was copied wait for the next part, as their hooks do.
+    if (listing_ == scratch_listing_) {
+        routine_scratch_.clear();
+        for (Object* o : routine_objects_) {
+            if (o->ranked_in_ == scratch_listing_) routine_scratch_.push_back(o);
+        }
+        std::ranges::sort(routine_scratch_, {}, &Object::rank_);
+        for (Object* o : routine_scratch_) {
+            if (o->active()) o->routines().resume(pass, time_);
+        }
+    } else {
+        // The list was drawn up again since the copy (someone read it after a change): the
+        // ranks are of the new one, so go through the copy itself.
+        for (Object* o : object_scratch_) {
+            if (o->routines_tracked_ && o->active()) o->routines().resume(pass, time_);
+        }
     }
     time_.in_end_of_frame = false;
+    std::erase_if(routine_objects_, [](Object* o) {
+        if (o->routines().count() > 0) return false;
+        o->routines_tracked_ = false;
+        return true;
+    });
 }
 
 void Engine::destroy_doomed() {

@@ -16,11 +16,14 @@ Object::Object(std::string name, Screen& screen) : name_(std::move(name)), scree
 
 Object::~Object() {
     routines_.stop_all();
+    if (routines_tracked_) engine().forget_routines(*this);
     children_.clear();
     components_.clear();
 }
 
 Engine& Object::engine() const { return screen_->engine(); }
+
+void Object::tree_changed() const { screen_->engine().tree_changed(); }
 
 bool Object::live() const {
     // Only objects attached under their screen's root take part; a copy being built does not.
@@ -77,6 +80,7 @@ Object& Object::add_child(std::string name) {
     ref.parent_ = this;
     ref.active_in_hierarchy_ = active_in_hierarchy_;
     children_.push_back(std::move(child));
+    tree_changed();
     return ref;
 }
 
@@ -94,6 +98,7 @@ std::unique_ptr<Object> Object::detach_from_parent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    tree_changed();
     return self;
 }
 
@@ -111,6 +116,7 @@ void Object::set_parent(Object& parent) {
     parent.children_.push_back(std::move(self));
     me->parent_ = &parent;
     me->set_screen(*parent.screen_);
+    me->tree_changed();
     const bool now_live = me->live();
     if (was_live && !now_live) me->sleep();
     me->refresh_active(parent.active_in_hierarchy_);
@@ -129,6 +135,7 @@ void Object::refresh_active(bool parent_active) {
     const bool now = parent_active && active_self_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    tree_changed();
     const bool is_live = live();
     if (is_live && now) wake_self();
     if (is_live && !now) sleep_self();
@@ -186,6 +193,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) behaviours_.push_back(behaviour);
     components_.push_back(std::move(component));
+    tree_changed();
     if (awake_ && live()) {
         ref.created_ = true;
         ref.on_create();

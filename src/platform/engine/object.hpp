@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +116,10 @@ public:
 
     RoutineRunner& routines() { return routines_; }
 
+    /// Its place in the engine's list of active objects as last drawn up (hierarchy order), for
+    /// sorting things gathered from that list; meaningless for an object not in it.
+    std::size_t hierarchy_rank() const { return rank_; }
+
 private:
     friend class Engine;
     friend class Screen;
@@ -128,6 +134,8 @@ private:
     void wake_self();
     void sleep_self();
     void run_destroy_hooks();
+    /// Tells the engine that the tree it keeps lists of has changed.
+    void tree_changed() const;
 
     std::string name_;
     std::string tag_;
@@ -141,6 +149,9 @@ private:
     bool active_in_hierarchy_ = true;
     bool awake_ = false;  ///< activate hooks have run for the current active period
     bool destroying_ = false;
+    bool routines_tracked_ = false;  ///< in the engine's list of objects holding routines
+    std::size_t rank_ = 0;           ///< see hierarchy_rank()
+    std::uint64_t ranked_in_ = 0;    ///< the engine's listing that gave it rank_
 };
 
 }  // namespace platform::engine
