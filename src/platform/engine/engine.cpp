@@ -201,12 +201,28 @@ const std::vector<Object*>& Engine::active_objects() {
 
 // --- frame loop ------------------------------------------------------------------------------
 
-void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
-    for (Behaviour* b : behaviours) {
-        if (b->started_ || !b->object().active()) continue;
+void Engine::run_starts() {
+    // A behaviour is added, or its object shown, only with a change of the tree: a listing
+    // whose behaviours have all started has nothing left to start.
+    if (started_listing_ == scratch_listing_) return;
+    bool all_started = true;
+    for (Behaviour* b : behaviour_scratch_.all) {
+        if (b->started_) continue;
+        if (!b->object().active()) {
+            all_started = false;
+            continue;
+        }
         b->started_ = true;
         b->on_start();
     }
+    if (all_started) started_listing_ = scratch_listing_;
+}
+
+void Engine::BehaviourLists::clear() {
+    all.clear();
+    physics_step.clear();
+    frame.clear();
+    gui.clear();
 }
 
 void Engine::refresh_lists() {
@@ -218,7 +234,12 @@ void Engine::refresh_lists() {
         o.rank_ = listed_objects_.size();
         o.ranked_in_ = listing_;
         listed_objects_.push_back(&o);
-        listed_behaviours_.insert(listed_behaviours_.end(), o.behaviours().begin(), o.behaviours().end());
+        for (Behaviour* b : o.behaviours()) {
+            listed_behaviours_.all.push_back(b);
+            if (b->has_hook(Behaviour::physics_step_hook)) listed_behaviours_.physics_step.push_back(b);
+            if (b->has_hook(Behaviour::frame_hook)) listed_behaviours_.frame.push_back(b);
+            if (b->has_hook(Behaviour::gui_hook)) listed_behaviours_.gui.push_back(b);
+        }
     };
     if (current_) for_each_active(current_->root(), add);
     for_each_active(persistent_->root(), add);
@@ -227,6 +248,7 @@ void Engine::refresh_lists() {
 
 void Engine::collect_frame() {
     refresh_lists();
+    if (scratch_listing_ == listing_) return;  // the copy is still that listing
     object_scratch_ = listed_objects_;
     behaviour_scratch_ = listed_behaviours_;
     scratch_listing_ = listing_;
@@ -293,7 +315,8 @@ void Engine::destroy_doomed() {
     }
 }
 
-void Engine::for_each_system(const std::function<void(System&)>& call) {
+template <typename Call>
+void Engine::for_each_system(Call&& call) {
     // By index: a system may register another one (the physics world, on the first body).
     for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
@@ -311,25 +334,25 @@ void Engine::frame(double real_seconds) {
     // One walk before the update and one before drawing: objects made or shown during the update
     // take part from the drawing on (and start on the next frame).
     collect_frame();
-    run_starts(behaviour_scratch_);
+    run_starts();
 
     physics_accumulator_ = std::min(physics_accumulator_ + time_.delta, max_physics_catch_up);
     while (physics_accumulator_ + 1e-9 >= Time::fixed_step) {
         physics_accumulator_ -= Time::fixed_step;
-        for (Behaviour* b : behaviour_scratch_) {
+        for (Behaviour* b : behaviour_scratch_.physics_step) {
             if (b->started_ && b->object().active()) b->on_physics_step();
         }
         for_each_system([&](System& s) { s.on_physics_step(*this, Time::fixed_step); });
     }
 
-    for (Behaviour* b : behaviour_scratch_) {
+    for (Behaviour* b : behaviour_scratch_.frame) {
         if (b->started_ && b->object().active()) b->on_frame();
     }
     resume_routines(RoutineRunner::Pass::frame);
 
     collect_frame();
     for_each_system([&](System& s) { s.on_render(*this); });
-    for (Behaviour* b : behaviour_scratch_) {
+    for (Behaviour* b : behaviour_scratch_.gui) {
         if (b->object().active()) b->on_gui();
     }
     for_each_system([&](System& s) { s.on_present(*this); });

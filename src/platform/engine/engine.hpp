@@ -176,7 +176,7 @@ private:
     void schedule_destroy(Object& object) { doomed_.push_back(&object); }
     void destroy_doomed();
     void advance_async_loads();
-    void run_starts(const std::vector<Behaviour*>& behaviours);
+    void run_starts();
     /// Something changed the tree of a running screen: the kept lists are drawn up again on next use.
     void tree_changed() { tree_version_++; }
     /// Draws up the active objects and their behaviours again when the tree has changed since.
@@ -187,7 +187,8 @@ private:
     void track_routines(Object& object);
     void forget_routines(Object& object);
     void resume_routines(RoutineRunner::Pass pass);
-    void for_each_system(const std::function<void(System&)>& call);
+    template <typename Call>
+    void for_each_system(Call&& call);
 
     store::Store* store_;
     Time time_;
@@ -203,12 +204,18 @@ private:
     std::uint64_t tree_version_ = 1;
     std::uint64_t listed_version_ = 0;  ///< the tree version the kept lists were drawn up from
     std::uint64_t listing_ = 0;         ///< counts the times the kept lists were drawn up
+    /// Behaviours listed with their objects: all of them, and those with each frame hook.
+    struct BehaviourLists {
+        std::vector<Behaviour*> all, physics_step, frame, gui;
+        void clear();
+    };
     std::vector<Object*> listed_objects_;
-    std::vector<Behaviour*> listed_behaviours_;
+    BehaviourLists listed_behaviours_;
     std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
-    std::vector<Behaviour*> behaviour_scratch_;
+    BehaviourLists behaviour_scratch_;
     std::vector<Object*> object_scratch_;
     std::uint64_t scratch_listing_ = 0;     ///< the listing object_scratch_ was copied from
+    std::uint64_t started_listing_ = 0;     ///< a listing whose behaviours have all started
     std::vector<Object*> routine_objects_;  ///< objects that hold routines, in no order
     std::vector<Object*> routine_scratch_;
     std::vector<std::shared_ptr<void>> services_;  ///< by service slot

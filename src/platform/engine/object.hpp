@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/behaviour.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/routine_runner.hpp"
@@ -71,6 +72,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(ref).hooks_ = Behaviour::hooks_of<T>();
         attach(std::move(component));
         return ref;
     }

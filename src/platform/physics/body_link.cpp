@@ -35,6 +35,8 @@ void BodyLink::open(World& world, engine::Object& object, const BodySettings& se
     def.angularDamping = settings.angular_drag;
     def.enabled = false;
     body_ = world.box2d().CreateBody(&def);
+    type_ = settings.type;
+    in_world_ = false;
     world.add(*this);
 }
 
@@ -43,16 +45,21 @@ void BodyLink::close() {
     world_->remove(*this);
     world_->box2d().DestroyBody(body_);
     body_ = nullptr;
+    in_world_ = false;
 }
 
 void BodyLink::enter() {
     place();
     body_->SetEnabled(true);
+    in_world_ = true;
 }
 
-void BodyLink::leave() { body_->SetEnabled(false); }
+void BodyLink::leave() {
+    body_->SetEnabled(false);
+    in_world_ = false;
+}
 
-bool BodyLink::in_world() const { return body_ && body_->IsEnabled(); }
+bool BodyLink::in_world() const { return in_world_; }
 
 namespace {
 
@@ -86,8 +93,8 @@ void BodyLink::place() {
 }
 
 void BodyLink::before_step(float step) {
-    if (!body_->IsEnabled()) return;
-    if (body_->GetType() == b2_kinematicBody) {
+    if (!in_world_) return;
+    if (type_ == BodyType::kinematic) {
         // The velocity that takes it to its placement within this step: it sweeps through the
         // step like any moving body and pushes what it meets.
         const engine::Vec3 position = object_->world_position();
@@ -100,7 +107,7 @@ void BodyLink::before_step(float step) {
 }
 
 void BodyLink::after_step() {
-    if (body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake()) return;
+    if (type_ != BodyType::dynamic || !in_world_ || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
     object_->set_world_position({p.x, p.y, z_});
     set_world_rotation(*object_, to_degrees(body_->GetAngle()));
