@@ -258,11 +258,13 @@ void Engine::track_routines(Object& object) {
     if (object.routines_tracked_) return;
     object.routines_tracked_ = true;
     routine_objects_.push_back(&object);
+    routine_order_listing_ = 0;
 }
 
 void Engine::forget_routines(Object& object) {
     object.routines_tracked_ = false;
     std::erase(routine_objects_, &object);
+    routine_order_listing_ = 0;
 }
 
 void Engine::resume_routines(RoutineRunner::Pass pass) {
@@ -271,12 +273,18 @@ void Engine::resume_routines(RoutineRunner::Pass pass) {
     // The objects of this part of the frame's list that hold routines, in hierarchy order:
     // objects made or shown since the list was copied wait for the next part, as their hooks do.
     if (listing_ == scratch_listing_) {
-        routine_scratch_.clear();
-        for (Object* o : routine_objects_) {
-            if (o->ranked_in_ == scratch_listing_) routine_scratch_.push_back(o);
+        // The order is drawn up again only when the objects holding routines or the listing change.
+        if (routine_order_listing_ != scratch_listing_) {
+            routine_order_.clear();
+            for (Object* o : routine_objects_) {
+                if (o->ranked_in_ == scratch_listing_) routine_order_.push_back(o);
+            }
+            std::ranges::sort(routine_order_, {}, &Object::rank_);
+            routine_order_listing_ = scratch_listing_;
         }
-        std::ranges::sort(routine_scratch_, {}, &Object::rank_);
-        for (Object* o : routine_scratch_) {
+        // A routine started meanwhile on another object waits for the next pass (its wait is
+        // stamped with this frame); it only marks the order to be drawn up again.
+        for (Object* o : routine_order_) {
             if (o->active()) o->routines().resume(pass, time_);
         }
     } else {
@@ -287,11 +295,12 @@ void Engine::resume_routines(RoutineRunner::Pass pass) {
         }
     }
     time_.in_end_of_frame = false;
-    std::erase_if(routine_objects_, [](Object* o) {
+    const auto idle = std::erase_if(routine_objects_, [](Object* o) {
         if (o->routines().count() > 0) return false;
         o->routines_tracked_ = false;
         return true;
     });
+    if (idle > 0) routine_order_listing_ = 0;
 }
 
 void Engine::destroy_doomed() {

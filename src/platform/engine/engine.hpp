@@ -217,7 +217,8 @@ private:
     std::uint64_t scratch_listing_ = 0;     ///< the listing object_scratch_ was copied from
     std::uint64_t started_listing_ = 0;     ///< a listing whose behaviours have all started
     std::vector<Object*> routine_objects_;  ///< objects that hold routines, in no order
-    std::vector<Object*> routine_scratch_;
+    std::vector<Object*> routine_order_;    ///< those of routine_order_listing_, in hierarchy order
+    std::uint64_t routine_order_listing_ = 0;  ///< 0: to be drawn up again
     std::vector<std::shared_ptr<void>> services_;  ///< by service slot
     bool quit_requested_ = false;
     Engine* previous_;

@@ -44,20 +44,25 @@ Vec3 rotate(Vec3 v, float degrees) {
 }
 }  // namespace
 
-Vec3 Object::world_position() const {
-    if (!parent_) return placement.position;
-    const Vec3 s = parent_->world_scale();
+Placement Object::world_placement() const {
+    if (!parent_) return placement;
+    const Placement parent = parent_->world_placement();
+    const Vec3 s = parent.scale;
     const Vec3 local{placement.position.x * s.x, placement.position.y * s.y, placement.position.z * s.z};
-    return parent_->world_position() + rotate(local, parent_->world_rotation());
+    return {parent.position + rotate(local, parent.rotation), parent.rotation + placement.rotation,
+            {s.x * placement.scale.x, s.y * placement.scale.y, s.z * placement.scale.z}};
 }
+
+Vec3 Object::world_position() const { return world_placement().position; }
 
 void Object::set_world_position(Vec3 position) {
     if (!parent_) {
         placement.position = position;
         return;
     }
-    const Vec3 offset = rotate(position - parent_->world_position(), -parent_->world_rotation());
-    const Vec3 s = parent_->world_scale();
+    const Placement parent = parent_->world_placement();
+    const Vec3 offset = rotate(position - parent.position, -parent.rotation);
+    const Vec3 s = parent.scale;
     auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     placement.position = {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
 }

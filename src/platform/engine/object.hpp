@@ -48,6 +48,8 @@ public:
     void set_world_position(Vec3 position);
     float world_rotation() const;
     Vec3 world_scale() const;
+    /// Position, rotation and scale in the world at once, in one walk up the parents.
+    Placement world_placement() const;
 
     // --- hierarchy -----------------------------------------------------------------------
     Object* parent() const { return parent_; }

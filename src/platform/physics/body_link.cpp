@@ -65,9 +65,7 @@ namespace {
 
 engine::Placement world_placement_of_parent(const engine::Object& object) {
     const engine::Object* parent = object.parent();
-    if (!parent) return {};
-    if (!parent->parent()) return parent->placement;
-    return {parent->world_position(), parent->world_rotation(), parent->world_scale()};
+    return parent ? parent->world_placement() : engine::Placement{};
 }
 
 bool same(const engine::Placement& a, const engine::Placement& b) {
@@ -86,10 +84,10 @@ bool BodyLink::moved_since(const Frame& then) const {
 }
 
 void BodyLink::place() {
-    const engine::Vec3 position = object_->world_position();
-    body_->SetTransform({position.x, position.y}, to_radians(object_->world_rotation()));
+    const engine::Placement world = object_->world_placement();
+    body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
     last_ = frame();
-    z_ = position.z;
+    z_ = world.position.z;
 }
 
 void BodyLink::before_step(float step) {
@@ -97,10 +95,10 @@ void BodyLink::before_step(float step) {
     if (type_ == BodyType::kinematic) {
         // The velocity that takes it to its placement within this step: it sweeps through the
         // step like any moving body and pushes what it meets.
-        const engine::Vec3 position = object_->world_position();
-        const b2Vec2 target(position.x, position.y);
+        const engine::Placement world = object_->world_placement();
+        const b2Vec2 target(world.position.x, world.position.y);
         body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
-        body_->SetAngularVelocity((to_radians(object_->world_rotation()) - body_->GetAngle()) / step);
+        body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
         return;
     }
     if (moved_since(last_)) place();  // moved by code: it jumps there
