@@ -340,8 +340,8 @@ void Engine::frame(double real_seconds) {
 
     for_each_system([&](System& s) { s.on_input(*this); });
 
-    // One walk before the update and one before drawing: objects made or shown during the update
-    // take part from the drawing on (and start on the next frame).
+    // The kept lists, copied before the update and again before drawing: objects made or shown
+    // during the update take part from the drawing on (and start on the next frame).
     collect_frame();
     run_starts();
 
