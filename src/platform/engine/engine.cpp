@@ -296,7 +296,7 @@ void Engine::resume_routines(RoutineRunner::Pass pass) {
     }
     time_.in_end_of_frame = false;
     const auto idle = std::erase_if(routine_objects_, [](Object* o) {
-        if (o->routines().count() > 0) return false;
+        if (!o->routines().empty()) return false;
         o->routines_tracked_ = false;
         return true;
     });
