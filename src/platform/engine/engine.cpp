@@ -158,7 +158,7 @@ Object* Engine::find_any(std::string_view name) const {
     return persistent_->find_any(name);
 }
 
-std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) {
+std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<Object*> objects;
     collect_objects(objects);
     std::erase_if(objects, [tag](Object* o) { return o->tag() != tag; });
@@ -194,7 +194,7 @@ bool Engine::send_message(std::string_view object_name, std::string_view message
     return true;
 }
 
-const std::vector<Object*>& Engine::active_objects() {
+const std::vector<Object*>& Engine::active_objects() const {
     refresh_lists();
     return listed_objects_;
 }
@@ -225,7 +225,7 @@ void Engine::BehaviourLists::clear() {
     gui.clear();
 }
 
-void Engine::refresh_lists() {
+void Engine::refresh_lists() const {
     if (listed_version_ == tree_version_) return;
     listed_objects_.clear();
     listed_behaviours_.clear();

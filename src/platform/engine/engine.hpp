@@ -91,7 +91,7 @@ public:
     Object* find(std::string_view name) const;
     /// Like find, but inactive objects too (tools and scripts).
     Object* find_any(std::string_view name) const;
-    std::vector<Object*> find_all_with_tag(std::string_view tag);
+    std::vector<Object*> find_all_with_tag(std::string_view tag) const;
 
     /// A copy of the template, named after it with "(Clone)", at its default placement or the
     /// one given, under `parent` or at the top of the current screen.
@@ -113,12 +113,12 @@ public:
     /// list is kept from frame to frame and drawn up again only after the tree has changed: an
     /// object added, moved, shown, hidden or destroyed, a component added, a screen loaded.
     /// Valid until the next change; copy it to keep it across hooks that may change the tree.
-    const std::vector<Object*>& active_objects();
-    void collect_objects(std::vector<Object*>& out) { out = active_objects(); }
+    const std::vector<Object*>& active_objects() const;
+    void collect_objects(std::vector<Object*>& out) const { out = active_objects(); }
     /// The first component of type T of every active object that has one, in hierarchy order,
     /// kept like `active_objects` (the renderer's sprites and emitters, the open drop-downs).
     template <typename T>
-    const std::vector<T*>& active_components() {
+    const std::vector<T*>& active_components() const {
         static const std::size_t index = next_component_list_slot();  // this type's slot, for every engine
         if (index >= component_lists_.size()) component_lists_.resize(index + 1);
         auto& slot = component_lists_[index];
@@ -180,7 +180,7 @@ private:
     /// Something changed the tree of a running screen: the kept lists are drawn up again on next use.
     void tree_changed() { tree_version_++; }
     /// Draws up the active objects and their behaviours again when the tree has changed since.
-    void refresh_lists();
+    void refresh_lists() const;
     /// Copies the kept lists for this part of the frame: hooks may change the tree meanwhile.
     void collect_frame();
     /// An object whose routines the routine passes resume, until it has none left.
@@ -202,16 +202,17 @@ private:
     std::vector<Object*> doomed_;
     std::vector<System*> systems_;
     std::uint64_t tree_version_ = 1;
-    std::uint64_t listed_version_ = 0;  ///< the tree version the kept lists were drawn up from
-    std::uint64_t listing_ = 0;         ///< counts the times the kept lists were drawn up
+    // The kept lists are a cache: drawn up on demand, also through a const engine.
+    mutable std::uint64_t listed_version_ = 0;  ///< the tree version the kept lists were drawn up from
+    mutable std::uint64_t listing_ = 0;         ///< counts the times the kept lists were drawn up
     /// Behaviours listed with their objects: all of them, and those with each frame hook.
     struct BehaviourLists {
         std::vector<Behaviour*> all, physics_step, frame, gui;
         void clear();
     };
-    std::vector<Object*> listed_objects_;
-    BehaviourLists listed_behaviours_;
-    std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
+    mutable std::vector<Object*> listed_objects_;
+    mutable BehaviourLists listed_behaviours_;
+    mutable std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
     BehaviourLists behaviour_scratch_;
     std::vector<Object*> object_scratch_;
     std::uint64_t scratch_listing_ = 0;     ///< the listing object_scratch_ was copied from
