@@ -18,6 +18,7 @@ namespace {
 
 constexpr float flag_from = 5.0f;    ///< seconds on the clock from which the mission flag is drawn
 constexpr float mission_end = 10.0f; ///< the mission ends once the clock is past this
+constexpr int shown_level = 23;
 constexpr int shown_coins = 4000;
 constexpr float shown_health = 50.0f;
 constexpr int reward_min = 950;
@@ -47,6 +48,11 @@ void GameBehaviour::Init() {
     star2.emplace("star_2");
     star3.emplace("star_3");
     pauseButton.emplace("pause_button");
+    // Fresh views: their labels are written on the first step whatever they show.
+    shownLevel_.forget();
+    shownCoins_.forget();
+    shownClock_.forget();
+    shownHealth_.forget();
 
     gameOverMenu->active(false);
     pauseMenu->active(false);
@@ -67,17 +73,18 @@ void GameBehaviour::on_frame() {
     const bool paused = TimeManager::isPaused();
     TimeManager::timeScale(paused ? 0.0f : 1.0f);
     pauseMenu->active(paused);
-    iLevel->text("Lv 23");
+    if (shownLevel_.changed_to(shown_level)) iLevel->text("Lv " + std::to_string(shown_level));
     if (TimeManager::time() >= flag_from) saveThePrince.missionFlag = engine().random().range(0, 2) > 0;
     if (TimeManager::time() > mission_end) {
         GameOver();
         return;
     }
-    iCoins->text(std::to_string(shown_coins));
+    if (shownCoins_.changed_to(shown_coins)) iCoins->text(std::to_string(shown_coins));
     TimeManager::time(TimeManager::time() + TimeManager::deltaTime());
     timeOut.time(TimeManager::time());
-    iCrono->text(format_digits(static_cast<long long>(std::floor(TimeManager::time() + 0.5f)), 2) + " sec");
-    iHealth->value(shown_health);
+    const auto clock = static_cast<long long>(std::floor(TimeManager::time() + 0.5f));
+    if (shownClock_.changed_to(clock)) iCrono->text(format_digits(clock, 2) + " sec");
+    if (shownHealth_.changed_to(shown_health)) iHealth->value(shown_health);
 }
 
 void GameBehaviour::GameOver() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/achievement.hpp"
+#include "framework/shown_number.hpp"
 #include "framework/views.hpp"
 #include "platform/engine/behaviour.hpp"
 
@@ -36,6 +37,12 @@ public:
     void on_create() override { Init(); }
     /// The mission step.
     void on_frame() override;
+
+private:
+    // What the labels and the bar show now: each is written again only when its figure changes.
+    ShownNumber<int> shownLevel_, shownCoins_;
+    ShownNumber<long long> shownClock_;
+    ShownNumber<float> shownHealth_;
 };
 
 }  // namespace game_core

@@ -10,6 +10,7 @@ namespace game_core {
 void objectFade::on_start() {
     startTime = static_cast<float>(engine().time().game_time);
     journeyLength = (endMarker - startMarker).length();
+    rect_ = object().get<platform::ui::LayoutRect>();
 }
 
 void objectFade::on_frame() {
@@ -22,8 +23,8 @@ void objectFade::on_frame() {
 }
 
 void objectFade::place(platform::engine::Vec3 at) {
-    if (auto* rect = object().get<platform::ui::LayoutRect>()) {
-        rect->position = {at.x, at.y};
+    if (rect_) {
+        rect_->position = {at.x, at.y};
     } else {
         object().placement.position = at;
     }

@@ -3,6 +3,10 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 
+namespace platform::ui {
+class LayoutRect;
+}
+
 namespace game_core {
 
 /// Moves its object from `startMarker` to `endMarker` at `speed` units per second of game
@@ -23,6 +27,7 @@ private:
 
     float startTime = 0.0f;
     float journeyLength = 0.0f;
+    platform::ui::LayoutRect* rect_ = nullptr;  ///< its layout rectangle, if it is an interface element
 };
 
 }  // namespace game_core

@@ -39,11 +39,11 @@ TextView::TextView(std::string_view name) : LaidOutView(name, "Text") {}
 
 void TextView::text(std::string_view value) {
     if (!_object) return;
-    TextLabel* label = _object->get<TextLabel>();
-    if (!label) {
-        if (Object* child = _object->child("Text")) label = child->get<TextLabel>();
+    if (!_label) {
+        _label = _object->get<TextLabel>();
+        if (Object* child = _label ? nullptr : _object->child("Text")) _label = child->get<TextLabel>();
     }
-    if (label) label->text = value;
+    if (_label) _label->text = value;
 }
 
 // --- BarView ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@ struct Placement;
 namespace platform::ui {
 class Button;
 class LayoutRect;
+class TextLabel;
 }  // namespace platform::ui
 namespace platform::audio {
 class AudioSource;
@@ -54,6 +55,9 @@ class TextView : public LaidOutView {
 public:
     explicit TextView(std::string_view name = "");
     void text(std::string_view value);
+
+private:
+    platform::ui::TextLabel* _label = nullptr;  ///< found on first use (components stay while their object lives)
 };
 
 /// A bar (the child "bar", scaled along x from its pivot) with a percentage label.

@@ -100,11 +100,11 @@ void MissionOne::on_frame() {
 
 void MissionOne::copyScore() {
     Defesas = player ? player->savedGoals() : 0;
-    set_labels(DefesaText, Defesas);
+    if (shownSaves_.changed_to(Defesas)) set_labels(DefesaText, Defesas);
     GolosSofridos = goal ? goal->goals() : 0;
-    set_labels(GolosSofridosText, GolosSofridos);
+    if (shownGoals_.changed_to(GolosSofridos)) set_labels(GolosSofridosText, GolosSofridos);
     Coins = player ? player->coins() : 0;
-    if (CoinsText) CoinsText->text = std::to_string(Coins);
+    if (CoinsText && shownCaught_.changed_to(Coins)) CoinsText->text = std::to_string(Coins);
 }
 
 void MissionOne::updateTimers() {
@@ -150,10 +150,10 @@ platform::engine::Routine MissionOne::levelUP() {
 void MissionOne::updateUI() {
     // Whole seconds, halves up: 29.5 shows 30.
     const auto clock = static_cast<long long>(std::floor(TimeManager::time() + 0.5f));
-    if (iCrono) iCrono->text(game_core::format_digits(clock, 2) + " sec");
+    if (iCrono && shownClock_.changed_to(clock)) iCrono->text(game_core::format_digits(clock, 2) + " sec");
     const int coins = player ? player->coins() : 0;
     if (coins > 0) oldCoins = coins;
-    if (iCoins) iCoins->text(game_core::format_digits(coins, 4));
+    if (iCoins && shownCoins_.changed_to(coins)) iCoins->text(game_core::format_digits(coins, 4));
 }
 
 void MissionOne::GameOver() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/shown_number.hpp"
 #include "framework/views.hpp"
 #include "match/models.hpp"
 #include "platform/engine/behaviour.hpp"
@@ -116,6 +117,12 @@ private:
     /// Puts a free ball or coin at x on the spawn line, unturned, and activates it.
     void shoot(Object& instance, float x);
     float coinHalfWidth_ = 0.0f;  ///< half the coin template's drawn width, taken from a fresh copy
+    // What the labels show now: each is written again only when its figure changes.
+    game_core::ShownNumber<long long> shownClock_;
+    game_core::ShownNumber<int> shownCoins_;   ///< the "coins" label
+    game_core::ShownNumber<int> shownSaves_;
+    game_core::ShownNumber<int> shownGoals_;
+    game_core::ShownNumber<int> shownCaught_;  ///< the end-of-match coins label
 };
 
 }  // namespace netstop

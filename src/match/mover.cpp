@@ -17,10 +17,10 @@ void Mover::on_start() {
 void Mover::on_activate() { start_routine(Parabola()); }
 
 void Mover::on_physics_step() {
-    auto* body = object().get<platform::physics::Body>();
-    if (!body) return;
-    body->add_force({forceBall, 0.0f});
-    body->add_torque(spin);
+    if (!body_) body_ = object().get<platform::physics::Body>();
+    if (!body_) return;
+    body_->add_force({forceBall, 0.0f});
+    body_->add_torque(spin);
 }
 
 platform::engine::Routine Mover::Parabola() {

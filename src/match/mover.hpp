@@ -3,6 +3,9 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 
+namespace platform::physics {
+class Body;
+}
 namespace platform::render {
 class Camera;
 }
@@ -30,6 +33,9 @@ public:
     void on_physics_step() override;
 
     platform::engine::Routine Parabola();
+
+private:
+    platform::physics::Body* body_ = nullptr;  ///< the ball's body, found on its first step
 };
 
 }  // namespace netstop

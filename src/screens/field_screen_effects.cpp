@@ -50,9 +50,11 @@ public:
         const int saved = match_.player->savedGoals();
         const int caught = match_.player->coins();
         const int conceded = match_.goal->goals();
-        const Vec3 gloves = match_.player->position() + glove_offset;
-        if (saved > saved_) saves_.burst_at(gloves);
-        if (caught > caught_) coins_.burst_at(gloves);
+        if (saved > saved_ || caught > caught_) {
+            const Vec3 gloves = match_.player->position() + glove_offset;
+            if (saved > saved_) saves_.burst_at(gloves);
+            if (caught > caught_) coins_.burst_at(gloves);
+        }
         if (conceded > conceded_ && !match_.missionEnd) shake_.OnShake();
         // The clock gains and loses exactly when these two move.
         if (match_.oldCollectedObjects != bonus_mark_) show(gain_);

@@ -10,7 +10,9 @@ RoutineRunner::Id Behaviour::start_routine(Routine routine) {
         log::warning("A routine cannot start on \"{}\": the object is not active", object().name());
         return 0;
     }
-    return object().routines().start(std::move(routine), engine().time(), this);
+    const RoutineRunner::Id id = object().routines().start(std::move(routine), engine().time(), this);
+    if (id != 0) engine().track_routines(object());
+    return id;
 }
 
 void Behaviour::stop_routine(RoutineRunner::Id id) { object().routines().stop(id); }

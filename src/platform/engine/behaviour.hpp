@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
@@ -51,9 +53,24 @@ public:
 
     bool started() const { return started_; }
 
+    /// The frame hooks a behaviour type overrides, so that the frame loop calls only those.
+    enum Hook : std::uint8_t { physics_step_hook = 1, frame_hook = 2, gui_hook = 4, every_hook = 7 };
+    /// The hooks T overrides; one it declares out of reach here (private or protected) counts.
+    template <typename T>
+    static constexpr std::uint8_t hooks_of() {
+        std::uint8_t hooks = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::on_physics_step), void (Behaviour::*)()>; }) hooks |= physics_step_hook;
+        if (!requires { requires std::is_same_v<decltype(&T::on_frame), void (Behaviour::*)()>; }) hooks |= frame_hook;
+        if (!requires { requires std::is_same_v<decltype(&T::on_gui), void (Behaviour::*)()>; }) hooks |= gui_hook;
+        return hooks;
+    }
+    bool has_hook(Hook hook) const { return (hooks_ & hook) != 0; }
+
 private:
     friend class Engine;
+    friend class Object;
     bool started_ = false;
+    std::uint8_t hooks_ = every_hook;  ///< set by `Object::add` from the behaviour's type
 };
 
 }  // namespace platform::engine

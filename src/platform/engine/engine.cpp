@@ -54,6 +54,11 @@ std::size_t Engine::next_service_slot() {
     return next++;
 }
 
+std::size_t Engine::next_component_list_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 // --- screens ---------------------------------------------------------------------------------
 
 void Engine::register_screen(std::string name, ScreenBuilder builder) {
@@ -110,6 +115,7 @@ void Engine::replace_screen(std::unique_ptr<Screen> next) {
     // Objects of the old screen waiting to be destroyed go with it.
     std::erase_if(doomed_, [this](Object* o) { return &o->screen() == current_.get(); });
     current_ = std::move(next);
+    tree_changed();
     current_->go_live();
 }
 
@@ -176,6 +182,7 @@ Object& Engine::instantiate(const Template& from, Vec3 position, float rotation,
     ref.refresh_active(owner.active());  // still detached: flags only, no hooks
     ref.parent_ = &owner;
     owner.children_.push_back(std::move(copy));
+    tree_changed();
     if (ref.live()) ref.wake();
     return ref;
 }
@@ -187,40 +194,113 @@ bool Engine::send_message(std::string_view object_name, std::string_view message
     return true;
 }
 
-void Engine::collect_objects(std::vector<Object*>& out) const {
-    out.clear();
-    auto add = [&out](Object& o) { out.push_back(&o); };
-    if (current_) for_each_active(current_->root(), add);
-    for_each_active(persistent_->root(), add);
+const std::vector<Object*>& Engine::active_objects() const {
+    refresh_lists();
+    return listed_objects_;
 }
 
 // --- frame loop ------------------------------------------------------------------------------
 
-void Engine::run_starts(const std::vector<Behaviour*>& behaviours) {
-    for (Behaviour* b : behaviours) {
-        if (b->started_ || !b->object().active()) continue;
+void Engine::run_starts() {
+    // A behaviour is added, or its object shown, only with a change of the tree: a listing
+    // whose behaviours have all started has nothing left to start.
+    if (started_listing_ == scratch_listing_) return;
+    bool all_started = true;
+    for (Behaviour* b : behaviour_scratch_.all) {
+        if (b->started_) continue;
+        if (!b->object().active()) {
+            all_started = false;
+            continue;
+        }
         b->started_ = true;
         b->on_start();
     }
+    if (all_started) started_listing_ = scratch_listing_;
 }
 
-void Engine::collect_frame() {
-    object_scratch_.clear();
-    behaviour_scratch_.clear();
+void Engine::BehaviourLists::clear() {
+    all.clear();
+    physics_step.clear();
+    frame.clear();
+    gui.clear();
+}
+
+void Engine::refresh_lists() const {
+    if (listed_version_ == tree_version_) return;
+    listed_objects_.clear();
+    listed_behaviours_.clear();
+    ++listing_;
     auto add = [this](Object& o) {
-        object_scratch_.push_back(&o);
-        behaviour_scratch_.insert(behaviour_scratch_.end(), o.behaviours().begin(), o.behaviours().end());
+        o.rank_ = listed_objects_.size();
+        o.ranked_in_ = listing_;
+        listed_objects_.push_back(&o);
+        for (Behaviour* b : o.behaviours()) {
+            listed_behaviours_.all.push_back(b);
+            if (b->has_hook(Behaviour::physics_step_hook)) listed_behaviours_.physics_step.push_back(b);
+            if (b->has_hook(Behaviour::frame_hook)) listed_behaviours_.frame.push_back(b);
+            if (b->has_hook(Behaviour::gui_hook)) listed_behaviours_.gui.push_back(b);
+        }
     };
     if (current_) for_each_active(current_->root(), add);
     for_each_active(persistent_->root(), add);
+    listed_version_ = tree_version_;
+}
+
+void Engine::collect_frame() {
+    refresh_lists();
+    if (scratch_listing_ == listing_) return;  // the copy is still that listing
+    object_scratch_ = listed_objects_;
+    behaviour_scratch_ = listed_behaviours_;
+    scratch_listing_ = listing_;
+}
+
+void Engine::track_routines(Object& object) {
+    if (object.routines_tracked_) return;
+    object.routines_tracked_ = true;
+    routine_objects_.push_back(&object);
+    routine_order_listing_ = 0;
+}
+
+void Engine::forget_routines(Object& object) {
+    object.routines_tracked_ = false;
+    std::erase(routine_objects_, &object);
+    routine_order_listing_ = 0;
 }
 
 void Engine::resume_routines(RoutineRunner::Pass pass) {
+    if (routine_objects_.empty()) return;
     time_.in_end_of_frame = pass == RoutineRunner::Pass::end_of_frame;
-    for (Object* o : object_scratch_) {
-        if (o->active()) o->routines().resume(pass, time_);
+    // The objects of this part of the frame's list that hold routines, in hierarchy order:
+    // objects made or shown since the list was copied wait for the next part, as their hooks do.
+    if (listing_ == scratch_listing_) {
+        // The order is drawn up again only when the objects holding routines or the listing change.
+        if (routine_order_listing_ != scratch_listing_) {
+            routine_order_.clear();
+            for (Object* o : routine_objects_) {
+                if (o->ranked_in_ == scratch_listing_) routine_order_.push_back(o);
+            }
+            std::ranges::sort(routine_order_, {}, &Object::rank_);
+            routine_order_listing_ = scratch_listing_;
+        }
+        // A routine started meanwhile on another object waits for the next pass (its wait is
+        // stamped with this frame); it only marks the order to be drawn up again.
+        for (Object* o : routine_order_) {
+            if (o->active()) o->routines().resume(pass, time_);
+        }
+    } else {
+        // The list was drawn up again since the copy (someone read it after a change): the
+        // ranks are of the new one, so go through the copy itself.
+        for (Object* o : object_scratch_) {
+            if (o->routines_tracked_ && o->active()) o->routines().resume(pass, time_);
+        }
     }
     time_.in_end_of_frame = false;
+    const auto idle = std::erase_if(routine_objects_, [](Object* o) {
+        if (!o->routines().empty()) return false;
+        o->routines_tracked_ = false;
+        return true;
+    });
+    if (idle > 0) routine_order_listing_ = 0;
 }
 
 void Engine::destroy_doomed() {
@@ -244,7 +324,8 @@ void Engine::destroy_doomed() {
     }
 }
 
-void Engine::for_each_system(const std::function<void(System&)>& call) {
+template <typename Call>
+void Engine::for_each_system(Call&& call) {
     // By index: a system may register another one (the physics world, on the first body).
     for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
@@ -259,28 +340,28 @@ void Engine::frame(double real_seconds) {
 
     for_each_system([&](System& s) { s.on_input(*this); });
 
-    // One walk before the update and one before drawing: objects made or shown during the update
-    // take part from the drawing on (and start on the next frame).
+    // The kept lists, copied before the update and again before drawing: objects made or shown
+    // during the update take part from the drawing on (and start on the next frame).
     collect_frame();
-    run_starts(behaviour_scratch_);
+    run_starts();
 
     physics_accumulator_ = std::min(physics_accumulator_ + time_.delta, max_physics_catch_up);
     while (physics_accumulator_ + 1e-9 >= Time::fixed_step) {
         physics_accumulator_ -= Time::fixed_step;
-        for (Behaviour* b : behaviour_scratch_) {
+        for (Behaviour* b : behaviour_scratch_.physics_step) {
             if (b->started_ && b->object().active()) b->on_physics_step();
         }
         for_each_system([&](System& s) { s.on_physics_step(*this, Time::fixed_step); });
     }
 
-    for (Behaviour* b : behaviour_scratch_) {
+    for (Behaviour* b : behaviour_scratch_.frame) {
         if (b->started_ && b->object().active()) b->on_frame();
     }
     resume_routines(RoutineRunner::Pass::frame);
 
     collect_frame();
     for_each_system([&](System& s) { s.on_render(*this); });
-    for (Behaviour* b : behaviour_scratch_) {
+    for (Behaviour* b : behaviour_scratch_.gui) {
         if (b->object().active()) b->on_gui();
     }
     for_each_system([&](System& s) { s.on_present(*this); });

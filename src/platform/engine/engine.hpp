@@ -109,8 +109,31 @@ public:
     bool quit_requested() const { return quit_requested_; }
     void add_system(System& system) { systems_.push_back(&system); }
     void remove_system(System& system) { std::erase(systems_, &system); }
-    /// Active objects in hierarchy order.
-    void collect_objects(std::vector<Object*>& out) const;
+    /// Active objects in hierarchy order (the current screen, then the persistent root). The
+    /// list is kept from frame to frame and drawn up again only after the tree has changed: an
+    /// object added, moved, shown, hidden or destroyed, a component added, a screen loaded.
+    /// Valid until the next change; copy it to keep it across hooks that may change the tree.
+    const std::vector<Object*>& active_objects() const;
+    void collect_objects(std::vector<Object*>& out) const { out = active_objects(); }
+    /// The first component of type T of every active object that has one, in hierarchy order,
+    /// kept like `active_objects` (the renderer's sprites and emitters, the open drop-downs).
+    template <typename T>
+    const std::vector<T*>& active_components() const {
+        static const std::size_t index = next_component_list_slot();  // this type's slot, for every engine
+        if (index >= component_lists_.size()) component_lists_.resize(index + 1);
+        auto& slot = component_lists_[index];
+        if (!slot) slot = std::make_shared<ComponentList<T>>();
+        auto& list = *static_cast<ComponentList<T>*>(slot.get());
+        const std::vector<Object*>& objects = active_objects();
+        if (list.listing != listing_) {
+            list.items.clear();
+            for (Object* o : objects) {
+                if (T* t = o->get<T>()) list.items.push_back(t);
+            }
+            list.listing = listing_;
+        }
+        return list.items;
+    }
 
     /// App-lifetime state of a static service, created on first use (given this engine when it
     /// takes one) and kept across screen loads until the engine ends.
@@ -131,8 +154,16 @@ public:
 
 private:
     friend class Object;
+    friend class Behaviour;
     /// A small number per service type, handed out on first use, so that a look-up is an index.
     static std::size_t next_service_slot();
+    static std::size_t next_component_list_slot();
+
+    template <typename T>
+    struct ComponentList {
+        std::uint64_t listing = 0;  ///< the listing of active objects it was drawn from
+        std::vector<T*> items;
+    };
 
     struct ScreenEntry {
         std::string name;
@@ -145,11 +176,19 @@ private:
     void schedule_destroy(Object& object) { doomed_.push_back(&object); }
     void destroy_doomed();
     void advance_async_loads();
-    void run_starts(const std::vector<Behaviour*>& behaviours);
-    /// Fills the frame's lists of active objects and their behaviours, in hierarchy order.
+    void run_starts();
+    /// Something changed the tree of a running screen: the kept lists are drawn up again on next use.
+    void tree_changed() { tree_version_++; }
+    /// Draws up the active objects and their behaviours again when the tree has changed since.
+    void refresh_lists() const;
+    /// Copies the kept lists for this part of the frame: hooks may change the tree meanwhile.
     void collect_frame();
+    /// An object whose routines the routine passes resume, until it has none left.
+    void track_routines(Object& object);
+    void forget_routines(Object& object);
     void resume_routines(RoutineRunner::Pass pass);
-    void for_each_system(const std::function<void(System&)>& call);
+    template <typename Call>
+    void for_each_system(Call&& call);
 
     store::Store* store_;
     Time time_;
@@ -162,8 +201,25 @@ private:
     std::vector<std::shared_ptr<ScreenLoad>> async_loads_;
     std::vector<Object*> doomed_;
     std::vector<System*> systems_;
-    std::vector<Behaviour*> behaviour_scratch_;
+    std::uint64_t tree_version_ = 1;
+    // The kept lists are a cache: drawn up on demand, also through a const engine.
+    mutable std::uint64_t listed_version_ = 0;  ///< the tree version the kept lists were drawn up from
+    mutable std::uint64_t listing_ = 0;         ///< counts the times the kept lists were drawn up
+    /// Behaviours listed with their objects: all of them, and those with each frame hook.
+    struct BehaviourLists {
+        std::vector<Behaviour*> all, physics_step, frame, gui;
+        void clear();
+    };
+    mutable std::vector<Object*> listed_objects_;
+    mutable BehaviourLists listed_behaviours_;
+    mutable std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
+    BehaviourLists behaviour_scratch_;
     std::vector<Object*> object_scratch_;
+    std::uint64_t scratch_listing_ = 0;     ///< the listing object_scratch_ was copied from
+    std::uint64_t started_listing_ = 0;     ///< a listing whose behaviours have all started
+    std::vector<Object*> routine_objects_;  ///< objects that hold routines, in no order
+    std::vector<Object*> routine_order_;    ///< those of routine_order_listing_, in hierarchy order
+    std::uint64_t routine_order_listing_ = 0;  ///< 0: to be drawn up again
     std::vector<std::shared_ptr<void>> services_;  ///< by service slot
     bool quit_requested_ = false;
     Engine* previous_;

@@ -16,11 +16,14 @@ Object::Object(std::string name, Screen& screen) : name_(std::move(name)), scree
 
 Object::~Object() {
     routines_.stop_all();
+    if (routines_tracked_) engine().forget_routines(*this);
     children_.clear();
     components_.clear();
 }
 
 Engine& Object::engine() const { return screen_->engine(); }
+
+void Object::tree_changed() const { screen_->engine().tree_changed(); }
 
 bool Object::live() const {
     // Only objects attached under their screen's root take part; a copy being built does not.
@@ -41,20 +44,25 @@ Vec3 rotate(Vec3 v, float degrees) {
 }
 }  // namespace
 
-Vec3 Object::world_position() const {
-    if (!parent_) return placement.position;
-    const Vec3 s = parent_->world_scale();
+Placement Object::world_placement() const {
+    if (!parent_) return placement;
+    const Placement parent = parent_->world_placement();
+    const Vec3 s = parent.scale;
     const Vec3 local{placement.position.x * s.x, placement.position.y * s.y, placement.position.z * s.z};
-    return parent_->world_position() + rotate(local, parent_->world_rotation());
+    return {parent.position + rotate(local, parent.rotation), parent.rotation + placement.rotation,
+            {s.x * placement.scale.x, s.y * placement.scale.y, s.z * placement.scale.z}};
 }
+
+Vec3 Object::world_position() const { return world_placement().position; }
 
 void Object::set_world_position(Vec3 position) {
     if (!parent_) {
         placement.position = position;
         return;
     }
-    const Vec3 offset = rotate(position - parent_->world_position(), -parent_->world_rotation());
-    const Vec3 s = parent_->world_scale();
+    const Placement parent = parent_->world_placement();
+    const Vec3 offset = rotate(position - parent.position, -parent.rotation);
+    const Vec3 s = parent.scale;
     auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     placement.position = {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
 }
@@ -77,6 +85,7 @@ Object& Object::add_child(std::string name) {
     ref.parent_ = this;
     ref.active_in_hierarchy_ = active_in_hierarchy_;
     children_.push_back(std::move(child));
+    tree_changed();
     return ref;
 }
 
@@ -94,6 +103,7 @@ std::unique_ptr<Object> Object::detach_from_parent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    tree_changed();
     return self;
 }
 
@@ -111,6 +121,7 @@ void Object::set_parent(Object& parent) {
     parent.children_.push_back(std::move(self));
     me->parent_ = &parent;
     me->set_screen(*parent.screen_);
+    me->tree_changed();
     const bool now_live = me->live();
     if (was_live && !now_live) me->sleep();
     me->refresh_active(parent.active_in_hierarchy_);
@@ -129,6 +140,7 @@ void Object::refresh_active(bool parent_active) {
     const bool now = parent_active && active_self_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    tree_changed();
     const bool is_live = live();
     if (is_live && now) wake_self();
     if (is_live && !now) sleep_self();
@@ -186,6 +198,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) behaviours_.push_back(behaviour);
     components_.push_back(std::move(component));
+    tree_changed();
     if (awake_ && live()) {
         ref.created_ = true;
         ref.on_create();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/behaviour.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/routine_runner.hpp"
@@ -45,6 +48,8 @@ public:
     void set_world_position(Vec3 position);
     float world_rotation() const;
     Vec3 world_scale() const;
+    /// Position, rotation and scale in the world at once, in one walk up the parents.
+    Placement world_placement() const;
 
     // --- hierarchy -----------------------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -69,6 +74,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(ref).hooks_ = Behaviour::hooks_of<T>();
         attach(std::move(component));
         return ref;
     }
@@ -114,6 +120,10 @@ public:
 
     RoutineRunner& routines() { return routines_; }
 
+    /// Its place in the engine's list of active objects as last drawn up (hierarchy order), for
+    /// sorting things gathered from that list; meaningless for an object not in it.
+    std::size_t hierarchy_rank() const { return rank_; }
+
 private:
     friend class Engine;
     friend class Screen;
@@ -128,6 +138,8 @@ private:
     void wake_self();
     void sleep_self();
     void run_destroy_hooks();
+    /// Tells the engine that the tree it keeps lists of has changed.
+    void tree_changed() const;
 
     std::string name_;
     std::string tag_;
@@ -141,6 +153,9 @@ private:
     bool active_in_hierarchy_ = true;
     bool awake_ = false;  ///< activate hooks have run for the current active period
     bool destroying_ = false;
+    bool routines_tracked_ = false;  ///< in the engine's list of objects holding routines
+    std::size_t rank_ = 0;           ///< see hierarchy_rank()
+    std::uint64_t ranked_in_ = 0;    ///< the engine's listing that gave it rank_
 };
 
 }  // namespace platform::engine

@@ -164,10 +164,18 @@ void RoutineRunner::resume(Pass pass, const Time& clock) {
     if (slots_.empty()) return;     // most objects have none: every frame, twice
     // Routines started during this pass are appended and visited too; their waits were
     // stamped with this frame, so they do not resume before the next one.
+    bool ended = false;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].handle && !slots_[i].stopped) advance(i, pass, clock);
+        const Slot& slot = slots_[i];
+        if (!slot.handle || slot.stopped) {
+            ended = true;
+            continue;
+        }
+        // Most routines are still waiting: test that before setting up a resume.
+        if (!ready(deepest(slot.handle).promise().wait, pass, clock)) continue;
+        if (!advance(i, pass, clock)) ended = true;
     }
-    compact();
+    if (ended) compact();
 }
 
 void RoutineRunner::compact() {

@@ -32,6 +32,8 @@ public:
     void resume(Pass pass, const Time& clock);
 
     std::size_t count() const;
+    /// True when it holds no routine at all (cheaper than a count; ended ones may linger until the next resume).
+    bool empty() const { return slots_.empty(); }
 
 private:
     struct Slot {

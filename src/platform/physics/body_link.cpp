@@ -35,6 +35,8 @@ void BodyLink::open(World& world, engine::Object& object, const BodySettings& se
     def.angularDamping = settings.angular_drag;
     def.enabled = false;
     body_ = world.box2d().CreateBody(&def);
+    type_ = settings.type;
+    in_world_ = false;
     world.add(*this);
 }
 
@@ -43,24 +45,27 @@ void BodyLink::close() {
     world_->remove(*this);
     world_->box2d().DestroyBody(body_);
     body_ = nullptr;
+    in_world_ = false;
 }
 
 void BodyLink::enter() {
     place();
     body_->SetEnabled(true);
+    in_world_ = true;
 }
 
-void BodyLink::leave() { body_->SetEnabled(false); }
+void BodyLink::leave() {
+    body_->SetEnabled(false);
+    in_world_ = false;
+}
 
-bool BodyLink::in_world() const { return body_ && body_->IsEnabled(); }
+bool BodyLink::in_world() const { return in_world_; }
 
 namespace {
 
 engine::Placement world_placement_of_parent(const engine::Object& object) {
     const engine::Object* parent = object.parent();
-    if (!parent) return {};
-    if (!parent->parent()) return parent->placement;
-    return {parent->world_position(), parent->world_rotation(), parent->world_scale()};
+    return parent ? parent->world_placement() : engine::Placement{};
 }
 
 bool same(const engine::Placement& a, const engine::Placement& b) {
@@ -79,28 +84,28 @@ bool BodyLink::moved_since(const Frame& then) const {
 }
 
 void BodyLink::place() {
-    const engine::Vec3 position = object_->world_position();
-    body_->SetTransform({position.x, position.y}, to_radians(object_->world_rotation()));
+    const engine::Placement world = object_->world_placement();
+    body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
     last_ = frame();
-    z_ = position.z;
+    z_ = world.position.z;
 }
 
 void BodyLink::before_step(float step) {
-    if (!body_->IsEnabled()) return;
-    if (body_->GetType() == b2_kinematicBody) {
+    if (!in_world_) return;
+    if (type_ == BodyType::kinematic) {
         // The velocity that takes it to its placement within this step: it sweeps through the
         // step like any moving body and pushes what it meets.
-        const engine::Vec3 position = object_->world_position();
-        const b2Vec2 target(position.x, position.y);
+        const engine::Placement world = object_->world_placement();
+        const b2Vec2 target(world.position.x, world.position.y);
         body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
-        body_->SetAngularVelocity((to_radians(object_->world_rotation()) - body_->GetAngle()) / step);
+        body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
         return;
     }
     if (moved_since(last_)) place();  // moved by code: it jumps there
 }
 
 void BodyLink::after_step() {
-    if (body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake()) return;
+    if (type_ != BodyType::dynamic || !in_world_ || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
     object_->set_world_position({p.x, p.y, z_});
     set_world_rotation(*object_, to_degrees(body_->GetAngle()));

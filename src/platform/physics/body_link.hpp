@@ -56,6 +56,10 @@ private:
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;
     b2Body* body_ = nullptr;
+    // The body's type and whether it is in the world, as set here: read every step without
+    // reaching into Box2D's memory.
+    BodyType type_ = BodyType::static_body;
+    bool in_world_ = false;
     Frame last_;   ///< where the object was when the body last matched it
     float z_ = 0.0f;  ///< the object's world depth then, which the body does not have
 };

@@ -53,12 +53,18 @@ void Animator::on_frame() {
     pose();
 }
 
+Sprite* Animator::sprite() {
+    if (!sprite_) sprite_ = object().get<Sprite>();
+    return sprite_;
+}
+
 void Animator::play(std::size_t index) {
     if (playing_ == none) {
-        const Sprite* sprite = object().get<Sprite>();
-        rest_ = {object().placement, sprite ? sprite->art : std::string()};
+        const Sprite* shown = sprite();
+        rest_ = {object().placement, shown ? shown->art : std::string()};
     }
     playing_ = index;
+    playing_changes_art_ = changes_art(clips_[index]);
     time_ = 0.0f;
     pose();
 }
@@ -71,8 +77,8 @@ void Animator::play_idle() {
 void Animator::stop() {
     if (playing_ == none) return;
     object().placement = rest_.placement;
-    Sprite* sprite = object().get<Sprite>();
-    if (sprite && changes_art(clips_[playing_])) sprite->art = rest_.art;
+    Sprite* shown = sprite();
+    if (shown && playing_changes_art_) shown->art = rest_.art;
     playing_ = none;
 }
 
@@ -97,12 +103,14 @@ void Animator::pose() {
     placement.rotation = rest_.placement.rotation + from.rotation + (to.rotation - from.rotation) * f;
     placement.scale = {rest_.placement.scale.x * scale.x, rest_.placement.scale.y * scale.y, rest_.placement.scale.z * scale.z};
 
-    Sprite* sprite = object().get<Sprite>();
-    if (!sprite || !changes_art(clip)) return;
-    sprite->art = rest_.art;
+    Sprite* shown = playing_changes_art_ ? sprite() : nullptr;
+    if (!shown) return;
+    // The art of the last key up to t that sets one, else the rest art; written only when it changes.
+    const std::string* art = &rest_.art;
     for (std::size_t i = 0; i <= at; ++i) {
-        if (!clip.keys[i].art.empty() && clip.keys[i].time <= t) sprite->art = clip.keys[i].art;
+        if (!clip.keys[i].art.empty() && clip.keys[i].time <= t) art = &clip.keys[i].art;
     }
+    if (shown->art != *art) shown->art = *art;
 }
 
 }  // namespace platform::render

@@ -10,6 +10,8 @@
 
 namespace platform::render {
 
+class Sprite;
+
 /// One pose of a clip, `time` seconds from its start: an offset added to the rest position,
 /// degrees added to the rest rotation, a factor on the rest scale, and optionally the art the
 /// object's Sprite shows from this key on (empty: as before).
@@ -68,11 +70,15 @@ private:
     void play_idle();
     void stop();
     void pose();
+    /// The object's Sprite, looked up until there is one (components stay while the object lives).
+    Sprite* sprite();
 
     std::vector<AnimationClip> clips_;
     std::size_t playing_ = none;  ///< an index into clips_, which may grow while one plays
+    bool playing_changes_art_ = false;  ///< some key of the clip playing sets the art
     float time_ = 0.0f;
     Rest rest_;
+    Sprite* sprite_ = nullptr;
 };
 
 }  // namespace platform::render

@@ -24,28 +24,14 @@ Vec2 Camera::world_to_screen(Vec3 world) const {
 
 Ray Camera::screen_point_to_ray(Vec2 screen) const { return {screen_to_world(screen), {0.0f, 0.0f, 1.0f}}; }
 
-namespace {
-/// The first active camera under `object` in hierarchy order; with `tagged`, only one whose
-/// object is tagged "MainCamera".
-Camera* find_camera(const engine::Object& object, bool tagged) {
-    if (!object.active()) return nullptr;
-    if (auto* camera = object.get<Camera>(); camera && (!tagged || object.tag() == "MainCamera")) return camera;
-    for (const auto& child : object.children()) {
-        if (Camera* camera = find_camera(*child, tagged)) return camera;
-    }
-    return nullptr;
-}
-}  // namespace
-
 Camera* Camera::main(const engine::Engine& engine) {
-    // Looked up each time it is asked for (the screen may change), without allocating.
-    for (const bool tagged : {true, false}) {
-        if (const engine::Screen* screen = engine.screen()) {
-            if (Camera* camera = find_camera(screen->root(), tagged)) return camera;
-        }
-        if (Camera* camera = find_camera(engine.persistent().root(), tagged)) return camera;
+    // The engine's kept list is in hierarchy order, the screen's objects before the persistent
+    // ones: the first camera tagged "MainCamera", else the first camera.
+    const std::vector<Camera*>& cameras = engine.active_components<Camera>();
+    for (Camera* camera : cameras) {
+        if (camera->object().tag() == "MainCamera") return camera;
     }
-    return nullptr;
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 }  // namespace platform::render

@@ -211,16 +211,22 @@ void Renderer::on_present(engine::Engine& engine) {
 void Renderer::draw_world(engine::Engine& engine) {
     const Camera* camera = Camera::main(engine);
     if (!camera) return;
-    engine.collect_objects(objects_);
+    // From the engine's kept lists of the active objects' sprites and emitters: no walk of the tree.
     world_items_.clear();
-    for (const engine::Object* object : objects_) {
-        if (const auto* sprite = object->get<Sprite>()) world_items_.push_back({object, sprite, nullptr, sorting_layer_rank("default"), sprite->order});
-        if (const auto* emitter = object->get<ParticleEmitter>(); emitter && !emitter->particles().empty()) {
-            world_items_.push_back({object, nullptr, emitter, sorting_layer_rank(emitter->sorting_layer), emitter->sorting_order});
-        }
+    const int sprite_layer = sorting_layer_rank("default");
+    for (const Sprite* sprite : engine.active_components<Sprite>()) {
+        world_items_.push_back({&sprite->object(), sprite, nullptr, sprite_layer, sprite->order});
     }
-    std::stable_sort(world_items_.begin(), world_items_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    for (const ParticleEmitter* emitter : engine.active_components<ParticleEmitter>()) {
+        if (emitter->particles().empty()) continue;
+        world_items_.push_back({&emitter->object(), nullptr, emitter, sorting_layer_rank(emitter->sorting_layer), emitter->sorting_order});
+    }
+    // By layer, then order; equal ones in hierarchy order, an object's sprite (listed first) before its particles.
+    std::stable_sort(world_items_.begin(), world_items_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.object->hierarchy_rank() < b.object->hierarchy_rank();
+    });
     for (const WorldItem& item : world_items_) {
         if (item.sprite) {
             draw_sprite(engine, *camera, *item.object, *item.sprite);

@@ -131,7 +131,6 @@ private:
     std::string video_driver_;
     std::string renderer_name_;
     std::map<std::string, SDL_Texture*, std::less<>> art_;
-    std::vector<engine::Object*> objects_;
     std::vector<OpenList> open_lists_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -51,12 +51,16 @@ void Interface::on_input(engine::Engine& engine) {
     engine.collect_objects(live_);
     if (!focused_object_.get(live_)) focused_ = nullptr;
 
+    // The topmost element under the pointer: the last in layout order (its components are
+    // looked at only where the pointer is), and the last open list in hierarchy order.
     Object* element = nullptr;
-    open_list_ = nullptr;
     walk_canvas(engine, [&](Object& o, const Rect& rect) {
-        if (takes_pointer(o) && rect.contains(input.pointer())) element = &o;
-        if (const auto* list = o.get<Dropdown>(); list && list->expanded()) open_list_ = &o;
+        if (rect.contains(input.pointer()) && takes_pointer(o)) element = &o;
     });
+    open_list_ = nullptr;
+    for (Dropdown* list : engine.active_components<Dropdown>()) {
+        if (list->expanded()) open_list_ = &list->object();
+    }
     event_.screen = input.pointer();
     event_.world = {};
     if (const auto* camera = render::Camera::main(engine)) event_.world = camera->screen_to_world(input.pointer());
