@@ -142,7 +142,7 @@ Renderer::~Renderer() {
     shapes_.reset();
     text_.reset();
     fonts_.reset();
-    for (auto& [name, texture] : art_) SDL_DestroyTexture(texture);
+    for (auto& [name, art] : art_) SDL_DestroyTexture(art.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -255,7 +255,7 @@ void Renderer::draw_sprite(engine::Engine& engine, const Camera& camera, const e
         vertices[i] = {{p.x, p.y}, colour, {uv[i].x, uv[i].y}};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sprite.art.empty() ? nullptr : art_texture(engine, sprite.art), vertices, 4, indices, 6);
+    SDL_RenderGeometry(renderer_, sprite.art.empty() ? nullptr : art_texture(engine, sprite.art, colour.a), vertices, 4, indices, 6);
 }
 
 // Every particle of the emitter as a small square of its colour, in one call.
@@ -333,7 +333,8 @@ void Renderer::draw_image(engine::Engine& engine, const ui::Image& image, const 
     Color colour = times(image.color, tint);
     colour.a *= image.fade_alpha();
     if (colour.a <= 0.0f || image.fill_amount <= 0.0f) return;
-    SDL_Texture* texture = image.sprite.empty() ? nullptr : art_texture(engine, image.sprite);
+    const SDL_Color c = sdl_color(colour);
+    SDL_Texture* texture = image.sprite.empty() ? nullptr : art_texture(engine, image.sprite, c.a);
     const Rect area = to_drawable(rect);
 
     if (image.corner_radius <= 0.0f && image.fill_amount >= 1.0f) {
@@ -341,14 +342,13 @@ void Renderer::draw_image(engine::Engine& engine, const ui::Image& image, const 
             fill_rect(rect, colour);
             return;
         }
-        const SDL_Color c = sdl_color(colour);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         const SDL_FRect target{area.x, area.y, area.width, area.height};
         SDL_RenderCopyF(renderer_, texture, nullptr, &target);
         return;
     }
-    shapes_->draw(area, image.corner_radius * box_.scale, image.fill_amount, image.fill_direction, texture, sdl_color(colour));
+    shapes_->draw(area, image.corner_radius * box_.scale, image.fill_amount, image.fill_direction, texture, c);
 }
 
 void Renderer::fill_rect(const Rect& canvas_rect, Color color) {
@@ -462,19 +462,23 @@ void Renderer::capture(engine::Engine& engine) {
     for (const auto& done : captures.take()) done(image);
 }
 
-SDL_Texture* Renderer::art_texture(engine::Engine& engine, std::string_view name) {
-    if (auto found = art_.find(name); found != art_.end()) return found->second;
-    const Art::Painter* painter = engine.service<Art>().find(name);
-    if (!painter) return nullptr;
-    SDL_Texture* texture = texture_from_pixels(renderer_, (*painter)(), texture_format_);
-    if (!texture) {
-        log::error("Cannot make the picture \"{}\": {}", name, SDL_GetError());
-        return nullptr;
+SDL_Texture* Renderer::art_texture(engine::Engine& engine, std::string_view name, std::uint8_t alpha) {
+    auto found = art_.find(name);
+    if (found == art_.end()) {
+        const Art::Painter* painter = engine.service<Art>().find(name);
+        if (!painter) return nullptr;
+        const PixelImage pixels = (*painter)();
+        SDL_Texture* texture = texture_from_pixels(renderer_, pixels, texture_format_);
+        if (!texture) {
+            log::error("Cannot make the picture \"{}\": {}", name, SDL_GetError());
+            return nullptr;
+        }
+        // Pictures are scaled and turned (a spinning ball): sample them smoothly.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        found = art_.emplace(std::string(name), ArtTexture{texture, every_pixel_opaque(pixels)}).first;
     }
-    // Pictures are scaled and turned (a spinning ball): sample them smoothly.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    art_.emplace(std::string(name), texture);
-    return texture;
+    blend_unless_covering(found->second.texture, found->second.opaque, alpha);
+    return found->second.texture;
 }
 
 }  // namespace platform::render

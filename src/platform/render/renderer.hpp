@@ -90,6 +90,12 @@ private:
         ui::Rect rect;
     };
 
+    /// A picture's texture and whether it covers what lies under it, worked out once at upload.
+    struct ArtTexture {
+        SDL_Texture* texture;
+        bool opaque;
+    };
+
     /// Something drawn in the world: a sprite or an emitter's particles, in its layer and order.
     struct WorldItem {
         const engine::Object* object;
@@ -114,7 +120,9 @@ private:
     void draw_gui(engine::Engine& engine);
     void capture(engine::Engine& engine);
     void fill_rect(const ui::Rect& canvas_rect, engine::Color color);
-    SDL_Texture* art_texture(engine::Engine& engine, std::string_view name);
+    /// The named picture's texture (made the first time), set to be drawn next at `alpha`; null
+    /// for a name no art has.
+    SDL_Texture* art_texture(engine::Engine& engine, std::string_view name, std::uint8_t alpha);
     ui::Rect to_drawable(const ui::Rect& canvas) const;
 
     SDL_Window* window_ = nullptr;
@@ -130,7 +138,7 @@ private:
     bool vsync_ = false;
     std::string video_driver_;
     std::string renderer_name_;
-    std::map<std::string, SDL_Texture*, std::less<>> art_;
+    std::map<std::string, ArtTexture, std::less<>> art_;
     std::vector<OpenList> open_lists_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/render/art.hpp"
 
 namespace platform::render {
@@ -61,6 +63,14 @@ SDL_Texture* texture_from_pixels(SDL_Renderer* renderer, const PixelImage& pixel
     SDL_Texture* texture = texture_from_surface(renderer, surface, format);
     SDL_FreeSurface(surface);
     return texture;
+}
+
+bool every_pixel_opaque(const PixelImage& pixels) {
+    return std::all_of(pixels.rgba.begin(), pixels.rgba.end(), [](std::uint32_t p) { return (p & 0xFFu) == 0xFFu; });
+}
+
+void blend_unless_covering(SDL_Texture* texture, bool opaque, std::uint8_t alpha) {
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform::render

@@ -21,4 +21,11 @@ SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface, 
 /// The same for painted pixels.
 SDL_Texture* texture_from_pixels(SDL_Renderer* renderer, const PixelImage& pixels, std::uint32_t format);
 
+/// Whether no pixel of the picture lets what lies under it show through.
+bool every_pixel_opaque(const PixelImage& pixels);
+/// Sets how the picture's `texture` is drawn next at `alpha`: an opaque picture at full alpha
+/// covers what lies under it, so it is written without blending (the same pixels, several times
+/// faster with SDL's software renderer); anything else blends.
+void blend_unless_covering(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
+
 }  // namespace platform::render

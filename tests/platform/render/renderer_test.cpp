@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/input/sdl_events.hpp"
@@ -122,6 +123,47 @@ TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
         for (int x = 0; x < 720; ++x) white += pixel(shot, x, y) == Rgb{255, 255, 255} ? 1 : 0;
     }
     EXPECT_GT(white, 2000) << "the title's letters";
+}
+
+// Opaque pictures are written without blending at full alpha; the same texture must still
+// blend when a sprite or an image shows it see-through, and pictures with holes always blend.
+TEST(Renderer, OpaqueArtCoversAtFullAlphaAndBlendsWhenSeeThrough) {
+    Drawn d;
+    auto& art = d.h.engine.service<platform::render::Art>();
+    art.add("board", [] { return platform::render::PixelImage{2, 2, std::vector<std::uint32_t>(4, 0x20A040FFu)}; });
+    art.add("holed", [] { return platform::render::PixelImage{2, 1, {0xFF0000FFu, 0x00000000u}}; });
+    d.h.fixture([](Screen& s) {
+        auto& camera = s.add("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add<platform::render::Camera>(5.0f, Color{0.2f, 0.4f, 0.6f, 1.0f});  // 128 px a unit
+        auto sprite = [&](const char* name, const char* picture, float x, float y, float alpha, platform::engine::Vec2 size) {
+            auto& o = s.add(name);
+            o.placement.position = {x, y, 0.0f};
+            o.add<platform::render::Sprite>(picture, size, Color{1.0f, 1.0f, 1.0f, alpha});
+            return &o;
+        };
+        sprite("Full", "board", -2.0f, 2.0f, 1.0f, {1.0f, 1.0f});  // canvas (104, 384)
+        sprite("Half", "board", 2.0f, 2.0f, 0.5f, {1.0f, 1.0f});   // canvas (616, 384)
+        sprite("Turned", "board", 0.0f, 0.0f, 0.5f, {1.0f, 1.0f})->placement.rotation = 30.0f;  // canvas (360, 640)
+        sprite("Holed", "holed", 0.0f, -2.0f, 1.0f, {2.0f, 1.0f});  // canvas (232..488, 832..960)
+        image_at(s, "HalfImage", 50, 1100, 100, 100, {1.0f, 1.0f, 1.0f, 0.5f}).sprite = "board";
+    });
+    const RgbImage shot = capture(d.h);
+    const Rgb background{51, 102, 153};
+    const Rgb board{32, 160, 64};
+    const Rgb half{(32 + 51 + 1) / 2, (160 + 102) / 2, (64 + 153 + 1) / 2};
+    auto near = [](Rgb a, Rgb b) {
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(a[i] - b[i]) > 2) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(pixel(shot, 104, 384), board) << "full alpha covers";
+    EXPECT_TRUE(near(pixel(shot, 616, 384), half)) << "the same picture at half alpha blends";
+    EXPECT_TRUE(near(pixel(shot, 360, 640), half)) << "turned at half alpha blends";
+    EXPECT_TRUE(near(pixel(shot, 100, 1150), half)) << "an image at half alpha blends";
+    EXPECT_EQ(pixel(shot, 250, 896), (Rgb{255, 0, 0})) << "a holed picture's opaque side";
+    EXPECT_EQ(pixel(shot, 470, 896), background) << "the hole shows what lies under it";
 }
 
 TEST(Renderer, WindowPointsReachTheCanvasThroughTheLetterbox) {
