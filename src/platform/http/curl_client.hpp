@@ -8,6 +8,8 @@
 
 namespace platform::http {
 
+struct CurlLibrary;
+
 /// The timeouts of every request. A server that never answers, or trickles, ends as a network
 /// failure instead of keeping a screen waiting for ever.
 struct Timeouts {
@@ -18,7 +20,8 @@ struct Timeouts {
 /// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`).
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl is
+/// loaded at the first request (`curl_library`); without it every request fails, saying so.
 class CurlClient final : public Client {
 public:
     explicit CurlClient(Timeouts timeouts = {});
@@ -35,7 +38,8 @@ private:
     void finish(Transfer& transfer, int result);
 
     Timeouts timeouts_;
-    void* multi_;  ///< CURLM*
+    const CurlLibrary* curl_ = nullptr;  ///< from the first request on
+    void* multi_ = nullptr;              ///< CURLM*, from the first request on
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
