@@ -26,8 +26,8 @@ OpenedDevice open_mixer_device(const std::string& library_file);
 /// game's thread).
 std::unique_ptr<Backend> take_opened_device(OpenedDevice opened);
 
-/// `open_mixer_in_background` with the opening given (`open_mixer_device` of `mixer_library_file` there; a stand-in in
-/// the tests, which decide when the device answers).
+/// `open_mixer_in_background` with the opening given (`open_mixer_device` of
+/// `mixer_library_file` there; a stand-in in the tests, which decide when the device answers).
 std::unique_ptr<Backend> open_device_in_background(std::function<OpenedDevice()> open);
 
 }  // namespace platform::audio

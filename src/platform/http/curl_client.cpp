@@ -1,6 +1,7 @@
 #include "platform/http/curl_client.hpp"
 
 #include "platform/http/curl_library.hpp"
+#include "platform/loader/background.hpp"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +16,7 @@ CURLM* multi_of(void* handle) { return static_cast<CURLM*>(handle); }
 }  // namespace
 
 struct CurlClient::Transfer {
-    const CurlLibrary& curl;
+    const CurlLibrary* curl = nullptr;  ///< once started
     std::shared_ptr<Request> request;
     CURL* easy = nullptr;
     std::size_t cap = 0;
@@ -25,7 +26,7 @@ struct CurlClient::Transfer {
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl.easy_cleanup(easy);
+        if (easy) curl->easy_cleanup(easy);
     }
 
     static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
@@ -61,24 +62,38 @@ CurlClient::~CurlClient() {
 }
 
 std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
-    if (!multi_) {
-        const CurlLibrary& curl = curl_library();
-        if (!curl.ready()) {
-            auto request = std::make_shared<Request>(std::move(url), kind);
-            request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client is missing: " + curl.problem()});
-            return request;
-        }
-        curl_ = &curl;
-        multi_ = curl.multi_init();
-    }
-    auto transfer = std::make_unique<Transfer>(*curl_);
+    auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<Request>(std::move(url), kind);
     transfer->cap = kind == BodyKind::image ? image_body_cap : text_body_cap;
+    auto request = transfer->request;
+    if (curl_) {
+        start(std::move(transfer));
+        return request;
+    }
+    // The first request loads libcurl beside the frames; requests wait for it in order.
+    if (!loading_.valid()) loading_ = loader::in_background([] { return &curl_library(); });
+    waiting_.push_back(std::move(transfer));
+    return request;
+}
+
+void CurlClient::take_library() {
+    curl_ = loading_.get();
+    if (curl_->ready()) multi_ = curl_->multi_init();
+    for (auto& transfer : waiting_) start(std::move(transfer));
+    waiting_.clear();
+}
+
+void CurlClient::start(std::unique_ptr<Transfer> transfer) {
+    if (!curl_->ready()) {
+        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client is missing: " + curl_->problem()});
+        return;
+    }
+    transfer->curl = curl_;
     transfer->easy = curl_->easy_init();
     CURL* easy = transfer->easy;
     if (!easy) {
         transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
-        return transfer->request;
+        return;
     }
     curl_->easy_setopt(easy, CURLOPT_URL, transfer->request->url().c_str());
     curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -100,14 +115,13 @@ std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
     curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (curl_->multi_add_handle(multi_of(multi_), easy) != CURLM_OK) {
         transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
-        return transfer->request;
+        return;
     }
-    auto request = transfer->request;
     transfers_.push_back(std::move(transfer));
-    return request;
 }
 
 void CurlClient::poll() {
+    if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) take_library();
     if (transfers_.empty()) return;
     int running = 0;
     curl_->multi_perform(multi_of(multi_), &running);

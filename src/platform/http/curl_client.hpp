@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct Timeouts {
 /// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl is
-/// loaded at the first request (`curl_library`); without it every request fails, saying so.
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). The first
+/// request loads libcurl (`curl_library`) on a thread at the lowest priority, so a request
+/// made before the first frame does not hold it up; requests made meanwhile start, in order,
+/// at the first poll after it loaded. Without libcurl every request fails, saying so.
 class CurlClient final : public Client {
 public:
     explicit CurlClient(Timeouts timeouts = {});
@@ -31,15 +34,19 @@ public:
 
     std::shared_ptr<Request> get(std::string url, BodyKind kind) override;
     void poll() override;
-    std::size_t in_flight() const override { return transfers_.size(); }
+    std::size_t in_flight() const override { return waiting_.size() + transfers_.size(); }
 
 private:
     struct Transfer;
+    void take_library();
+    void start(std::unique_ptr<Transfer> transfer);
     void finish(Transfer& transfer, int result);
 
     Timeouts timeouts_;
-    const CurlLibrary* curl_ = nullptr;  ///< from the first request on
-    void* multi_ = nullptr;              ///< CURLM*, from the first request on
+    std::future<const CurlLibrary*> loading_;  ///< valid from the first request until a poll finds it loaded
+    const CurlLibrary* curl_ = nullptr;        ///< loaded (or found missing), from then on
+    void* multi_ = nullptr;                    ///< CURLM*, once libcurl is there
+    std::vector<std::unique_ptr<Transfer>> waiting_;  ///< asked for while libcurl loads
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
