@@ -10,7 +10,6 @@
 #include "platform/audio/mixer_device.hpp"
 #include "platform/audio/mixer_library.hpp"
 #include "platform/audio/voice_clock.hpp"
-#include "platform/loader/background.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform::audio {
@@ -203,10 +202,8 @@ private:
 }  // namespace
 
 OpenedDevice open_mixer_device(const std::string& library_file) {
-    // The library and what it pulls in load at the lowest priority, beside the first frames; the
-    // device opens at this thread's own, which the threads SDL starts for it take.
     std::string problem;
-    auto mix = loader::in_background([&] { return load_mixer_library(library_file, problem); }).get();
+    auto mix = load_mixer_library(library_file, problem);
     if (!mix) return {.problem = fmt::format("No sound: SDL2_mixer could not be loaded ({})", problem)};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return {.problem = fmt::format("No sound: the audio system did not start ({})", SDL_GetError())};

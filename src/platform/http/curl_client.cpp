@@ -70,8 +70,6 @@ std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
         start(std::move(transfer));
         return request;
     }
-    // The first request loads libcurl beside the frames; requests wait for it in order.
-    if (!loading_.valid()) loading_ = loader::in_background([] { return &curl_library(); });
     waiting_.push_back(std::move(transfer));
     return request;
 }
@@ -121,6 +119,9 @@ void CurlClient::start(std::unique_ptr<Transfer> transfer) {
 }
 
 void CurlClient::poll() {
+    // libcurl loads beside the frames from the poll after the first request: a request made in
+    // a frame does not hold that frame up, the first one included.
+    if (!curl_ && !loading_.valid() && !waiting_.empty()) loading_ = loader::on_a_thread([] { return &curl_library(); });
     if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) take_library();
     if (transfers_.empty()) return;
     int running = 0;

@@ -21,10 +21,11 @@ struct Timeouts {
 /// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). The first
-/// request loads libcurl (`curl_library`) on a thread at the lowest priority, so a request
-/// made before the first frame does not hold it up; requests made meanwhile start, in order,
-/// at the first poll after it loaded. Without libcurl every request fails, saying so.
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl
+/// (`curl_library`) loads on a thread of its own from the poll after the first request, so the
+/// frame that asks (the first one, for the connection check) is not held up; the requests made
+/// until it is there start, in order, at the first poll after. Without libcurl every request
+/// fails, saying so.
 class CurlClient final : public Client {
 public:
     explicit CurlClient(Timeouts timeouts = {});
@@ -43,7 +44,7 @@ private:
     void finish(Transfer& transfer, int result);
 
     Timeouts timeouts_;
-    std::future<const CurlLibrary*> loading_;  ///< valid from the first request until a poll finds it loaded
+    std::future<const CurlLibrary*> loading_;  ///< valid while libcurl loads
     const CurlLibrary* curl_ = nullptr;        ///< loaded (or found missing), from then on
     void* multi_ = nullptr;                    ///< CURLM*, once libcurl is there
     std::vector<std::unique_ptr<Transfer>> waiting_;  ///< asked for while libcurl loads
