@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <map>
@@ -9,6 +8,7 @@
 #include "platform/audio/backend.hpp"
 #include "platform/audio/device_pcm.hpp"
 #include "platform/audio/mixer_device.hpp"
+#include "platform/audio/mixer_library.hpp"
 #include "platform/audio/voice_clock.hpp"
 #include "platform/log/log.hpp"
 
@@ -18,10 +18,11 @@ namespace {
 /// Device frames and the mixer chunk that plays them in place (the chunk does not own them).
 class Sound {
 public:
-    explicit Sound(std::vector<std::int16_t> pcm)
-        : pcm_(std::move(pcm)),
-          chunk_(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_.data()), static_cast<Uint32>(pcm_.size() * sizeof(std::int16_t)))) {}
-    ~Sound() { Mix_FreeChunk(chunk_); }
+    Sound(const MixerLibrary& mix, std::vector<std::int16_t> pcm)
+        : mix_(mix),
+          pcm_(std::move(pcm)),
+          chunk_(mix.quick_load_raw(reinterpret_cast<Uint8*>(pcm_.data()), static_cast<Uint32>(pcm_.size() * sizeof(std::int16_t)))) {}
+    ~Sound() { mix_.free_chunk(chunk_); }
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
@@ -29,6 +30,7 @@ public:
     const std::vector<std::int16_t>& pcm() const { return pcm_; }
 
 private:
+    const MixerLibrary& mix_;
     std::vector<std::int16_t> pcm_;
     Mix_Chunk* chunk_;
 };
@@ -39,12 +41,13 @@ int mixer_volume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0
 /// and kept; a pitch change while playing continues from the same point of the clip.
 class MixerBackend final : public Backend {
 public:
-    MixerBackend() { Mix_AllocateChannels(max_voices); }
+    /// Takes over the device opened through the library; the library closes after the device.
+    explicit MixerBackend(std::unique_ptr<const MixerLibrary> mix) : mix_(std::move(mix)) { mix_->allocate_channels(max_voices); }
     ~MixerBackend() override {
-        Mix_HaltChannel(-1);
+        mix_->halt_channel(-1);
         voices_.clear();
         rendered_.clear();
-        Mix_CloseAudio();
+        mix_->close_audio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     MixerBackend(const MixerBackend&) = delete;
@@ -55,8 +58,8 @@ public:
     bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
         const int channel = free_channel();
         if (channel < 0) return false;
-        Mix_Volume(channel, mixer_volume(effective_gain(master_, how.volume)));
-        if (Mix_PlayChannel(channel, rendered(clip, how.pitch, how.loop).chunk(), how.loop ? -1 : 0) < 0) return false;
+        mix_->volume(channel, mixer_volume(effective_gain(master_, how.volume)));
+        if (mix_->play_channel(channel, rendered(clip, how.pitch, how.loop).chunk(), how.loop ? -1 : 0) < 0) return false;
         owner_[static_cast<std::size_t>(channel)] = id;
         voices_.insert_or_assign(id, Voice{.clip = clip,
                                            .channel = channel,
@@ -67,7 +70,7 @@ public:
         return true;
     }
     void stop(VoiceId id) override {
-        if (Voice* v = live(id)) Mix_HaltChannel(v->channel);
+        if (Voice* v = live(id)) mix_->halt_channel(v->channel);
         voices_.erase(id);
     }
     void pause(VoiceId id, double now) override {
@@ -77,7 +80,7 @@ public:
         // SDL_mixer marks a paused channel with the tick count, so a pause within the first
         // millisecond after SDL started (tick 0) would not take.
         while (SDL_GetTicks() == 0) SDL_Delay(1);
-        Mix_Pause(v->channel);
+        mix_->pause(v->channel);
     }
     void resume(VoiceId id, double now) override {
         Voice* v = live(id);
@@ -86,7 +89,7 @@ public:
         if (v->pitch_changed) {
             replay(*v, now);
         } else {
-            Mix_Resume(v->channel);
+            mix_->resume(v->channel);
         }
     }
     void set_pitch(VoiceId id, float pitch, double now) override {
@@ -105,20 +108,20 @@ public:
         Voice* v = live(id);
         if (!v) return;
         v->volume = volume;
-        Mix_Volume(v->channel, mixer_volume(effective_gain(master_, volume)));
+        mix_->volume(v->channel, mixer_volume(effective_gain(master_, volume)));
     }
     VoiceState state(VoiceId id, double) override {
         const Voice* v = live(id);
         if (!v) return VoiceState::stopped;
-        return Mix_Paused(v->channel) ? VoiceState::paused : VoiceState::playing;
+        return mix_->paused(v->channel) ? VoiceState::paused : VoiceState::playing;
     }
     void set_master_volume(float volume) override {
         master_ = volume;
-        for (auto& [id, voice] : voices_) Mix_Volume(voice.channel, mixer_volume(effective_gain(master_, voice.volume)));
+        for (auto& [id, voice] : voices_) mix_->volume(voice.channel, mixer_volume(effective_gain(master_, voice.volume)));
     }
     float gain(VoiceId id, double) override {
         const Voice* v = live(id);
-        return v ? static_cast<float>(Mix_Volume(v->channel, -1)) / MIX_MAX_VOLUME : 0.0f;
+        return v ? static_cast<float>(mix_->volume(v->channel, -1)) / MIX_MAX_VOLUME : 0.0f;
     }
 
 private:
@@ -143,7 +146,7 @@ private:
         auto it = voices_.find(id);
         if (it == voices_.end()) return nullptr;
         const int channel = it->second.channel;
-        if (owner_[static_cast<std::size_t>(channel)] != id || !Mix_Playing(channel)) {
+        if (owner_[static_cast<std::size_t>(channel)] != id || !mix_->playing(channel)) {
             voices_.erase(it);
             return nullptr;
         }
@@ -154,10 +157,10 @@ private:
     int free_channel() {
         std::erase_if(voices_, [this](const auto& entry) {
             const int channel = entry.second.channel;
-            return owner_[static_cast<std::size_t>(channel)] != entry.first || !Mix_Playing(channel);
+            return owner_[static_cast<std::size_t>(channel)] != entry.first || !mix_->playing(channel);
         });
         for (int channel = 0; channel < max_voices; ++channel) {
-            if (!Mix_Playing(channel)) return channel;
+            if (!mix_->playing(channel)) return channel;
         }
         return -1;
     }
@@ -169,7 +172,7 @@ private:
         Rendered& entry = rendered_[Key{clip.get(), playable_pitch(pitch), loop}];
         if (!entry.sound || entry.clip.lock() != clip) {
             entry.clip = clip;
-            entry.sound = std::make_unique<Sound>(render_for_device(*clip, playable_pitch(pitch), loop));
+            entry.sound = std::make_unique<Sound>(*mix_, render_for_device(*clip, playable_pitch(pitch), loop));
         }
         return *entry.sound;
     }
@@ -179,16 +182,17 @@ private:
     void replay(Voice& v, double now) {
         const double fraction = v.clock.position(now) / v.clip->duration();
         std::vector<std::int16_t> rest = from_offset(rendered(v.clip, v.pitch, v.loop).pcm(), fraction, v.loop);
-        Mix_HaltChannel(v.channel);  // from here on the mixer no longer reads the old frames
+        mix_->halt_channel(v.channel);  // from here on the mixer no longer reads the old frames
         v.pitch_changed = false;
         if (rest.empty()) {
             v.resumed.reset();
             return;
         }
-        v.resumed = std::make_unique<Sound>(std::move(rest));
-        Mix_PlayChannel(v.channel, v.resumed->chunk(), v.loop ? -1 : 0);
+        v.resumed = std::make_unique<Sound>(*mix_, std::move(rest));
+        mix_->play_channel(v.channel, v.resumed->chunk(), v.loop ? -1 : 0);
     }
 
+    std::unique_ptr<const MixerLibrary> mix_;
     std::unordered_map<VoiceId, Voice> voices_;
     std::map<Key, Rendered> rendered_;
     std::array<VoiceId, max_voices> owner_{};
@@ -197,16 +201,19 @@ private:
 
 }  // namespace
 
-OpenedDevice open_mixer_device() {
+OpenedDevice open_mixer_device(const std::string& library_file) {
+    std::string problem;
+    auto mix = load_mixer_library(library_file, problem);
+    if (!mix) return {.problem = fmt::format("No sound: SDL2_mixer could not be loaded ({})", problem)};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return {.problem = fmt::format("No sound: the audio system did not start ({})", SDL_GetError())};
     }
-    if (Mix_OpenAudioDevice(device_rate, AUDIO_S16SYS, device_channels, 1024, nullptr, 0) != 0) {
-        OpenedDevice failed{.problem = fmt::format("No sound: no audio device could be opened ({})", Mix_GetError())};
+    if (mix->open_audio_device(device_rate, AUDIO_S16SYS, device_channels, 1024, nullptr, 0) != 0) {
+        OpenedDevice failed{.problem = fmt::format("No sound: no audio device could be opened ({})", SDL_GetError())};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return failed;
     }
-    return {.backend = std::make_unique<MixerBackend>(), .driver = SDL_GetCurrentAudioDriver()};
+    return {.backend = std::make_unique<MixerBackend>(std::move(mix)), .driver = SDL_GetCurrentAudioDriver()};
 }
 
 std::unique_ptr<Backend> take_opened_device(OpenedDevice opened) {
@@ -218,6 +225,6 @@ std::unique_ptr<Backend> take_opened_device(OpenedDevice opened) {
     return std::move(opened.backend);
 }
 
-std::unique_ptr<Backend> make_mixer_backend() { return take_opened_device(open_mixer_device()); }
+std::unique_ptr<Backend> make_mixer_backend() { return take_opened_device(open_mixer_device(mixer_library_file)); }
 
 }  // namespace platform::audio

@@ -6,6 +6,7 @@
 
 #include "platform/audio/backend.hpp"
 #include "platform/audio/mixer_device.hpp"
+#include "platform/audio/mixer_library.hpp"
 
 namespace platform::audio {
 namespace {
@@ -95,6 +96,8 @@ std::unique_ptr<Backend> open_device_in_background(std::function<OpenedDevice()>
     return std::make_unique<OpeningBackend>(std::move(open));
 }
 
-std::unique_ptr<Backend> open_mixer_in_background() { return open_device_in_background(open_mixer_device); }
+std::unique_ptr<Backend> open_mixer_in_background() {
+    return open_device_in_background([] { return open_mixer_device(mixer_library_file); });
+}
 
 }  // namespace platform::audio

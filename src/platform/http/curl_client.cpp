@@ -1,6 +1,7 @@
 #include "platform/http/curl_client.hpp"
 
-#include <curl/curl.h>
+#include "platform/http/curl_library.hpp"
+#include "platform/loader/background.hpp"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@ CURLM* multi_of(void* handle) { return static_cast<CURLM*>(handle); }
 }  // namespace
 
 struct CurlClient::Transfer {
+    const CurlLibrary* curl = nullptr;  ///< once started
     std::shared_ptr<Request> request;
     CURL* easy = nullptr;
     std::size_t cap = 0;
@@ -24,7 +26,7 @@ struct CurlClient::Transfer {
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl->easy_cleanup(easy);
     }
 
     static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
@@ -50,71 +52,92 @@ struct CurlClient::Transfer {
     }
 };
 
-CurlClient::CurlClient(Timeouts timeouts) : timeouts_(timeouts) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-}
+CurlClient::CurlClient(Timeouts timeouts) : timeouts_(timeouts) {}
 
 CurlClient::~CurlClient() {
-    for (auto& transfer : transfers_) curl_multi_remove_handle(multi_of(multi_), transfer->easy);
+    if (!multi_) return;
+    for (auto& transfer : transfers_) curl_->multi_remove_handle(multi_of(multi_), transfer->easy);
     transfers_.clear();
-    curl_multi_cleanup(multi_of(multi_));
-    curl_global_cleanup();
+    curl_->multi_cleanup(multi_of(multi_));
 }
 
 std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<Request>(std::move(url), kind);
     transfer->cap = kind == BodyKind::image ? image_body_cap : text_body_cap;
-    transfer->easy = curl_easy_init();
-    CURL* easy = transfer->easy;
-    if (!easy) {
-        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
-        return transfer->request;
-    }
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->request->url().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, max_redirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.overall.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->cap));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "PARADOR/" PARADOR_VERSION);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::on_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::on_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (curl_multi_add_handle(multi_of(multi_), easy) != CURLM_OK) {
-        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
-        return transfer->request;
-    }
     auto request = transfer->request;
-    transfers_.push_back(std::move(transfer));
+    if (curl_) {
+        start(std::move(transfer));
+        return request;
+    }
+    waiting_.push_back(std::move(transfer));
     return request;
 }
 
+void CurlClient::take_library() {
+    curl_ = loading_.get();
+    if (curl_->ready()) multi_ = curl_->multi_init();
+    for (auto& transfer : waiting_) start(std::move(transfer));
+    waiting_.clear();
+}
+
+void CurlClient::start(std::unique_ptr<Transfer> transfer) {
+    if (!curl_->ready()) {
+        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client is missing: " + curl_->problem()});
+        return;
+    }
+    transfer->curl = curl_;
+    transfer->easy = curl_->easy_init();
+    CURL* easy = transfer->easy;
+    if (!easy) {
+        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
+        return;
+    }
+    curl_->easy_setopt(easy, CURLOPT_URL, transfer->request->url().c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, max_redirects);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.overall.count()));
+    curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->cap));
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_USERAGENT, "PARADOR/" PARADOR_VERSION);
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::on_body);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::on_header);
+    curl_->easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (curl_->multi_add_handle(multi_of(multi_), easy) != CURLM_OK) {
+        transfer->request->finish({.outcome = Outcome::network_failure, .error = "the HTTP client could not start a request"});
+        return;
+    }
+    transfers_.push_back(std::move(transfer));
+}
+
 void CurlClient::poll() {
+    // libcurl loads beside the frames from the poll after the first request: a request made in
+    // a frame does not hold that frame up, the first one included.
+    if (!curl_ && !loading_.valid() && !waiting_.empty()) loading_ = loader::on_a_thread([] { return &curl_library(); });
+    if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) take_library();
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(multi_of(multi_), &running);
+    curl_->multi_perform(multi_of(multi_), &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_of(multi_), &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_of(multi_), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const CURLcode result = message->data.result;
         finish(*transfer, result);
     }
 }
 
 void CurlClient::finish(Transfer& transfer, int result) {
-    curl_multi_remove_handle(multi_of(multi_), transfer.easy);
+    curl_->multi_remove_handle(multi_of(multi_), transfer.easy);
     const auto code = static_cast<CURLcode>(result);
     Response response;
     if (transfer.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
@@ -122,9 +145,9 @@ void CurlClient::finish(Transfer& transfer, int result) {
         response.error = "the answer is over " + std::to_string(transfer.cap) + " bytes";
     } else if (code != CURLE_OK) {
         response.outcome = Outcome::network_failure;
-        response.error = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(code);
+        response.error = transfer.error[0] != '\0' ? transfer.error : curl_->easy_strerror(code);
     } else {
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.body);
         if (response.status >= 400) {
             response.outcome = Outcome::http_error;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "platform/http/client.hpp"
 
 namespace platform::http {
+
+struct CurlLibrary;
 
 /// The timeouts of every request. A server that never answers, or trickles, ends as a network
 /// failure instead of keeping a screen waiting for ever.
@@ -18,7 +21,11 @@ struct Timeouts {
 /// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`).
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl
+/// (`curl_library`) loads on a thread of its own from the poll after the first request, so the
+/// frame that asks (the first one, for the connection check) is not held up; the requests made
+/// until it is there start, in order, at the first poll after. Without libcurl every request
+/// fails, saying so.
 class CurlClient final : public Client {
 public:
     explicit CurlClient(Timeouts timeouts = {});
@@ -28,14 +35,19 @@ public:
 
     std::shared_ptr<Request> get(std::string url, BodyKind kind) override;
     void poll() override;
-    std::size_t in_flight() const override { return transfers_.size(); }
+    std::size_t in_flight() const override { return waiting_.size() + transfers_.size(); }
 
 private:
     struct Transfer;
+    void take_library();
+    void start(std::unique_ptr<Transfer> transfer);
     void finish(Transfer& transfer, int result);
 
     Timeouts timeouts_;
-    void* multi_;  ///< CURLM*
+    std::future<const CurlLibrary*> loading_;  ///< valid while libcurl loads
+    const CurlLibrary* curl_ = nullptr;        ///< loaded (or found missing), from then on
+    void* multi_ = nullptr;                    ///< CURLM*, once libcurl is there
+    std::vector<std::unique_ptr<Transfer>> waiting_;  ///< asked for while libcurl loads
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/audio/clips.hpp"
+#include "platform/audio/mixer_device.hpp"
+#include "platform/audio/mixer_library.hpp"
 #include "platform/log/log.hpp"
 #include "support/harness.hpp"
 
@@ -107,12 +109,28 @@ TEST(MixerBackend, RefusesVoicesBeyondItsChannels) {
     EXPECT_EQ(backend->state(3, seconds_now()), VoiceState::stopped);
 }
 
+// No device, or no SDL2_mixer to open one with (the library is loaded at run time): silence,
+// after one warning that says why.
 TEST(MixerBackend, FallsBackToSilenceWithOneWarning) {
-    platform::log::Log log({.to_stderr = false, .capture = true});
-    AudioDriver driver("no-such-driver");
-    const auto backend = make_mixer_backend();
-    EXPECT_EQ(backend->name(), "silent");
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines().front().level, platform::log::Level::warning);
-    EXPECT_TRUE(log.lines().front().text.starts_with("No sound:")) << log.lines().front().text;
+    struct Case {
+        const char* driver;
+        std::string library;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no-such-driver", mixer_library_file, "No sound: the audio system did not start"},
+        {"dummy", "/nonexistent/libSDL2_mixer-2.0.so.0", "No sound: SDL2_mixer could not be loaded"},
+        {"dummy", "libSDL2-2.0.so.0", "No sound: SDL2_mixer could not be loaded"},  // a library without the mixer's functions
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        platform::log::Log log({.to_stderr = false, .capture = true});
+        AudioDriver driver(c.driver);
+        const auto backend = take_opened_device(open_mixer_device(c.library));
+        EXPECT_EQ(backend->name(), "silent");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().front().level, platform::log::Level::warning);
+        EXPECT_TRUE(log.lines().front().text.starts_with(c.reason)) << log.lines().front().text;
+        EXPECT_TRUE(backend->start(1, tone(0.05), {}, seconds_now())) << "voices keep their clocks silently";
+    }
 }
