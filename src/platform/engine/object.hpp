@@ -50,6 +50,9 @@ public:
     Vec3 world_scale() const;
     /// Position, rotation and scale in the world at once, in one walk up the parents.
     Placement world_placement() const;
+    /// Puts the object at a world position and rotation in one walk up the parents, and gives
+    /// its world placement as `world_placement` now reads it.
+    Placement place_in_world(Vec3 position, float rotation);
 
     // --- hierarchy -----------------------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -129,6 +132,8 @@ private:
     friend class Screen;
 
     void attach(std::unique_ptr<Component> component);
+    /// Its world placement under a parent placed in the world as given.
+    Placement placed_under(const Placement& parent) const;
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
     void refresh_active(bool parent_active);
