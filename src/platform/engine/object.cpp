@@ -54,7 +54,16 @@ Vec3 local_position_under(const Placement& parent, Vec3 position) {
 
 Placement Object::world_placement() const {
     if (!parent_) return placement;
-    return placed_under(parent_->world_placement());
+    // Composed from the top down, each level under the one above it; a chain deeper than the
+    // few levels of our screens has its upper part composed the same way first.
+    constexpr int levels = 8;
+    const Object* chain[levels];
+    int n = 0;
+    const Object* top = this;
+    for (; top->parent_ && n < levels; top = top->parent_) chain[n++] = top;
+    Placement world = top->parent_ ? top->world_placement() : top->placement;
+    while (n > 0) world = chain[--n]->placed_under(world);
+    return world;
 }
 
 Placement Object::placed_under(const Placement& parent) const {
