@@ -52,8 +52,7 @@ Vec3 local_position_under(const Placement& parent, Vec3 position) {
 }
 }  // namespace
 
-Placement Object::world_placement() const {
-    if (!parent_) return placement;
+Placement Object::world_placement_through_parents() const {
     // Composed from the top down, each level under the one above it; a chain deeper than the
     // few levels of our screens has its upper part composed the same way first.
     constexpr int levels = 8;
