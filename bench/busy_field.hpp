@@ -42,6 +42,7 @@ public:
         engine_.apply_pending_loads();
         match_ = engine_.find("MissionOne")->get<netstop::MissionOne>();
         match_->gameDuration = 1.0e9f;
+        camera_ = platform::render::Camera::main(engine_);  // as the keeper's controller does: once
         engine_.frame(platform::engine::Time::fixed_step);  // the match sets up: keeper, pools, pitch
         in_play_ = match_->objectGamePool;
         in_play_.insert(in_play_.end(), match_->coinPool.begin(), match_->coinPool.end());
@@ -53,8 +54,7 @@ public:
     void frame() {
         shoot_again();
         const float x = keeper_x(++frames_);
-        const auto* camera = platform::render::Camera::main(engine_);
-        engine_.service<platform::input::Input>().queue_pointer(camera->world_to_screen({x, -5.2f, 0.0f}));
+        engine_.service<platform::input::Input>().queue_pointer(camera_->world_to_screen({x, -5.2f, 0.0f}));
         engine_.frame(platform::engine::Time::fixed_step);
     }
 
@@ -78,6 +78,7 @@ private:
     platform::engine::Engine engine_;
     platform::input::InputSystem input_;
     netstop::MissionOne* match_ = nullptr;
+    const platform::render::Camera* camera_ = nullptr;
     std::vector<platform::engine::Object*> in_play_;
     std::int64_t frames_ = 0;
     std::int64_t shots_ = 0;

@@ -42,11 +42,30 @@ Vec3 rotate(Vec3 v, float degrees) {
     const float s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+/// The local position that puts an object at a world position under a parent placed as given.
+Vec3 local_position_under(const Placement& parent, Vec3 position) {
+    const Vec3 offset = rotate(position - parent.position, -parent.rotation);
+    const Vec3 s = parent.scale;
+    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
+}
 }  // namespace
 
-Placement Object::world_placement() const {
-    if (!parent_) return placement;
-    const Placement parent = parent_->world_placement();
+Placement Object::world_placement_through_parents() const {
+    // Composed from the top down, each level under the one above it; a chain deeper than the
+    // few levels of our screens has its upper part composed the same way first.
+    constexpr int levels = 8;
+    const Object* chain[levels];
+    int n = 0;
+    const Object* top = this;
+    for (; top->parent_ && n < levels; top = top->parent_) chain[n++] = top;
+    Placement world = top->parent_ ? top->world_placement() : top->placement;
+    while (n > 0) world = chain[--n]->placed_under(world);
+    return world;
+}
+
+Placement Object::placed_under(const Placement& parent) const {
     const Vec3 s = parent.scale;
     const Vec3 local{placement.position.x * s.x, placement.position.y * s.y, placement.position.z * s.z};
     return {parent.position + rotate(local, parent.rotation), parent.rotation + placement.rotation,
@@ -56,15 +75,19 @@ Placement Object::world_placement() const {
 Vec3 Object::world_position() const { return world_placement().position; }
 
 void Object::set_world_position(Vec3 position) {
+    placement.position = parent_ ? local_position_under(parent_->world_placement(), position) : position;
+}
+
+Placement Object::place_in_world(Vec3 position, float rotation) {
     if (!parent_) {
         placement.position = position;
-        return;
+        placement.rotation = rotation;
+        return placement;
     }
     const Placement parent = parent_->world_placement();
-    const Vec3 offset = rotate(position - parent.position, -parent.rotation);
-    const Vec3 s = parent.scale;
-    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    placement.position = {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
+    placement.position = local_position_under(parent, position);
+    placement.rotation = rotation - parent.rotation;
+    return placed_under(parent);
 }
 
 float Object::world_rotation() const {

@@ -49,7 +49,15 @@ public:
     float world_rotation() const;
     Vec3 world_scale() const;
     /// Position, rotation and scale in the world at once, in one walk up the parents.
-    Placement world_placement() const;
+    Placement world_placement() const {
+        // Most objects sit at the top of their screen, under an unturned root: no call for them.
+        if (!parent_) return placement;
+        if (!parent_->parent_ && parent_->placement.rotation == 0.0f) return placed_under_unturned(parent_->placement);
+        return world_placement_through_parents();
+    }
+    /// Puts the object at a world position and rotation in one walk up the parents, and gives
+    /// its world placement as `world_placement` now reads it.
+    Placement place_in_world(Vec3 position, float rotation);
 
     // --- hierarchy -----------------------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -129,6 +137,16 @@ private:
     friend class Screen;
 
     void attach(std::unique_ptr<Component> component);
+    /// Its world placement under a parent placed in the world as given.
+    Placement placed_under(const Placement& parent) const;
+    /// The same for a parent that is not turned, without the rotation.
+    Placement placed_under_unturned(const Placement& parent) const {
+        const Vec3 s = parent.scale;
+        const Vec3 local{placement.position.x * s.x, placement.position.y * s.y, placement.position.z * s.z};
+        return {parent.position + local, parent.rotation + placement.rotation,
+                {s.x * placement.scale.x, s.y * placement.scale.y, s.z * placement.scale.z}};
+    }
+    Placement world_placement_through_parents() const;
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
     void refresh_active(bool parent_active);

@@ -16,9 +16,9 @@ void Input::begin_frame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled; });
     for (Touch& t : touches_) t.phase = TouchPhase::stationary;
 
-    auto events = std::move(queued_);
-    queued_.clear();
-    for (const Event& e : events) std::visit([this](const auto& ev) { apply(ev); }, e);
+    applying_.swap(queued_);
+    for (const Event& e : applying_) std::visit([this](const auto& ev) { apply(ev); }, e);
+    applying_.clear();
 }
 
 bool Input::key_pressed(std::string_view name) const {

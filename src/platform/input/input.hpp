@@ -92,6 +92,7 @@ private:
     void apply(const event::WindowFocus& e);
 
     std::vector<Event> queued_;
+    std::vector<Event> applying_;  ///< this frame's events, traded with `queued_` to keep both buffers
     engine::Vec2 pointer_{};
     bool held_ = false;
     bool pressed_ = false;

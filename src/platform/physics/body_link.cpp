@@ -19,10 +19,6 @@ b2BodyType box2d_type(BodyType type) {
     return b2_staticBody;
 }
 
-void set_world_rotation(engine::Object& object, float degrees) {
-    object.placement.rotation = object.parent() ? degrees - object.parent()->world_rotation() : degrees;
-}
-
 }  // namespace
 
 void BodyLink::open(World& world, engine::Object& object, const BodySettings& settings) {
@@ -49,7 +45,7 @@ void BodyLink::close() {
 }
 
 void BodyLink::enter() {
-    place();
+    place(object_->world_placement());
     body_->SetEnabled(true);
     in_world_ = true;
 }
@@ -61,55 +57,30 @@ void BodyLink::leave() {
 
 bool BodyLink::in_world() const { return in_world_; }
 
-namespace {
-
-engine::Placement world_placement_of_parent(const engine::Object& object) {
-    const engine::Object* parent = object.parent();
-    return parent ? parent->world_placement() : engine::Placement{};
-}
-
-bool same(const engine::Placement& a, const engine::Placement& b) {
-    return a.position == b.position && a.rotation == b.rotation && a.scale == b.scale;
-}
-
-}  // namespace
-
-BodyLink::Frame BodyLink::frame() const {
-    return {object_->parent(), object_->placement.position, object_->placement.rotation, world_placement_of_parent(*object_)};
-}
-
-bool BodyLink::moved_since(const Frame& then) const {
-    return object_->parent() != then.parent || object_->placement.position != then.position ||
-           object_->placement.rotation != then.rotation || !same(world_placement_of_parent(*object_), then.parent_world);
-}
-
-void BodyLink::place() {
-    const engine::Placement world = object_->world_placement();
+void BodyLink::place(const engine::Placement& world) {
     body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
-    last_ = frame();
-    z_ = world.position.z;
+    placed_ = world;
 }
 
 void BodyLink::before_step(float step) {
     if (!in_world_) return;
+    const engine::Placement world = object_->world_placement();
     if (type_ == BodyType::kinematic) {
         // The velocity that takes it to its placement within this step: it sweeps through the
         // step like any moving body and pushes what it meets.
-        const engine::Placement world = object_->world_placement();
         const b2Vec2 target(world.position.x, world.position.y);
         body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
         body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
         return;
     }
-    if (moved_since(last_)) place();  // moved by code: it jumps there
+    // Moved by code: it jumps there.
+    if (world.position != placed_.position || world.rotation != placed_.rotation) place(world);
 }
 
 void BodyLink::after_step() {
     if (type_ != BodyType::dynamic || !in_world_ || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
-    object_->set_world_position({p.x, p.y, z_});
-    set_world_rotation(*object_, to_degrees(body_->GetAngle()));
-    last_ = frame();
+    placed_ = object_->place_in_world({p.x, p.y, placed_.position.z}, to_degrees(body_->GetAngle()));
 }
 
 }  // namespace platform::physics

@@ -13,8 +13,8 @@ class World;
 /// The tie between a scene object and its Box2D body, used by `Body` and by a collider on an
 /// object without one (a static body of its own). The body is put where the object is when it
 /// enters the world; before each step a kinematic body is driven to its object's placement and
-/// any other body whose object was moved by code jumps there; after the step a dynamic body's
-/// pose is written back to its object.
+/// any other body whose object was moved in the world by code (itself or through a parent) jumps
+/// there; after the step an awake dynamic body's pose is written back to its object.
 class BodyLink {
 public:
     BodyLink() = default;
@@ -39,19 +39,8 @@ public:
     b2Body* body() const { return body_; }
 
 private:
-    /// Where the object sits, in terms that are cheap to compare every step: its own position
-    /// and rotation, and its parent's world placement (for an object at the top of its screen,
-    /// the root's own placement, read without walking the tree).
-    struct Frame {
-        const engine::Object* parent = nullptr;
-        engine::Vec3 position;
-        float rotation = 0.0f;
-        engine::Placement parent_world;
-    };
-    Frame frame() const;
-    bool moved_since(const Frame& then) const;
-    /// Moves the body to where its object is in the world.
-    void place();
+    /// Moves the body to the object's placement in the world, as given.
+    void place(const engine::Placement& world);
 
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;
@@ -60,8 +49,9 @@ private:
     // reaching into Box2D's memory.
     BodyType type_ = BodyType::static_body;
     bool in_world_ = false;
-    Frame last_;   ///< where the object was when the body last matched it
-    float z_ = 0.0f;  ///< the object's world depth then, which the body does not have
+    /// The object's world placement when the body last matched it; its depth, which the body
+    /// does not have, is given back to the object with each pose.
+    engine::Placement placed_;
 };
 
 }  // namespace platform::physics

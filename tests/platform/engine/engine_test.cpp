@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,52 @@ TEST(Engine, WorldPlacementFollowsTheParent) {
     child.set_world_position({0, 0, 0});
     EXPECT_NEAR(child.world_position().x, 0.0f, 1e-5);
     EXPECT_NEAR(child.world_position().y, 0.0f, 1e-5);
+}
+
+TEST(Engine, PlacingInTheWorldGoesThroughEveryParentAndReadsBackAsTheWorldPlacement) {
+    // Chains of turned, scaled, moved parents, one deeper than the levels composed in one pass.
+    for (const int depth : {0, 3, 11}) {
+        SCOPED_TRACE(depth);
+        Harness h;
+        Object* leaf = nullptr;
+        h.fixture([&](Screen& s) {
+            leaf = &s.add("level0");
+            for (int i = 1; i <= depth; ++i) {
+                leaf->placement = {.position = {1.0f, 0.5f, 0.0f}, .rotation = 30.0f, .scale = {1.5f, 0.8f, 1.0f}};
+                leaf = &leaf->add_child("level" + std::to_string(i));
+            }
+        });
+        // The world placement is each level's placement under the one above, from the top down.
+        Placement expected = h.find("level0")->placement;
+        std::vector<const Object*> chain;
+        for (const Object* o = leaf; o->parent() && o->parent()->parent(); o = o->parent()) chain.push_back(o);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const Vec3 local = (*it)->placement.position;
+            const float r = expected.rotation * std::numbers::pi_v<float> / 180.0f;
+            const Vec3 scaled{local.x * expected.scale.x, local.y * expected.scale.y, local.z * expected.scale.z};
+            expected.position = expected.position + Vec3{scaled.x * std::cos(r) - scaled.y * std::sin(r),
+                                                         scaled.x * std::sin(r) + scaled.y * std::cos(r), scaled.z};
+            expected.rotation += (*it)->placement.rotation;
+            const Vec3 own = (*it)->placement.scale;
+            expected.scale = {expected.scale.x * own.x, expected.scale.y * own.y, expected.scale.z * own.z};
+        }
+        const Placement before = leaf->world_placement();
+        EXPECT_NEAR(before.position.x, expected.position.x, 1e-4f);
+        EXPECT_NEAR(before.position.y, expected.position.y, 1e-4f);
+        EXPECT_NEAR(before.rotation, expected.rotation, 1e-4f);
+
+        const Placement placed = leaf->place_in_world({-2.0f, 7.0f, 0.5f}, 45.0f);
+        const Placement after = leaf->world_placement();
+        EXPECT_NEAR(after.position.x, -2.0f, 1e-4f);
+        EXPECT_NEAR(after.position.y, 7.0f, 1e-4f);
+        EXPECT_NEAR(after.position.z, 0.5f, 1e-6f);
+        EXPECT_NEAR(after.rotation, 45.0f, 1e-4f);
+        // What it gives back is what the world placement reads, to the last bit: a body that
+        // compares the two sees no move.
+        EXPECT_EQ(placed.position, after.position);
+        EXPECT_EQ(placed.rotation, after.rotation);
+        EXPECT_EQ(placed.scale, after.scale);
+    }
 }
 
 TEST(Engine, MessagesReachTheActiveObjectByName) {

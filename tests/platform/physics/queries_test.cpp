@@ -147,3 +147,45 @@ TEST(PhysicsQueriesMoving, ACollidersStaticBodyFollowsItsObjectWhenCodeMovesItOr
     EXPECT_TRUE(found_at({0.0f, 8.0f}));
     EXPECT_FALSE(found_at({3.0f, 0.0f}));
 }
+
+TEST(PhysicsQueriesMoving, ABodyFollowsItsObjectToANewParentAndWhereverItWasMovedWhileOutOfPlay) {
+    Harness h;
+    Object* left = nullptr;
+    Object* right = nullptr;
+    Object* area = nullptr;
+    Object* ball = nullptr;
+    h.fixture([&](Screen& s) {
+        left = &s.add("left");
+        right = &s.add("right");
+        right->placement = {.position = {10.0f, 0.0f, 0.0f}, .rotation = 90.0f};
+        area = &left->add_child("area");
+        area->placement.position = {1.0f, 0.0f, 0.0f};
+        area->add<BoxCollider>(Vec2{0.5f, 0.5f}, ColliderSettings{.is_trigger = true});
+        ball = &left->add_child("ball");
+        ball->placement.position = {-1.0f, 0.0f, 0.0f};
+        ball->add<Body>(BodySettings{.gravity_scale = 0.0f});
+        ball->add<CircleCollider>(0.25f);
+    });
+    const World& world = World::of(h.engine);
+    auto at = [&](Vec2 point) { return world.collider_at(point); };
+    ASSERT_EQ(at({1.0f, 0.0f}), area->get<Collider>());
+
+    // Moved under another parent, keeping their local placements: they sit where that one puts them.
+    area->set_parent(*right);
+    ball->set_parent(*right);
+    physics_test::steps(h);
+    EXPECT_EQ(at({10.0f, 1.0f}), area->get<Collider>());
+    EXPECT_EQ(at({10.0f, -1.0f}), ball->get<Collider>());
+    EXPECT_EQ(at({1.0f, 0.0f}), nullptr);
+
+    // Out of play while its parent moves, back in play where the parent took it.
+    area->set_active(false);
+    right->placement.position = {-5.0f, 0.0f, 0.0f};
+    physics_test::steps(h);
+    area->set_active(true);
+    EXPECT_EQ(at({-5.0f, 1.0f}), area->get<Collider>());
+    physics_test::steps(h, 5);
+    EXPECT_EQ(at({-5.0f, 1.0f}), area->get<Collider>());
+    EXPECT_EQ(at({-5.0f, -1.0f}), ball->get<Collider>());  // at rest, it stays with its parent
+}
+
