@@ -11,7 +11,9 @@ using test_support::TempDir;
 
 // The real program, headless, with no dev server (it starts none without --dev-server): the
 // menu keeps the player out and autoplay says why. Skipped where something already answers on
-// the dev server's port, such as a dev game being played beside the tests.
+// the dev server's port, such as a dev game being played beside the tests. The script waits in
+// game time while the refusal comes in real time (libcurl itself loads on a thread first), so
+// the waits leave room for a busy machine.
 class Offline : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,14 +27,14 @@ TEST_F(Offline, TheMenuShowsTheErrorAndTryAgainAndKeepsPlayHidden) {
     TempDir data;
     const auto run = run_parador({"--headless", "--data-dir", data.path().string(), "--script",
                                   data.write("offline.txt",
-                                             "wait 0.5\n"
+                                             "wait 3\n"
                                              "expect-active Texto_AVerificar false\n"
                                              "expect-active Texto_SemLigação true\n"
                                              "expect-active Botão_TentarNovamente true\n"
                                              "expect-active Botão_Jogar false\n"
                                              "expect-active Botão_NovoJogo false\n"
                                              "tap Botão_TentarNovamente\n"
-                                             "wait 0.5\n"
+                                             "wait 3\n"
                                              "expect-active Botão_TentarNovamente true\n"
                                              "expect-active Botão_Jogar false\n")
                                       .string()});
