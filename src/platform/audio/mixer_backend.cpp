@@ -41,7 +41,7 @@ int mixer_volume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0
 /// and kept; a pitch change while playing continues from the same point of the clip.
 class MixerBackend final : public Backend {
 public:
-    /// Takes over the device opened through the library; the library closes after the device.
+    /// Takes over the device opened through the library.
     explicit MixerBackend(std::unique_ptr<const MixerLibrary> mix) : mix_(std::move(mix)) { mix_->allocate_channels(max_voices); }
     ~MixerBackend() override {
         mix_->halt_channel(-1);

@@ -13,8 +13,7 @@ namespace platform::audio {
 /// it pulls in (decoders, synthesizers) are off the way to the first frame.
 inline constexpr const char* mixer_library_file = "libSDL2_mixer-2.0.so.0";
 
-/// The SDL2_mixer functions the mixer backend calls, from the library opened at run time; the
-/// library stays open while this lives.
+/// The SDL2_mixer functions the mixer backend calls, from the library opened at run time.
 struct MixerLibrary {
     explicit MixerLibrary(const std::string& file) : library(file) {}
 

@@ -8,10 +8,6 @@ SharedLibrary::SharedLibrary(const std::string& file) : handle_(SDL_LoadObject(f
     if (!handle_) problem_ = SDL_GetError();
 }
 
-SharedLibrary::~SharedLibrary() {
-    if (handle_) SDL_UnloadObject(handle_);
-}
-
 void* SharedLibrary::address(const char* name) {
     if (!handle_) return nullptr;
     void* found = SDL_LoadFunction(handle_, name);

@@ -4,14 +4,16 @@
 
 namespace platform::loader {
 
-/// A shared library opened at run time (SDL_LoadObject) and closed when this goes, so that a
-/// library the first frame does not need is not loaded, and relocated, before it.
+/// A shared library opened at run time (SDL_LoadObject), so that a library the first frame does
+/// not need is not loaded, and relocated, before it. Once opened it stays loaded for the rest
+/// of the run, as a linked one does: what it and the libraries it pulls in keep in their own
+/// globals stays reachable, and nothing they registered (exit handlers, threads' state)
+/// outlives their code.
 class SharedLibrary {
 public:
     /// Opens the library: a file name the system's loader searches for, or a path. One that
     /// cannot be opened leaves this closed, with the loader's reason in `problem`.
     explicit SharedLibrary(const std::string& file);
-    ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
