@@ -61,13 +61,10 @@ platform::render::DisplayMode display_mode(const Options& options, const std::op
     if (options.windowed) return DisplayMode::windowed;
     return memory && memory->fullscreen ? DisplayMode::fullscreen : DisplayMode::windowed;
 }
-/// Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
-bool draws(const Options& options) { return !(options.headless && options.autoplay); }
 }  // namespace
 
 Game::Game(const Options& options, const std::filesystem::path& data_folder)
     : log_({.to_stderr = true, .file = data_folder / "parador.log", .verbose = options.verbose}),
-      title_(draws(options) ? art::paint_title_in_background() : art::TitleOnTheWay{}),
       store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
@@ -75,8 +72,8 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     if (store_.access() == platform::store::Access::none) {
         throw SaveUnavailable("cannot use the save in " + data_folder.string() + " (the error above says why)");
     }
-    if (title_.valid()) art::register_title_art(engine_->service<platform::render::Art>(), title_);
-    if (draws(options)) {
+    // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
+    if (!(options.headless && options.autoplay)) {
         std::optional<WindowMemory> memory;
         if (!options.headless) {
             window_memory_file_ = window_memory_file();

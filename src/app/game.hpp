@@ -7,7 +7,6 @@
 
 #include "app/dev_server.hpp"
 #include "app/options.hpp"
-#include "art/title_art.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
@@ -59,7 +58,6 @@ private:
     void note_screen();
 
     platform::log::Log log_;
-    art::TitleOnTheWay title_;  ///< begun first; its painting is waited for after the engine ends
     std::unique_ptr<DevServer> dev_server_;  ///< stopped after the engine, whose requests end first
     platform::store::Store store_;
     std::unique_ptr<platform::engine::Engine> engine_;

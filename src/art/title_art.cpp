@@ -176,14 +176,6 @@ platform::render::PixelImage paint_title() {
 
 }  // namespace
 
-TitleOnTheWay paint_title_in_background() { return std::async(std::launch::async, paint_title).share(); }
-
-void register_title_art(platform::render::Art& art) {
-    if (!art.find("title")) art.add("title", paint_title);
-}
-
-void register_title_art(platform::render::Art& art, TitleOnTheWay title) {
-    art.add("title", [title = std::move(title)] { return title.get(); });
-}
+void register_title_art(platform::render::Art& art) { art.add("title", paint_title); }
 
 }  // namespace art

@@ -17,21 +17,3 @@ TEST(TitleArt, IsAnOpaquePictureOfItsSizeAndTheSameOnEveryRun) {
         << "no see-through pixels on the menu";
     EXPECT_EQ((*painter)().rgba, picture.rgba);
 }
-
-// Painted on a thread from the program's start, the title is the same picture, and the menu's
-// registering keeps it rather than painting it again.
-TEST(TitleArt, PaintedInTheBackgroundIsTheSamePicture) {
-    platform::render::Art painted_here;
-    art::register_title_art(painted_here);
-    const platform::render::PixelImage expected = (*painted_here.find("title"))();
-
-    platform::render::Art art;
-    art::register_title_art(art, art::paint_title_in_background());
-    const auto* on_its_way = art.find("title");
-    art::register_title_art(art);
-    ASSERT_EQ(art.find("title"), on_its_way) << "the menu keeps the picture on its way";
-    const platform::render::PixelImage picture = (*on_its_way)();
-    EXPECT_EQ(picture.width, expected.width);
-    EXPECT_EQ(picture.height, expected.height);
-    EXPECT_EQ(picture.rgba, expected.rgba);
-}
