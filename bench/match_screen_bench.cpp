@@ -34,15 +34,11 @@ constexpr int recorded_frames = 50;
 
 void BM_MatchScreenFrame(benchmark::State& state) {
     platform::log::Log quiet({.to_stderr = false});
-    std::unique_ptr<platform::render::Renderer> renderer;
-    std::unique_ptr<bench::BareSdl> bare;
-    try {
-        renderer = std::make_unique<platform::render::Renderer>(platform::render::DisplayMode::offscreen);
-        bare = std::make_unique<bench::BareSdl>();
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
-    bench::Field field(screens::build_field, renderer.get());
+    bench::BothDrawers both = bench::open_both_drawers();
+    if (!both.problem.empty()) return state.SkipWithError(both.problem.c_str());
+    platform::render::Renderer* const renderer = both.ours.get();
+    bench::BareSdl* const bare = both.bare.get();
+    bench::Field field(screens::build_field, renderer);
     for (int i = 0; i < warm_up_frames; ++i) field.frame();
 
     // Each recorded frame drawn by both programs and compared.

@@ -21,6 +21,17 @@
 #include "platform/ui/text_label.hpp"
 
 namespace bench {
+
+BothDrawers open_both_drawers() {
+    BothDrawers both;
+    try {
+        both.ours = std::make_unique<platform::render::Renderer>(platform::render::DisplayMode::offscreen);
+        both.bare = std::make_unique<BareSdl>();
+    } catch (const std::exception& e) {
+        return {.problem = e.what()};
+    }
+    return both;
+}
 namespace {
 
 using platform::engine::Color;

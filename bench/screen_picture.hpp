@@ -4,11 +4,23 @@
 // current screen, read once into the bare program's plain lists, and the renderer's own frame
 // read back for comparison.
 
+#include <memory>
+#include <string>
+
 #include "bare_sdl.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace bench {
+
+/// Our renderer and the bare program, each with a window on the offscreen driver, or neither
+/// with the reason in `problem`.
+struct BothDrawers {
+    std::unique_ptr<platform::render::Renderer> ours;
+    std::unique_ptr<BareSdl> bare;
+    std::string problem;
+};
+BothDrawers open_both_drawers();
 
 /// The picture `renderer` drew of the engine's current screen in its last frame, for `bare` to
 /// draw: the clear colour, every sprite and particle at its place this frame, then every

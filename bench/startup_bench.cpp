@@ -30,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/virtual_display.hpp"
+
 extern char** environ;
 
 namespace {
@@ -118,53 +120,6 @@ struct Scratch {
     ~Scratch() { fs::remove_all(path); }
 };
 
-/// Xvfb on a display of its own, found as the tests find theirs: a random high number asked
-/// for by name, ready once it writes the number back.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        std::random_device random;
-        for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) start(":" + std::to_string(100 + random() % 900));
-    }
-    ~VirtualDisplay() {
-        if (pid_) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& name() const { return name_; }
-
-private:
-    void start(const std::string& display) {
-        int pipe_ends[2];
-        if (::pipe(pipe_ends) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        std::vector<std::string> args{"Xvfb",        display, "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0",
-                                      "1280x1024x24", "-nolisten", "tcp"};
-        auto argv = pointers(args);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe_ends[1]);
-        // Xvfb writes the number, then the newline; closing the pipe between the two kills it.
-        std::string number;
-        char c = 0;
-        while (pid_ && ::read(pipe_ends[0], &c, 1) == 1 && c != '\n') number += c;
-        if (!number.empty() && c == '\n') {
-            name_ = ":" + number;
-        } else if (pid_) {
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = 0;
-        }
-        ::close(pipe_ends[0]);
-    }
-
-    pid_t pid_ = 0;
-    std::string name_;
-};
-
 /// A first, untimed run that fills the file cache. A display just started may still turn its
 /// first clients away for a moment: a failing run is tried again a few times.
 void warm_up(const std::vector<std::string>& program, const std::vector<std::string>& env) {
@@ -210,7 +165,7 @@ void BM_StartToFirstPresent_Headless(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstPresent_Headless)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_StartToFirstPresent_X(benchmark::State& state) {
-    const VirtualDisplay display;
+    const test_support::VirtualDisplay display;
     if (display.name().empty()) {
         state.SkipWithError("no Xvfb to open a window on (tools/packages.txt lists xvfb)");
         return;

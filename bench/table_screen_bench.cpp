@@ -91,14 +91,10 @@ private:
 
 void BM_TableScreenFrame(benchmark::State& state) {
     platform::log::Log quiet({.to_stderr = false});
-    std::unique_ptr<platform::render::Renderer> renderer;
-    std::unique_ptr<bench::BareSdl> bare;
-    try {
-        renderer = std::make_unique<platform::render::Renderer>(platform::render::DisplayMode::offscreen);
-        bare = std::make_unique<bench::BareSdl>();
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    bench::BothDrawers both = bench::open_both_drawers();
+    if (!both.problem.empty()) return state.SkipWithError(both.problem.c_str());
+    platform::render::Renderer* const renderer = both.ours.get();
+    bench::BareSdl* const bare = both.bare.get();
     TableScreen table(*renderer, state.range(0) != 0);
     auto& engine = table.engine();
     platform::render::RgbImage ours;

@@ -17,9 +17,11 @@
 
 #include "app/window_memory.hpp"
 #include "support/run_program.hpp"
+#include "support/virtual_display.hpp"
 
 using test_support::run_parador;
 using test_support::TempDir;
+using test_support::VirtualDisplay;
 
 extern char** environ;
 
@@ -62,77 +64,6 @@ TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAn
     EXPECT_NE(run.err.find("Season 1 ends: "), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("[debug]"), std::string::npos) << run.err;
 }
-
-/// An X server of its own (Xvfb, no window manager) for a real window, away from any desktop.
-/// Its display number is picked at random from a high range and asked for by name: Xvfb's own
-/// search for a free number races with other servers starting at the same moment.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        std::random_device random;
-        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) start(":" + std::to_string(100 + random() % 900));
-    }
-    ~VirtualDisplay() { stop(); }
-    /// ":N", or empty when no Xvfb could start.
-    const std::string& name() const { return display_; }
-
-private:
-    /// Starts Xvfb on `display`; it writes the number to the pipe once it takes connections, or
-    /// exits (the pipe closes unwritten) when the number is taken.
-    void start(const std::string& display) {
-        int pipe_ends[2];
-        if (::pipe(pipe_ends) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        const std::string fd = std::to_string(pipe_ends[1]);
-        std::vector<std::string> args{"Xvfb", display, "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe_ends[1]);
-        char number[16] = {};
-        if (pid_ && ::read(pipe_ends[0], number, sizeof number - 1) > 0 && answers(std::string(number, std::strcspn(number, "\n")))) {
-            display_ = ":" + std::string(number, std::strcspn(number, "\n"));
-        } else {
-            stop();
-        }
-        ::close(pipe_ends[0]);
-    }
-    /// Waits (up to ten seconds) until display `number` lets a client in, as SDL will ask: Xvfb
-    /// tells its number, and even listens, a moment before it does.
-    static bool answers(const std::string& number) {
-        void* const xlib = SDL_LoadObject("libX11.so.6");
-        if (!xlib) return false;
-        using Open = void* (*)(const char*);
-        using Close = int (*)(void*);
-        const auto open = reinterpret_cast<Open>(SDL_LoadFunction(xlib, "XOpenDisplay"));
-        const auto close = reinterpret_cast<Close>(SDL_LoadFunction(xlib, "XCloseDisplay"));
-        bool in = false;
-        for (int tries = 0; open && close && tries < 200 && !in; ++tries) {
-            if (void* connection = open((":" + number).c_str())) {
-                close(connection);
-                in = true;
-            } else {
-                ::usleep(50'000);
-            }
-        }
-        SDL_UnloadObject(xlib);
-        return in;
-    }
-    void stop() {
-        if (!pid_) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 // The real window on a real (virtual) X display: it opens where it was left, a place off every
 // display comes back on the display, the place is kept on closing, and ALSA, finding no sound
