@@ -15,18 +15,10 @@
 #include "support/harness.hpp"
 
 using namespace platform::audio;
+using test_support::AudioDriver;
 using test_support::tone;
 
 namespace {
-
-/// Sets SDL's audio driver for the test's lifetime.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
-    AudioDriver(const AudioDriver&) = delete;
-    AudioDriver& operator=(const AudioDriver&) = delete;
-};
 
 double seconds_now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

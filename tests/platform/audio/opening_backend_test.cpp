@@ -12,6 +12,7 @@
 #include "platform/log/log.hpp"
 
 using namespace platform::audio;
+using test_support::AudioDriver;
 using test_support::tone;
 
 namespace {
@@ -69,14 +70,6 @@ bool taken_over(Backend& backend, VoiceId id, std::string_view device) {
     }
     return backend.name() == device;
 }
-
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
-    AudioDriver(const AudioDriver&) = delete;
-    AudioDriver& operator=(const AudioDriver&) = delete;
-};
 
 }  // namespace
 
