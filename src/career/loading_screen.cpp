@@ -17,5 +17,9 @@ void loadingScreen::on_gui() {
 }
 
 platform::ui::Rect loadingScreen::label_rect(int screen_width, int screen_height) {
-    return {static_cast<float>(screen_width / 2 - 100), static_cast<float>(screen_height / 2 - 20), 100.0f, 20.0f};
+    // Centred on the screen, and roomy enough for the message at the style's size.
+    constexpr float width = 320.0f;
+    constexpr float height = 48.0f;
+    return {static_cast<float>(screen_width) / 2.0f - width / 2.0f, static_cast<float>(screen_height) / 2.0f - height / 2.0f, width,
+            height};
 }

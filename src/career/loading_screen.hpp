@@ -19,6 +19,6 @@ public:
     void on_start() override;
     void on_gui() override;
 
-    /// The label's rectangle on a screen of this size, in pixels.
+    /// The label's rectangle on a screen of this size, in pixels: centred, with room for the message.
     static platform::ui::Rect label_rect(int screen_width, int screen_height);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "league/label_text.hpp"
+#include "league/next_match.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/store/store.hpp"
@@ -39,15 +40,17 @@ void OrdenarTabela::load_team_names() {
 
 void OrdenarTabela::continue_entry() {
     auto& saved = store();
+    // A match that ended without reaching the table (the game closed at its end panel) is
+    // booked now, on the way back, so that no match played is lost.
+    if (match_awaits_booking()) RondasTotal();
     Ordenar();
-    contar = saved.get_int(keys::contar);
-    // The first continue after a normal entry shows the round after the one on display, further
-    // ones the round on display. A stored cursor out of its range (a fresh league has 0: nothing
-    // shown yet) counts as the nearest round, so the view always holds a round's fixtures.
-    const int on_display = std::clamp(saved.get_int(keys::jornada_2), 1, state::round_count + 1) - 1;
-    const int round = std::clamp(contar >= 2 ? on_display : on_display + 1, 1, state::round_count);
+    // The view shows the round the play button names (the last one once the season is over),
+    // whatever the cursor says: every way back to the table leads to the match to come.
+    const league::NextMatch next = league::next_match(saved);
+    const int round = next.season_over() ? state::round_count : next.round;
     show_round(round);
     saved.set_int(keys::jornada_2, round + 1);
+    contar = saved.get_int(keys::contar);
     if (contar < 2) ++contar;
     saved.set_int(keys::contar, contar);
     saved.set_int(keys::continuar_jogo, 0);

@@ -117,9 +117,13 @@ private:
     /// The status under "Ronda_" + round: 0 not played, 1 round 1 shown, 2 played.
     int round_status(int round) const;
 
-    /// The round operation of round n: books it when it is pending, moves the cursor, saves.
+    /// Whether a match has ended since the last booking: the hand-off keys hold its score.
+    bool match_awaits_booking() const;
+    /// The round operation of round n: books it from the match awaiting booking, if any, or else
+    /// shows it; moves the cursor and saves (but for round 1's first sight).
     void play_round(int round);
-    void book_fixtures(int round);
+    /// Books the seven fixtures of a round; returns the player's fixture as the log tells it.
+    std::string book_fixtures(int round);
     /// Caption, fixture names and results ("-" unless played) of a round.
     void show_round(int round);
     void recall_round(int round);

@@ -22,43 +22,45 @@ void OrdenarTabela::RondasTotal() {
     Ronda_1();
 }
 
+bool OrdenarTabela::match_awaits_booking() const { return store().get_int(keys::jogo_por_registar) == 1; }
+
 void OrdenarTabela::play_round(int round) {
     auto& saved = store();
     const std::string status_key = keys::composed(keys::ronda, round);
     const int status = round_status(round);
-    auto book = [&] {
-        book_fixtures(round);
+    // A round is booked from a match that has ended since the last booking, and from nothing
+    // else: the lowest round not played, which is the one the play button named. An entry with
+    // no such match books nothing and shows that round to come, as a continue entry does.
+    if (status != 2 && match_awaits_booking()) {
+        set_text(Roundtext, "Round " + std::to_string(round));
+        const std::string player_fixture = book_fixtures(round);
         saved.set_int(status_key, 2);
+        saved.set_int(keys::jogo_por_registar, 0);
+        saved.set_int(keys::jornada_2, round + 1);
         platform::log::debug("Ronda_{0} = {1}", round, saved.get_int(status_key));
-    };
-
-    if (round == 1) {
-        // Round 1 is first shown and marked pending, then booked on the entry after the match.
-        if (status == 0) {
-            show_round(1);
-            saved.set_int(keys::jornada_2, 2);
-            saved.set_int(status_key, 1);
-            return;
+        if (saved.save()) {
+            platform::log::info("Round {} booked: {}", round, player_fixture);
+        } else {
+            platform::log::warning("Round {} is booked for this session only: {}", round, player_fixture);
         }
-        if (status == 1) {
-            book();
-            // Round 1 is on display again, whatever a continue in between moved the view to.
-            saved.set_int(keys::jornada_2, 2);
-        }
-        saved.save();
         return;
     }
-    if (status == 0) {
-        set_text(Roundtext, "Round " + std::to_string(round));
-        book();
+    if (round == 1 && status == 0) {
+        // The first sight of a season: round 1's fixtures, awaiting its match; not saved yet.
+        show_round(1);
+        saved.set_int(keys::jornada_2, 2);
+        saved.set_int(status_key, 1);
+        return;
     }
+    show_round(round);
     saved.set_int(keys::jornada_2, round + 1);
     saved.save();
 }
 
-void OrdenarTabela::book_fixtures(int round) {
+std::string OrdenarTabela::book_fixtures(int round) {
     auto& saved = store();
     auto& random = engine().random();
+    std::string player_fixture;
     for (int k = 0; k < league::fixtures_per_round; ++k) {
         const league::Fixture fixture = league::fixture(round, k);
         R0 = 2 * k;
@@ -72,7 +74,7 @@ void OrdenarTabela::book_fixtures(int round) {
             const int conceded = saved.get_int(keys::golos_sofridos_team);
             Resul_int[x0] = player == x0 ? saves : conceded;
             Resul_int[x1] = player == x0 ? conceded : saves;
-            platform::log::info("Round {} booked: {} {} - {} {}", round, Equipas[x0], Resul_int[x0], Resul_int[x1], Equipas[x1]);
+            player_fixture = Equipas[x0] + " " + std::to_string(Resul_int[x0]) + " - " + std::to_string(Resul_int[x1]) + " " + Equipas[x1];
         } else {
             Resul_int[x0] = random.range(5, 26);
             Resul_int[x1] = random.range(5, 26);
@@ -87,6 +89,7 @@ void OrdenarTabela::book_fixtures(int round) {
         saved.set_string(keys::round_result(round, x0), first_goals);
         saved.set_string(keys::round_result(round, x1), second_goals);
     }
+    return player_fixture;
 }
 
 void OrdenarTabela::Estatistica() {

@@ -1,5 +1,6 @@
 #include "match/mission_one.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,10 +29,12 @@ void show(platform::engine::Object* object, bool shown) {
     if (object) object->set_active(shown);
 }
 
-// The hand-off keys: the score of the player's match as the league books it.
+// The hand-off keys: the score of the player's match as the league books it, marked as a match
+// the league has yet to book.
 void write_hand_off(platform::store::Store& saved, int saves, int conceded) {
     saved.set_int(state::keys::defesas_team, saves);
     saved.set_int(state::keys::golos_sofridos_team, conceded);
+    saved.set_int(state::keys::jogo_por_registar, 1);
 }
 
 void set_labels(const std::vector<platform::ui::TextLabel*>& labels, int value) {
@@ -64,9 +67,6 @@ void MissionOne::Init() {
     show(iLevelUp, false);
     TimeManager::time(gameDuration);
     TimeManager::isPaused(false);
-    // Until this match ends the league has no score to book: whatever way the screen is left,
-    // the table never books the previous match's score a second time.
-    write_hand_off(engine().store(), 0, 0);
     if (!gloves.empty()) {
         int glove = SettingsManager::selectedID();
         if (glove < 0 || glove >= static_cast<int>(gloves.size())) {
@@ -172,11 +172,14 @@ void MissionOne::GameOver() {
     write_hand_off(engine().store(), Defesas, GolosSofridos);
 }
 
-void MissionOne::endMatchNow() {
+void MissionOne::forfeit() {
     if (missionEnd) return;
     gameOver = true;
     copyScore();
     GameOver();
+    // Leaving is never a point: the opponent is given at least one goal more than the saves.
+    // The lifetime statistics keep what was played.
+    write_hand_off(engine().store(), Defesas, std::max(GolosSofridos, state::saturating_add(Defesas, 1)));
 }
 
 void MissionOne::updatePlayerStats() {

@@ -81,8 +81,8 @@ public:
     /// One step of the match.
     void on_frame() override;
 
-    /// Resets the clock, the pause flag and the hand-off keys, dresses the keeper, builds the
-    /// pools, lays the pitch and starts the shots.
+    /// Resets the clock and the pause flag, dresses the keeper, builds the pools, lays the pitch
+    /// and starts the shots.
     void Init();
     /// Time bonus, time penalty, coin bursts, pause, countdown and the end of the clock.
     void updateTimers();
@@ -90,11 +90,11 @@ public:
     void calculateLevel();
     /// The clock and coin labels.
     void updateUI();
-    /// Closes the match: statistics, result panel, hand-off keys.
+    /// Closes the match: statistics, result panel, hand-off keys (a match for the league to book).
     void GameOver();
-    /// Closes the match as it stands, the same way as when the clock runs out (the player
-    /// leaves it). Does nothing once the match is closed.
-    void endMatchNow();
+    /// The player leaves: closes the match as when the clock runs out, but hands the league a
+    /// loss (the opponent one goal above the saves at least). Does nothing once it is closed.
+    void forfeit();
     /// Adds this match to the lifetime statistics.
     void updatePlayerStats();
     /// Shows the level-up banner from 0.5 s to 1.5 s after the level-up.

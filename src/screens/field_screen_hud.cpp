@@ -108,12 +108,12 @@ platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& paus
 }
 
 // Leaving asks first: the match then ends through its own end (statistics, the score for the
-// league) and the table's normal entry books it.
+// league) as a loss, and the table's normal entry books it.
 Object& build_leave_question(Object& hud, netstop::MissionOne& match) {
-    return add_question(hud, "Pergunta_Sair", "Leave the match? It counts as it stands.", [&hud, &match] {
+    return add_question(hud, "Pergunta_Sair", "Leave the match? It counts as a loss.", [&hud, &match] {
         game_core::TimeManager::isPaused(false);
         game_core::TimeManager::timeScale(1.0f);
-        match.endMatchNow();
+        match.forfeit();
         hud.engine().load_screen("Tabela");
     });
 }

@@ -70,7 +70,7 @@ void build_recap(Object& root, league::RoundRecap& recap) {
     recap.panel = &shade.object();
 }
 
-void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony) {
+void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony, Object& finish_button) {
     Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
     Object& card = add_panel(shade, "Cartão_Trofeu", Rect{40.0f, 120.0f, 640.0f, 1040.0f}, theme::panel, 24.0f).object();
     add_label(card, "Título_Trofeu", Rect{20.0f, 20.0f, 600.0f, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
@@ -110,12 +110,20 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCere
     figures.wrap = true;
     ceremony.figures = &figures;
 
-    add_button(card, "Nova_Epoca", Rect{150.0f, 880.0f, 340.0f, 96.0f}, theme::go, "New season",
-               {.font_size = 32.0f, .color = theme::text, .bold = true})
+    // New season comes first in reading order, so that the focus starts on it; Back (or Esc)
+    // closes the panel and leaves the season finished, its button still there.
+    const TextStyle action{.font_size = 32.0f, .color = theme::text, .bold = true};
+    add_button(card, "Nova_Epoca", Rect{40.0f, 880.0f, 300.0f, 96.0f}, theme::go, "New season", action)
         .bind([&season_end] {
             season_end.Nova_Epoca();
             season_end.engine().load_screen("Tabela");
         });
+    auto& back = add_button(card, "Fechar_Trofeu", Rect{360.0f, 880.0f, 240.0f, 96.0f}, theme::control, "Back", action);
+    back.object().add<platform::ui::BackControl>();
+    back.bind([&season_end, &finish_button] {
+        season_end.Fechar_Trofeu();
+        finish_button.set_active(true);
+    });
     season_end.Panel_Trofeu = &shade;
     season_end.Campeão = &champion;
     shade.set_active(false);

@@ -18,7 +18,9 @@ namespace screens::tabela {
 void build_recap(platform::engine::Object& root, league::RoundRecap& recap);
 
 /// The trophy panel with the ceremony: champion, podium, the player's place and figures, and
-/// the new-season control, which clears the league and enters the table again.
-void build_trophy_panel(platform::engine::Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony);
+/// the new-season control, which clears the league and enters the table again, and Back, which
+/// closes the panel and shows `finish_button` (the table's season-end button) again.
+void build_trophy_panel(platform::engine::Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony,
+                        platform::engine::Object& finish_button);
 
 }  // namespace screens::tabela

@@ -225,7 +225,8 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
     // A whole season played is the game's achievement.
     auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
-    // The trophy action pays and raises the season on every call: one press per visit.
+    // The trophy action pays and raises the season once per finished league, however often
+    // the panel is opened.
     finish.bind([&finish, &season_end, &ranking, &ceremony, &recap] {
         ranking.UnlockAchievement();
         recap.close();
@@ -238,7 +239,7 @@ void build_tabela(platform::engine::Screen& screen) {
     finish.object().set_active(false);
 
     tabela::build_recap(root, recap);
-    tabela::build_trophy_panel(root, season_end, ceremony);
+    tabela::build_trophy_panel(root, season_end, ceremony, finish.object());
 }
 
 }  // namespace screens

@@ -27,10 +27,12 @@ inline constexpr std::string_view ronda = "Ronda_";          // + round number
 inline constexpr std::string_view jornada_2 = "Jornada_2";   // the matchday cursor
 inline constexpr std::string_view resultado = "resultado_";  // + team index: latest goals
 inline constexpr std::string_view campeao = "Campe\u00e3o";
+inline constexpr std::string_view epoca_encerrada = "Epoca_encerrada";  // 1: the finished league's season end has run
 
 // Match hand-off and lifetime statistics
 inline constexpr std::string_view defesas_team = "Defesas_Team";
 inline constexpr std::string_view golos_sofridos_team = "GolosSofridos_Team";
+inline constexpr std::string_view jogo_por_registar = "Jogo_por_registar";  // 1: the hand-off holds a match not booked yet
 inline constexpr std::string_view score = "score";
 inline constexpr std::string_view super_score = "superScore";
 inline constexpr std::string_view level = "level";

@@ -14,6 +14,8 @@ void league_reset(platform::store::Store& store) {
         }
     }
     store.set_int(keys::jornada_2, 0);
+    store.set_int(keys::epoca_encerrada, 0);
+    store.set_int(keys::jogo_por_registar, 0);
 }
 
 }  // namespace state

@@ -78,10 +78,10 @@ TEST(ScriptInteraction, HeadlessScreenshotIsAPngOfTheCanvas) {
     };
     EXPECT_EQ(at(10, 10), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(at(700, 1270), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(at(300, 660), (std::array<int, 3>{64, 64, 64})) << "the progress bar's track";
-    int white = 0;  // the letters of "Loading ..." around the label's rectangle
-    for (int y = 610; y < 650; ++y) {
-        for (int x = 240; x < 380; ++x) white += at(x, y) == std::array<int, 3>{255, 255, 255} ? 1 : 0;
+    EXPECT_EQ(at(300, 684), (std::array<int, 3>{64, 64, 64})) << "the progress bar's track";
+    int white = 0;  // the letters of "Loading ...", centred above the bar
+    for (int y = 616; y < 664; ++y) {
+        for (int x = 280; x < 440; ++x) white += at(x, y) == std::array<int, 3>{255, 255, 255} ? 1 : 0;
     }
     EXPECT_GT(white, 50);
     SDL_FreeSurface(image);

@@ -2,8 +2,10 @@
 
 #include "career/loading_screen.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout_rect.hpp"
 #include "screens/loading_screen.hpp"
 #include "support/harness.hpp"
 
@@ -26,12 +28,31 @@ TEST(LoadingScreen, DrawsItsMessageInItsColoursAndRestartsTime) {
     const auto& label = gui.labels()[0];
     EXPECT_EQ(label.text, "Loading ...");
     EXPECT_EQ(label.color, (Color{1.0f, 1.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(label.rect, (platform::ui::Rect{260.0f, 620.0f, 100.0f, 20.0f}));
+    EXPECT_EQ(label.rect, (platform::ui::Rect{200.0f, 616.0f, 320.0f, 48.0f}));
     EXPECT_EQ(gui.content_color, before);
 
     h.frames(1);
     EXPECT_EQ(gui.labels().size(), 1u) << "one label a frame, not one more each frame";
-    EXPECT_EQ(loadingScreen::label_rect(1081, 1921), (platform::ui::Rect{440.0f, 940.0f, 100.0f, 20.0f}));
+    EXPECT_EQ(loadingScreen::label_rect(1081, 1921), (platform::ui::Rect{380.5f, 936.5f, 320.0f, 48.0f}));
+}
+
+// The message reads whole, centred on the canvas, with the bar centred under it.
+TEST(LoadingScreen, TheMessageShowsWholeAndCentredAboveTheBar) {
+    Harness h;
+    platform::render::Renderer renderer{platform::render::DisplayMode::offscreen};
+    h.engine.add_system(renderer);
+    h.engine.register_screen("loading", screens::build_loading);
+    h.load("loading");
+    h.frames(2);
+    auto& gui = h.engine.service<platform::ui::Gui>();
+    ASSERT_EQ(gui.labels().size(), 1u);
+    EXPECT_EQ(renderer.shown_gui_text(gui, 0), "Loading ...");
+    const platform::ui::Rect label = gui.labels()[0].rect;
+    EXPECT_FLOAT_EQ(label.center().x, platform::ui::canvas_width / 2.0f);
+    EXPECT_FLOAT_EQ(label.center().y, platform::ui::canvas_height / 2.0f);
+    const platform::ui::Rect bar = platform::ui::canvas_rect(*h.find("ProgressTrack"));
+    EXPECT_FLOAT_EQ(bar.center().x, label.center().x);
+    EXPECT_GT(bar.y, label.y + label.height);
 }
 
 TEST(LoadingScreen, ProgressBarFollowsTheBackgroundLoad) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -20,11 +21,6 @@ Rows results(TabelaDriver& t) {
     return rows;
 }
 
-/// Plays entries until `round` has just been booked (the first entry only shows round 1).
-void play_through(TabelaDriver& t, int round) {
-    for (int entry = 0; entry <= round; ++entry) t.enter();
-}
-
 void expect_round_shown(TabelaDriver& t, int round) {
     EXPECT_EQ(t.h.text("Roundtext"), "Round " + std::to_string(round));
     for (int r = 0; r < 14; ++r) EXPECT_EQ(t.row_text("Rondas_", r), t.name_of(league::team_in_row(round, r))) << "row " << r;
@@ -39,9 +35,9 @@ void expect_no_results(TabelaDriver& t) {
 TEST(MatchdayNavigation, StepsBackToStoredScoresAndForwardToUnplayedRounds) {
     TabelaDriver t;
     t.choose_team(4, 7, 2);
-    play_through(t, 4);
+    t.play_rounds(4);
     const Rows round_4 = results(t);
-    t.enter();  // books round 5
+    t.enter_after_match();  // books round 5
     const Rows round_5 = results(t);
     ASSERT_EQ(t.get(keys::jornada_2), 6);
 
@@ -85,7 +81,7 @@ TEST(MatchdayNavigation, StepsOutsideTheSeasonDoNothing) {
 
 TEST(MatchdayNavigation, AFirstContinueShowsTheNextRoundAndFurtherOnesStayThere) {
     TabelaDriver t;
-    play_through(t, 2);
+    t.play_rounds(2);
     ASSERT_EQ(t.get(keys::jornada_2), 3);
     for (int entry = 1; entry <= 3; ++entry) {
         SCOPED_TRACE(testing::Message() << "continue entry " << entry);
@@ -96,13 +92,19 @@ TEST(MatchdayNavigation, AFirstContinueShowsTheNextRoundAndFurtherOnesStayThere)
     }
 }
 
-TEST(MatchdayNavigation, AContinueRightAfterTheFirstSightShowsRoundTwo) {
-    TabelaDriver t;
-    t.enter();
-    t.continue_entry();
-    expect_round_shown(t, 2);
-    expect_no_results(t);
-    EXPECT_EQ(t.get(keys::jornada_2), 3);
+// Every way back to the table shows the round its play button names: right after the first
+// sight, that is still round 1; after a booked round, the next; and the cursor follows.
+TEST(MatchdayNavigation, AContinueShowsTheRoundThePlayButtonNames) {
+    for (const int played : {0, 1, 6}) {
+        SCOPED_TRACE(testing::Message() << played << " rounds played");
+        TabelaDriver t;
+        t.play_rounds(played);
+        t.continue_entry();
+        expect_round_shown(t, played + 1);
+        expect_no_results(t);
+        EXPECT_EQ(t.h.text("Botão1_Texto").rfind("Round " + std::to_string(played + 1) + ": vs ", 0), 0u) << t.h.text("Botão1_Texto");
+        EXPECT_EQ(t.get(keys::jornada_2), played + 2);
+    }
 }
 
 TEST(MatchdayNavigation, StepsGoOnFromRoundOneOnceItIsBooked) {
@@ -112,7 +114,7 @@ TEST(MatchdayNavigation, StepsGoOnFromRoundOneOnceItIsBooked) {
         TabelaDriver t;
         t.enter();
         t.store.set_int(keys::jornada_2, cursor_before);
-        t.enter();  // books round 1
+        t.enter_after_match();  // books round 1
         ASSERT_EQ(t.get(keys::ronda, 1), 2);
         EXPECT_EQ(t.get(keys::jornada_2), 2);
         t.press("Jornada_Seguinte");
@@ -123,7 +125,7 @@ TEST(MatchdayNavigation, StepsGoOnFromRoundOneOnceItIsBooked) {
 
 TEST(MatchdayNavigation, AfterTheLastRoundEveryContinueShowsRound13) {
     TabelaDriver t;
-    play_through(t, 13);
+    t.play_rounds(13);
     ASSERT_EQ(t.get(keys::jornada_2), 14);
     const Rows round_13 = results(t);
 
@@ -158,32 +160,35 @@ TEST(MatchdayNavigation, AContinueIntoAFreshLeagueShowsRoundOnesFixtures) {
     }
 }
 
-TEST(MatchdayNavigation, AStoredCursorOutOfRangeShowsTheNearestRound) {
+TEST(MatchdayNavigation, AStoredCursorOutOfRangeStillShowsTheRoundToCome) {
     struct Case {
         int cursor;
         int counter;
-        int shown;
     };
-    const Case cases[] = {{-5, 1, 1},  {0, 2, 1},      {1, 1, 1},       {std::numeric_limits<int>::min(), 2, 1},
-                          {14, 1, 13}, {15, 2, 13},    {99999, 1, 13},  {std::numeric_limits<int>::max(), 2, 13}};
-    for (const Case c : cases) {
-        SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << ", contar " << c.counter);
-        TabelaDriver t;
-        t.store.set_int(keys::jornada_2, c.cursor);
-        t.store.set_int(keys::contar, c.counter);
-        t.continue_entry();
-        expect_round_shown(t, c.shown);
-        EXPECT_EQ(t.get(keys::jornada_2), c.shown + 1) << "the cursor is put back in range";
-        // The steps go on from the round shown.
-        t.press(c.shown == 1 ? "Jornada_Seguinte" : "Jornada_Anterior");
-        expect_round_shown(t, c.shown == 1 ? 2 : 12);
+    const Case cases[] = {{-5, 1}, {0, 2}, {1, 1}, {std::numeric_limits<int>::min(), 2},
+                          {14, 1}, {15, 2}, {99999, 1}, {std::numeric_limits<int>::max(), 2}};
+    for (const int played : {0, 4, 13}) {
+        const int shown = std::min(played + 1, 13);
+        for (const Case c : cases) {
+            SCOPED_TRACE(testing::Message() << played << " played, cursor " << c.cursor << ", contar " << c.counter);
+            TabelaDriver t;
+            t.play_rounds(played);
+            t.store.set_int(keys::jornada_2, c.cursor);
+            t.store.set_int(keys::contar, c.counter);
+            t.continue_entry();
+            expect_round_shown(t, shown);
+            EXPECT_EQ(t.get(keys::jornada_2), shown + 1) << "the cursor is put back in range";
+            // The steps go on from the round shown.
+            t.press(shown == 1 ? "Jornada_Seguinte" : "Jornada_Anterior");
+            expect_round_shown(t, shown == 1 ? 2 : shown - 1);
+        }
     }
 }
 
 TEST(MatchdayNavigation, FixtureNamesFollowTeamIndexOrderWhateverTheTable) {
     TabelaDriver t;
     t.choose_team(11, 25, 0);  // team 11 climbs the table
-    play_through(t, 3);
+    t.play_rounds(3);
     ASSERT_NE(t.row_text("EquipasText_", 11), t.name_of(11)) << "the table is no longer in team-index order";
     t.press("Jornada_Anterior");
     expect_round_shown(t, 2);

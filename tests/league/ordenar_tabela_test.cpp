@@ -45,7 +45,7 @@ TEST(Tabela, TheEntryAfterTheFirstMatchBooksRoundOneWithThePlayersScore) {
         TabelaDriver t;
         t.choose_team(c.player, c.saves, c.conceded);
         t.enter();
-        t.enter();
+        t.enter_after_match();
 
         EXPECT_EQ(t.get(keys::ronda, 1), 2);
         EXPECT_EQ(t.get(keys::ronda, 2), 0) << "round 1 is booked, not round 2";
@@ -91,20 +91,61 @@ TEST(Tabela, TheEntryAfterTheFirstMatchBooksRoundOneWithThePlayersScore) {
     }
 }
 
-TEST(Tabela, EveryNormalEntryBooksThePendingRoundWithTheLastMatchAndCredits2Coins) {
+TEST(Tabela, EachMatchBooksThePendingRoundAndEveryNormalEntryCredits2Coins) {
     TabelaDriver t;
     t.choose_team(0, 5, 5);
-    for (int entry = 1; entry <= 4; ++entry) t.enter();
-    // Entries 2, 3 and 4 book rounds 1, 2 and 3, each with the same stored 5-5.
+    t.enter();
+    for (int match = 1; match <= 3; ++match) t.enter_after_match();
+    // Matches 1, 2 and 3 book rounds 1, 2 and 3, each with its 5-5.
     EXPECT_EQ(t.get(keys::ronda, 3), 2);
     EXPECT_EQ(t.get(keys::ronda, 4), 0);
     EXPECT_EQ(t.get(keys::jornada_2), 4);
     EXPECT_EQ(t.h.text("Roundtext"), "Round 3");
     EXPECT_TRUE(t.h.log.contains(Level::debug, "Ronda_3 = 2"));
+    EXPECT_TRUE(t.h.log.contains_fragment(Level::info, "Round 3 booked: " + t.name_of(0) + " 5 - 5 "));
+    EXPECT_EQ(t.get(keys::jogo_por_registar), 0) << "the hand-off is consumed by its booking";
     EXPECT_EQ(t.get(keys::empate, 0), 3);
     EXPECT_EQ(t.get(keys::pontos, 0), 3);
     EXPECT_EQ(t.get(keys::coins), 8);
     EXPECT_EQ(t.store.get_string(keys::round_result(2, 0)), "5");
+}
+
+// A normal entry with no match since the last booking (a second "load Tabela") books nothing:
+// the last match's score is never booked twice, and the table shows the round to come.
+TEST(Tabela, AnEntryWithNoMatchSinceTheLastBookingBooksNothing) {
+    TabelaDriver t;
+    t.choose_team(0, 9, 2);
+    t.enter();
+    t.enter_after_match();  // round 1 booked
+    const int points = t.get(keys::pontos, 0);
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << entry);
+        t.enter();
+        EXPECT_EQ(t.get(keys::ronda, 2), 0);
+        EXPECT_EQ(t.get(keys::nr_jogos, 0), 1);
+        EXPECT_EQ(t.get(keys::pontos, 0), points);
+        EXPECT_EQ(t.h.text("Roundtext"), "Round 2");
+        EXPECT_EQ(t.row_text("Resultados_", 0), "-");
+        EXPECT_EQ(t.get(keys::jornada_2), 3);
+        EXPECT_FALSE(t.h.log.contains_fragment(Level::info, "Round 2 booked"));
+    }
+    t.enter_after_match();
+    EXPECT_EQ(t.get(keys::ronda, 2), 2) << "the next match books round 2";
+}
+
+// A save that cannot be written keeps the round for the session and says so, never "booked".
+TEST(Tabela, TheBookingIsLoggedOnlyOnceTheSaveHasIt) {
+    TabelaDriver t;
+    t.choose_team(0, 3, 1);
+    t.enter();
+    t.h.backend->fail_writes = true;
+    t.enter_after_match();
+    EXPECT_EQ(t.get(keys::ronda, 1), 2);
+    EXPECT_FALSE(t.h.log.contains_fragment(Level::info, "Round 1 booked"));
+    EXPECT_TRUE(t.h.log.contains_fragment(Level::warning, "Round 1 is booked for this session only: "));
+    t.h.backend->fail_writes = false;
+    t.enter_after_match();
+    EXPECT_TRUE(t.h.log.contains_fragment(Level::info, "Round 2 booked"));
 }
 
 TEST(Tabela, TheSortRanksByPointsAloneAndKeepsTiesInTeamIndexOrder) {
@@ -164,9 +205,23 @@ TEST(Tabela, AContinueEntryPlaysNothingCreditsNothingAndClearsTheFlag) {
     EXPECT_EQ(t.get(keys::nr_jogos, 2), 0);
     EXPECT_EQ(t.get(keys::coins), 2);
     EXPECT_EQ(t.get(keys::continuar_jogo), 0);
-    t.enter();
+    t.enter_after_match();
     EXPECT_EQ(t.get(keys::ronda, 1), 2) << "the next entry is a normal one";
     EXPECT_EQ(t.get(keys::coins), 4);
+}
+
+// A match whose end the table never saw (the game closed at the end panel) is booked by the
+// continue that follows, without the entry credit.
+TEST(Tabela, AContinueBooksAMatchThatNeverReachedTheTable) {
+    TabelaDriver t;
+    t.choose_team(2, 9, 1);
+    t.enter();
+    t.last_match(9, 1);
+    t.continue_entry();
+    EXPECT_EQ(t.get(keys::ronda, 1), 2);
+    EXPECT_EQ(t.get(keys::pontos, 2), 3);
+    EXPECT_EQ(t.get(keys::coins), 2);
+    EXPECT_EQ(t.h.text("Roundtext"), "Round 2") << "the view goes on to the match to come";
 }
 
 TEST(Tabela, TheContinueCounterRisesToTwoAndStays) {

@@ -5,19 +5,10 @@
 namespace keys = state::keys;
 using test_support::TabelaDriver;
 
-namespace {
-
-/// A whole season by normal entries: the first shows round 1, the next thirteen book a round each.
-void play_season(TabelaDriver& t) {
-    for (int entry = 0; entry < 14; ++entry) t.enter();
-}
-
-}  // namespace
-
 TEST(SeasonEnd, AWholeSeasonGivesConsistentStandingsAndSwapsTheButtons) {
     TabelaDriver t;
     t.choose_team(9, 6, 6);
-    play_season(t);
+    t.play_rounds(13);
 
     int wins = 0;
     int losses = 0;
@@ -51,7 +42,7 @@ TEST(SeasonEnd, AWholeSeasonGivesConsistentStandingsAndSwapsTheButtons) {
     EXPECT_TRUE(t.active("Botão2"));
 }
 
-TEST(SeasonEnd, TheTrophyPaysOnlyAChampionPlayerAndAlwaysRaisesTheSeason) {
+TEST(SeasonEnd, TheTrophyPaysOnlyAChampionPlayerAndRaisesTheSeasonOnce) {
     struct Case {
         int saves;
         int conceded;
@@ -63,7 +54,7 @@ TEST(SeasonEnd, TheTrophyPaysOnlyAChampionPlayerAndAlwaysRaisesTheSeason) {
         SCOPED_TRACE(c.champion ? "player champion" : "another champion");
         TabelaDriver t;
         t.choose_team(5, c.saves, c.conceded);
-        play_season(t);
+        t.play_rounds(13);
         const std::string leader = t.row_text("EquipasText_", 0);
         ASSERT_EQ(leader == t.name_of(5), c.champion);
 
@@ -72,7 +63,19 @@ TEST(SeasonEnd, TheTrophyPaysOnlyAChampionPlayerAndAlwaysRaisesTheSeason) {
         EXPECT_EQ(t.h.text("Campeão"), leader + " is the Champion!");
         EXPECT_EQ(t.get(keys::coins), 28 + (c.champion ? 50 : 0));
         EXPECT_EQ(t.get(keys::season), 2);
-        EXPECT_FALSE(t.active("Botão2")) << "one trophy per visit";
+        EXPECT_FALSE(t.active("Botão2")) << "the panel is open";
+
+        // Back, a second press, a visit to the menu and back: the season has ended once.
+        t.press("Fechar_Trofeu");
+        EXPECT_FALSE(t.active("Panel_Trofeu"));
+        EXPECT_TRUE(t.active("Botão2")) << "the season end is still on offer";
+        t.press("Botão2");
+        t.continue_entry();
+        t.press("Botão2");
+        EXPECT_TRUE(t.active("Panel_Trofeu"));
+        EXPECT_EQ(t.h.text("Campeão"), leader + " is the Champion!");
+        EXPECT_EQ(t.get(keys::coins), 28 + (c.champion ? 50 : 0));
+        EXPECT_EQ(t.get(keys::season), 2);
 
         t.press("Nova_Epoca");  // clears the league and enters the table again
         t.h.frames(1);
@@ -130,7 +133,7 @@ TEST(SeasonEnd, TheChampionTestComparesNames) {
 TEST(SeasonEnd, TheTrophyBeforeTheLastRoundChangesNothing) {
     TabelaDriver t;
     t.choose_team(0, 30, 0);
-    for (int entry = 0; entry < 13; ++entry) t.enter();  // round 12 played, 13 pending
+    t.play_rounds(12);  // round 13 pending
     t.season_end().FimdeEpoca_Trofeu();
     EXPECT_FALSE(t.active("Panel_Trofeu"));
     EXPECT_EQ(t.get(keys::coins), 26);
@@ -140,7 +143,7 @@ TEST(SeasonEnd, TheTrophyBeforeTheLastRoundChangesNothing) {
 TEST(SeasonEnd, TheNewSeasonKeepsTheCareerAndTheStoredResults) {
     TabelaDriver t;
     t.choose_team(2, 4, 1);
-    play_season(t);
+    t.play_rounds(13);
     t.season_end().FimdeEpoca_Trofeu();
     const std::string result = t.store.get_string(keys::round_result(7, 2));
     t.season_end().Nova_Epoca();
@@ -155,7 +158,7 @@ TEST(SeasonEnd, TheNewSeasonKeepsTheCareerAndTheStoredResults) {
 TEST(SeasonEnd, OnceRound13IsPlayedEveryEntryOffersTheSeasonEndAndNoMatch) {
     TabelaDriver t;
     t.choose_team(2, 9, 3);
-    play_season(t);
+    t.play_rounds(13);
     // A restart after the last round comes back through the menu's Continue.
     for (const bool continuing : {true, true, false, true}) {
         SCOPED_TRACE(continuing ? "continue entry" : "normal entry");
@@ -171,6 +174,20 @@ TEST(SeasonEnd, OnceRound13IsPlayedEveryEntryOffersTheSeasonEndAndNoMatch) {
     t.press("Botão2");
     EXPECT_TRUE(t.active("Panel_Trofeu"));
     EXPECT_EQ(t.get(keys::season), season + 1);
+}
+
+// Esc on the trophy panel closes it, not the table: the season stays finished.
+TEST(SeasonEnd, EscClosesTheTrophyPanelAndKeepsTheTable) {
+    TabelaDriver t;
+    t.choose_team(2, 9, 3);
+    t.play_rounds(13);
+    t.press("Botão2");
+    t.h.key("Escape");
+    t.h.frames(1);
+    EXPECT_FALSE(t.active("Panel_Trofeu"));
+    EXPECT_TRUE(t.active("Botão2"));
+    EXPECT_NE(t.h.find("Liga"), nullptr) << "still on the table";
+    EXPECT_EQ(t.get(keys::season), 2);
 }
 
 TEST(SeasonEnd, AStoredSeasonEndsOnlyWhenRound13IsPlayed) {

@@ -29,6 +29,16 @@ public:
         h.load("Tabela");
         h.frames(1);
     }
+    /// A normal entry after a match has ended: the hand-off's score awaits booking.
+    void enter_after_match() {
+        store.set_int(state::keys::jogo_por_registar, 1);
+        enter();
+    }
+    /// The first sight of round 1, then a match and its entry for each round up to `rounds`.
+    void play_rounds(int rounds) {
+        enter();
+        for (int round = 1; round <= rounds; ++round) enter_after_match();
+    }
     /// An entry from the menu's Continue.
     void continue_entry() {
         store.set_int(state::keys::continuar_jogo, 1);
@@ -53,15 +63,18 @@ public:
     int get(std::string_view key) const { return store.get_int(key); }
     int get(std::string_view prefix, int index) const { return store.get_int(state::keys::composed(prefix, index)); }
 
-    /// The player's team and the outcome of its last match.
+    /// The player's team and the score its matches hand over (each entry after a match books it).
     void choose_team(int team, int saves = 0, int conceded = 0) {
         store.set_int(state::keys::equipa_selecionada_index, team);
         store.set_string(state::keys::equipa_selecionada_nome, name_of(team));
-        last_match(saves, conceded);
+        store.set_int(state::keys::defesas_team, saves);
+        store.set_int(state::keys::golos_sofridos_team, conceded);
     }
+    /// A match that has ended and awaits booking, as the match hands it over.
     void last_match(int saves, int conceded) {
         store.set_int(state::keys::defesas_team, saves);
         store.set_int(state::keys::golos_sofridos_team, conceded);
+        store.set_int(state::keys::jogo_por_registar, 1);
     }
 };
 

@@ -248,38 +248,43 @@ TEST(MatchResult, TheMatchAddsToTheLifetimeStatisticsAndHandsItsScoreToTheLeague
     }
 }
 
-TEST(MatchResult, AMatchStartsWithNoScoreToHandOverAndEndingItNowClosesItOnceAsItStands) {
-    MatchFixture m;
-    m.h.store.set_int("Defesas_Team", 14);  // the previous match
-    m.h.store.set_int("GolosSofridos_Team", 13);
-    m.h.store.set_int("superScore", 20);
-    m.h.frames(1);
-    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 0);
-    EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), 0);
+// Leaving is a loss for the league, however the match stood; the statistics keep what was played.
+TEST(MatchResult, LeavingClosesTheMatchOnceAndHandsTheLeagueALoss) {
+    struct Case {
+        int saves;
+        int conceded;
+        int booked_conceded;
+    };
+    for (const Case c : {Case{3, 1, 4}, Case{0, 0, 1}, Case{2, 2, 3}, Case{1, 5, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.saves << " - " << c.conceded);
+        MatchFixture m;
+        m.h.store.set_int("superScore", 20);
+        m.h.frames(1);
+        EXPECT_EQ(m.h.store.get_int("Jogo_por_registar"), 0) << "nothing to book until the match ends";
+        if (c.saves > 1) m.save(c.saves - 1);
+        for (int i = 0; i < c.conceded; ++i) m.concede();
+        m.catch_coin();
+        m.h.frames(1);
+        if (c.saves > 0) m.save();  // touched in the last step before leaving: still counted
+        const float clock = m.clock();
+        m.mission().forfeit();
+        EXPECT_TRUE(m.mission().missionEnd);
+        EXPECT_EQ(m.label("saves_b"), std::to_string(c.saves));
+        EXPECT_EQ(m.h.store.get_int("Defesas_Team"), c.saves);
+        EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), c.booked_conceded);
+        EXPECT_EQ(m.h.store.get_int("Jogo_por_registar"), 1);
+        EXPECT_EQ(m.h.store.get_int("superScore"), 20 + c.saves) << "the statistics keep the saves made";
+        EXPECT_EQ(m.h.store.get_int("score"), c.conceded) << "and the goals really let in";
+        EXPECT_EQ(m.h.store.get_int("coins"), 1);
+        EXPECT_EQ(m.h.backend->writes, 0u) << "the store is not flushed by the match";
 
-    m.save(2);
-    m.concede();
-    m.catch_coin();
-    m.h.frames(1);
-    m.save();  // touched in the last step before leaving: still counted
-    const float clock = m.clock();
-    m.mission().endMatchNow();
-    EXPECT_TRUE(m.mission().missionEnd);
-    EXPECT_TRUE(m.shown("gameOverMenu"));
-    EXPECT_TRUE(m.shown("youwin"));
-    EXPECT_EQ(m.label("saves_b"), "3");
-    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 3);
-    EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), 1);
-    EXPECT_EQ(m.h.store.get_int("superScore"), 23);
-    EXPECT_EQ(m.h.store.get_int("coins"), 1);
-    EXPECT_EQ(m.h.backend->writes, 0u) << "the store is not flushed by the match";
-
-    m.mission().endMatchNow();
-    m.save();
-    m.h.frames(10);
-    EXPECT_EQ(m.h.store.get_int("superScore"), 23) << "closed once";
-    EXPECT_EQ(m.h.store.get_int("Defesas_Team"), 3);
-    EXPECT_EQ(m.clock(), clock) << "the clock stops where the match was left";
+        m.mission().forfeit();
+        m.save();
+        m.h.frames(10);
+        EXPECT_EQ(m.h.store.get_int("superScore"), 20 + c.saves) << "closed once";
+        EXPECT_EQ(m.h.store.get_int("GolosSofridos_Team"), c.booked_conceded);
+        EXPECT_EQ(m.clock(), clock) << "the clock stops where the match was left";
+    }
 }
 
 TEST(MatchResult, TheNextNormalEntryOfTheTableBooksTheMatchForThePlayersTeam) {

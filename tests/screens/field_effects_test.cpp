@@ -78,7 +78,7 @@ TEST_F(FieldEffects, AGoalShakesThePictureOnlyAndNotesTheLostSecond) {
 
 TEST_F(FieldEffects, TheEndCardRisesIntoItsPlace) {
     Object& card = *h.engine.find_any("Cartão_Final");
-    match->endMatchNow();
+    match->forfeit();
     h.frames(2);
     const float rising = card.get<platform::ui::LayoutRect>()->position.y;
     h.seconds(1.0);

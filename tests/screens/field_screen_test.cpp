@@ -150,7 +150,7 @@ TEST_F(FieldScreen, LeavingAsksFirstAndNoOrEscKeepsTheMatchPaused) {
     h.frames(1);
     h.tap("Voltar_Tabela");
     ASSERT_TRUE(active("Pergunta_Sair"));
-    EXPECT_EQ(h.text("Pergunta_Sair_Texto"), "Leave the match? It counts as it stands.");
+    EXPECT_EQ(h.text("Pergunta_Sair_Texto"), "Leave the match? It counts as a loss.");
     EXPECT_EQ(h.engine.screen()->name(), "field");
 
     h.key("Escape");  // answers the question, not the pause button under it
@@ -172,9 +172,11 @@ TEST_F(FieldScreen, LeavingAsksFirstAndNoOrEscKeepsTheMatchPaused) {
     EXPECT_FALSE(active("pauseMenu"));
 }
 
-TEST_F(FieldScreen, LeavingEndsTheMatchAsItStandsAndTheTableBooksThatScore) {
+// Leaving is a loss whatever the score so far: the opponent is booked one goal above the saves.
+TEST_F(FieldScreen, LeavingForfeitsTheMatchAndTheTableBooksItAsALoss) {
     // The previous match's score is still in the hand-off keys.
     t.last_match(14, 13);
+    t.store.set_int(state::keys::jogo_por_registar, 0);
     const int saves_before = t.get(state::keys::super_score);
     h.seconds(3.0);
     auto& match = *h.find("MissionOne")->get<netstop::MissionOne>();
@@ -183,34 +185,34 @@ TEST_F(FieldScreen, LeavingEndsTheMatchAsItStandsAndTheTableBooksThatScore) {
     h.find("qvk_goal")->get<netstop::goalController>()->goals += 1;
     h.frames(1);
     const int saves = match.player->savedGoals();
-    const int conceded = match.goal->goals();
+    ASSERT_GT(saves, match.goal->goals()) << "ahead when leaving";
 
     h.tap("Pausa");
     h.frames(1);
     h.tap("Voltar_Tabela");
+    EXPECT_EQ(h.text("Pergunta_Sair_Texto"), "Leave the match? It counts as a loss.");
     h.tap("Pergunta_Sair_Yes");
     ASSERT_EQ(h.engine.screen()->name(), "Tabela");
     EXPECT_EQ(t.get(state::keys::defesas_team), saves);
-    EXPECT_EQ(t.get(state::keys::golos_sofridos_team), conceded);
+    EXPECT_EQ(t.get(state::keys::golos_sofridos_team), saves + 1);
     EXPECT_EQ(t.get(state::keys::super_score), saves_before + saves) << "lifetime saves count the match so far";
 
     h.frames(1);
     EXPECT_EQ(t.get(state::keys::ronda, 1), 2);
     EXPECT_EQ(t.get(state::keys::resultado, 0), saves) << "round 1 is the match just left, not the one before";
-    EXPECT_EQ(t.get(state::keys::pontos, 0), saves > conceded ? 3 : saves == conceded ? 1 : 0);
+    EXPECT_EQ(t.get(state::keys::pontos, 0), 0);
+    EXPECT_EQ(t.get(state::keys::derrota, 0), 1);
 }
 
-TEST_F(FieldScreen, AMatchClearsTheHandOffKeysWhenItStarts) {
+// A match left without its end (a screen loaded directly, the game closed) books nothing, and the
+// previous match's score is never booked a second time.
+TEST_F(FieldScreen, AMatchLeftWithoutItsEndBooksNothing) {
     t.last_match(14, 13);
+    t.store.set_int(state::keys::jogo_por_registar, 0);  // booked already
     h.frames(1);
-    EXPECT_EQ(t.get(state::keys::defesas_team), 0);
-    EXPECT_EQ(t.get(state::keys::golos_sofridos_team), 0);
-
-    // Left without its end (a screen loaded directly): the table books nothing of the last match.
     t.enter();
-    EXPECT_EQ(t.get(state::keys::ronda, 1), 2);
-    EXPECT_EQ(t.get(state::keys::resultado, 0), 0);
-    EXPECT_EQ(t.get(state::keys::pontos, 0), 1) << "booked as a 0-0 draw";
+    EXPECT_EQ(t.get(state::keys::ronda, 1), 1) << "round 1 still awaits its match";
+    EXPECT_EQ(t.get(state::keys::nr_jogos, 0), 0);
 }
 
 namespace {

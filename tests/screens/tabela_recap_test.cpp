@@ -17,7 +17,7 @@ TEST(TabelaRecap, ShowsAfterTheEntryThatBookedARoundAndGoesWhenAskedOrInTime) {
     EXPECT_FALSE(t.active("Resumo")) << "the first entry only shows round 1's fixtures";
     EXPECT_FALSE(t.active("Forma_0_4"));
 
-    t.enter();
+    t.enter_after_match();
     ASSERT_TRUE(t.active("Resumo"));
     EXPECT_EQ(t.h.text("Resumo_Título"), "Round 1 results");
     EXPECT_EQ(t.h.text("Resumo_Veredicto"), "Win");
@@ -40,6 +40,8 @@ TEST(TabelaRecap, ShowsAfterTheEntryThatBookedARoundAndGoesWhenAskedOrInTime) {
     EXPECT_FALSE(t.active("Resumo")) << "gone by itself";
 
     t.enter();
+    EXPECT_FALSE(t.active("Resumo")) << "no match since the last booking: nothing to recap";
+    t.enter_after_match();
     ASSERT_TRUE(t.active("Resumo"));
     t.h.tap("Resumo");
     EXPECT_FALSE(t.active("Resumo"));

@@ -56,7 +56,7 @@ TEST(TabelaScreen, EveryPartIsLaidOutReadablyOnThePortraitCanvas) {
         }
     });
     EXPECT_GE(labels, 14 * 7 + 14 * 2 + 5);
-    EXPECT_EQ(buttons, 7);  // back to the menu, previous, next, play, season end, new season, the recap
+    EXPECT_EQ(buttons, 8);  // back to the menu, previous, next, play, season end, the trophy's back and new season, the recap
 
     // Sections from top to bottom: captions, standings, round bar, fixtures, the action button.
     const float order[] = {bottom(rect_of(t, "Season_x")), rect_of(t, "Classificação").y, bottom(rect_of(t, "Classificação")),
@@ -125,8 +125,8 @@ TEST(TabelaScreen, ThePlayersTeamStandsOutInTheTableAndInTheFixtures) {
 TEST(TabelaScreen, ThePlayButtonNamesTheMatchAfterTheEntryBookedItsRoundAndLeadsToTheLockerRoom) {
     TabelaDriver t;
     t.choose_team(6);
-    t.store.set_int("Ronda_1", 1);  // round 1 pending: this entry books it
-    t.enter();
+    t.store.set_int("Ronda_1", 1);  // round 1 pending: this entry books its match
+    t.enter_after_match();
     const league::NextMatch next = league::next_match(t.store);
     ASSERT_EQ(next.round, 2);
     EXPECT_EQ(t.h.text("Botão1_Texto"), "Round 2: vs " + next.opponent_name);

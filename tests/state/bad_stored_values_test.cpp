@@ -124,8 +124,8 @@ void expect_no_player_fixture(Career& c) {
 const BadValue bad_values[] = {
     {"cursor -5", [](Store& s) { s.set_int(keys::jornada_2, -5); }, 1},
     {"cursor 0", [](Store& s) { s.set_int(keys::jornada_2, 0); }, 1},
-    {"cursor 14", [](Store& s) { s.set_int(keys::jornada_2, 14); }, 13},
-    {"cursor 99999", [](Store& s) { s.set_int(keys::jornada_2, 99999); }, 13},
+    {"cursor 14", [](Store& s) { s.set_int(keys::jornada_2, 14); }, 1},
+    {"cursor 99999", [](Store& s) { s.set_int(keys::jornada_2, 99999); }, 1},
     {"team index -1", [](Store& s) { s.set_int(keys::equipa_selecionada_index, -1); }, 1, expect_no_player_fixture},
     {"team index 14", [](Store& s) { s.set_int(keys::equipa_selecionada_index, 14); }, 1, expect_no_player_fixture},
     {"team index 2147483647", [](Store& s) { s.set_int(keys::equipa_selecionada_index, int_max); }, 1, expect_no_player_fixture},
@@ -215,7 +215,7 @@ TEST(BadStoredValues, EachIsPlayedThroughTheTableAndTheMatchSoundly) {
         bad.damage(c.t.store);
 
         c.t.continue_entry();
-        if (bad.continue_shows > 0) {
+        if (bad.continue_shows > 0) {  // the round to come, whatever the damaged cursor says
             EXPECT_EQ(c.round_on_display(), bad.continue_shows);
         }
         c.expect_a_sound_table();
@@ -230,7 +230,7 @@ TEST(BadStoredValues, EachIsPlayedThroughTheTableAndTheMatchSoundly) {
 TEST(BadStoredValues, TheSeasonEndHoldsCoinsAndSeasonAtTheLimit) {
     Career c;
     c.t.choose_team(player_team, 30, 0);  // wins every match: champion
-    for (int entry = 0; entry < 14; ++entry) c.t.enter();
+    c.t.play_rounds(13);
     c.t.store.set_int(keys::coins, int_max - 10);
     c.t.store.set_int(keys::season, int_max);
     c.t.press("Botão2");

@@ -60,6 +60,9 @@ TEST(LeagueReset, WritesExactlyTheLeagueKeysAndLeavesTheRestAlone) {
         for (auto prefix : {pontos, vitoria, derrota, empate, nr_jogos, ronda, resultado}) expected.insert(composed(prefix, p));
     }
     expected.insert(std::string(jornada_2));
+    // A fresh league has no season end behind it and no match of the old one to book.
+    expected.insert(std::string(epoca_encerrada));
+    expected.insert(std::string(jogo_por_registar));
     EXPECT_EQ(std::set<std::string>(written.begin(), written.end()), expected);
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(expected.contains("Ronda_0"));

@@ -28,6 +28,7 @@ class Object;
 
 namespace platform::ui {
 class Dropdown;
+class Gui;
 class Image;
 class TextInput;
 class TextLabel;
@@ -83,6 +84,8 @@ public:
     bool vsync() const { return vsync_; }
     /// What the label showed when last drawn: its text made printable and fitted to its rectangle.
     std::string_view shown_text(const ui::TextLabel& label) const { return text_->shown(&label, 0); }
+    /// The same for the immediate-mode label drawn `index`-th in the last frame.
+    std::string_view shown_gui_text(const ui::Gui& gui, int index) const { return text_->shown(&gui, index); }
 
 private:
     struct OpenList {
