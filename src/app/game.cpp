@@ -1,10 +1,10 @@
 #include "app/game.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "app/build_settings.hpp"
 #include "app/folders.hpp"
@@ -128,7 +128,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         engine_->apply_pending_loads();
         note_screen();
     }
-    last_frame_ = SDL_GetPerformanceCounter();
+    last_frame_ = Clock::now();
 }
 
 Game::~Game() {
@@ -148,28 +148,26 @@ void Game::note_screen() {
 }
 
 bool Game::step() {
-    const std::uint64_t started = SDL_GetPerformanceCounter();
+    const Clock::time_point started = Clock::now();
     run_frame(started);
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
     if (real_time_ && !renderer_->vsync()) {
-        const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
-        if (spent < headless_frame_seconds) SDL_Delay(static_cast<Uint32>((headless_frame_seconds - spent) * 1000.0));
+        std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(Seconds(headless_frame_seconds)));
     }
     return !engine_->quit_requested();
 }
 
 bool Game::present_frame() {
-    run_frame(SDL_GetPerformanceCounter());
+    run_frame(Clock::now());
     return renderer_ != nullptr;
 }
 
-void Game::run_frame(std::uint64_t started) {
+void Game::run_frame(Clock::time_point started) {
     ++frames_;
     if (!real_time_) {
         engine_->frame(headless_frame_seconds);
     } else {
-        const double elapsed = static_cast<double>(started - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = Seconds(started - last_frame_).count();
         last_frame_ = started;
         engine_->frame(std::min(elapsed, longest_frame_seconds));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,7 +54,9 @@ public:
 
 private:
     /// Runs one frame that began at `started` (performance counter).
-    void run_frame(std::uint64_t started);
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    void run_frame(Clock::time_point started);
     /// Logs the screen on show when it is a new one.
     void note_screen();
 
@@ -66,7 +69,7 @@ private:
     platform::input::InputSystem input_;
     platform::ui::Interface interface_;
     bool real_time_;
-    std::uint64_t last_frame_ = 0;
+    Clock::time_point last_frame_;
     std::uint64_t frames_ = 0;
     const platform::engine::Screen* shown_ = nullptr;
     std::filesystem::path window_memory_file_;  ///< empty: the window is not remembered (headless)

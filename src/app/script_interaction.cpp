@@ -1,7 +1,5 @@
 #include "app/script_interaction.hpp"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "app/service_dialogs.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/key_names.hpp"
 #include "platform/render/screenshot.hpp"
 #include "platform/ui/touch_point.hpp"
 
@@ -34,12 +33,10 @@ std::string check_point(const ScriptLine& line) {
 
 platform::engine::Vec2 point_of(const ScriptLine& line) { return {*parse_float(line.args[0]), *parse_float(line.args[1])}; }
 
-std::string check_key_name(const ScriptLine& line) {
-    return SDL_GetKeyFromName(line.args[0].c_str()) != SDLK_UNKNOWN ? "" : "unknown key name";
-}
+std::string check_key_name(const ScriptLine& line) { return platform::input::key_name(line.args[0]) ? "" : "unknown key name"; }
 
-/// The key's name as the window reports it ("a" is "A").
-std::string key_name(const ScriptLine& line) { return SDL_GetKeyName(SDL_GetKeyFromName(line.args[0].c_str())); }
+/// The key's name as the window reports it ("a" is "A"); checked by `check_key_name`.
+std::string key_name(const ScriptLine& line) { return *platform::input::key_name(line.args[0]); }
 
 std::string step(ScriptContext& context) { return context.step() ? std::string{} : std::string("the game closed"); }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/engine/engine.hpp"
+#include "platform/input/gamepads.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/services/app_state.hpp"
@@ -23,12 +24,14 @@ void follow_app_state(engine::Engine& engine, Uint8 window_event) {
 }
 }  // namespace
 
-SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer) {
+SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer), gamepads_(std::make_unique<Gamepads>()) {
     // Touches arrive as fingers only; `Input` makes the first finger act as the pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
 }
+
+SdlEvents::~SdlEvents() = default;
 
 void SdlEvents::on_input(engine::Engine& engine) {
     Input& input = engine.service<Input>();
@@ -79,7 +82,7 @@ void SdlEvents::on_input(engine::Engine& engine) {
                 break;
             case SDL_KEYUP: input.queue_key_up(SDL_GetKeyName(e.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
-            default: gamepads_.handle(e, input); break;
+            default: gamepads_->handle(e, input); break;
         }
     }
 }
