@@ -23,9 +23,7 @@ void Compras::on_start() {
     auto& saved = engine().store();
     saldo = saved.get_int(keys::coins);
     for (int a = 0; a < static_cast<int>(BotãoCadeado.size()); ++a) {
-        n = a;
-        N = std::to_string(a);
-        if (saved.get_int(keys::composed(keys::cadeado, a)) == 1) unlock(n);
+        if (saved.get_int(keys::composed(keys::cadeado, a)) == 1) unlock(a);
     }
 }
 
@@ -39,7 +37,6 @@ void Compras::Cadeado(int k) {
     x = k;
     custo = Custo[static_cast<std::size_t>(k)];
     platform::log::debug("{}", custo);
-    N = std::to_string(x);
     n = x;
     show(PanelConfirmarCompra, true);
 }
@@ -55,7 +52,7 @@ void Compras::Pagar() {
     saved.set_int(keys::coins, saldo);
     show(PanelConfirmarCompra, false);
     unlock(n);
-    saved.set_int(std::string(keys::cadeado) + N, 1);
+    saved.set_int(keys::composed(keys::cadeado, n), 1);
     saved.save();
     platform::audio::Audio::of(engine()).play_clip_at_point(clip1, {0.0f, 0.0f, -10.0f}, 1.0f);
 }

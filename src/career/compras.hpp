@@ -51,7 +51,6 @@ private:
     /// Glove g bought: its padlock goes and its choice button shows.
     void unlock(int g);
 
-    std::string N;  ///< the glove being bought, as the key's suffix
     int n = 0;      ///< the glove being bought
     int x = 0;      ///< the glove the padlock handler chose
 };

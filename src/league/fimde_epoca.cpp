@@ -1,5 +1,6 @@
 #include "league/fimde_epoca.hpp"
 
+#include "league/league_store.hpp"
 #include "league/label_text.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
@@ -13,7 +14,7 @@ namespace keys = state::keys;
 
 void FimdeEpoca::FimdeEpoca_Trofeu() {
     auto& saved = engine().store();
-    if (saved.get_int(keys::composed(keys::ronda, state::round_count)) != 2) return;
+    if (!league::season_finished(saved)) return;
     if (Panel_Trofeu) Panel_Trofeu->set_active(true);
     const std::string champion = saved.get_string(keys::campeao);
     league::set_text(Campeão, champion + " is the Champion!");

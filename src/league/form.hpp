@@ -5,19 +5,10 @@
 
 #include "state/league_reset.hpp"
 
-namespace platform::store {
-class Store;
-}
-
 namespace league {
 
 /// Goals by team index in one round, as stored when the round was played.
 using RoundGoals = std::array<int, state::team_count>;
-
-/// The stored results of the rounds played this season, round 1 first: every round from 1 on
-/// whose status reads 2, up to the first that does not (rounds are played in order). A result
-/// that is missing or not a number counts 0 goals.
-std::vector<RoundGoals> played_rounds(const platform::store::Store& store);
 
 enum class Outcome { win, draw, loss };
 

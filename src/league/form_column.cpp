@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "league/league_store.hpp"
 #include "league/form.hpp"
 #include "league/movement.hpp"
 #include "platform/engine/engine.hpp"
@@ -34,9 +35,7 @@ std::string movement_text(int places) {
 
 void FormColumn::on_start() {
     const auto& saved = engine().store();
-    PerTeam points{};
-    for (int team = 0; team < state::team_count; ++team) points[team] = saved.get_int(state::keys::composed(state::keys::pontos, team));
-    const PerTeam order = table_order(points);
+    const PerTeam order = table_order(load_standings(saved, state::team_names(saved)));
     const std::vector<RoundGoals> rounds = played_rounds(saved);
     const int played = static_cast<int>(rounds.size());
     const PerTeam moved = played > 0 ? movement(rounds, played) : PerTeam{};

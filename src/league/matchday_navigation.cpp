@@ -1,4 +1,5 @@
 #include "league/label_text.hpp"
+#include "league/league_store.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/schedule.hpp"
 #include "platform/engine/engine.hpp"
@@ -25,7 +26,7 @@ void OrdenarTabela::Jornada_Preview() {
 }
 
 void OrdenarTabela::show_round(int round) {
-    if (store().get_int(keys::composed(keys::ronda, round)) == 2) {
+    if (league::round_status(store(), round) == 2) {
         recall_round(round);
     } else {
         for (auto* result : Resultados) set_text(result, "-");
@@ -33,7 +34,7 @@ void OrdenarTabela::show_round(int round) {
     set_text(Roundtext, "Round " + std::to_string(round));
     // Fixture names follow team-index order, whatever the table order above.
     for (int row = 0; row < state::team_count; ++row) {
-        set_text(Rondas[row], EquipasEstático[league::team_in_row(round, row)]);
+        set_text(Rondas[row], name_of(league::team_in_row(round, row)));
     }
 }
 
@@ -43,7 +44,7 @@ void OrdenarTabela::recall_round(int round) {
         const league::Fixture fixture = league::fixture(round, k);
         x0 = fixture.first;
         x1 = fixture.second;
-        set_text(Resultados[2 * k], saved.get_string(keys::round_result(round, x0)));
-        set_text(Resultados[2 * k + 1], saved.get_string(keys::round_result(round, x1)));
+        set_text(Resultados[2 * k], league::shown_result(saved, round, x0));
+        set_text(Resultados[2 * k + 1], league::shown_result(saved, round, x1));
     }
 }

@@ -1,16 +1,6 @@
 #include "league/movement.hpp"
 
-#include <algorithm>
-#include <numeric>
-
 namespace league {
-
-PerTeam table_order(const PerTeam& points) {
-    PerTeam order{};
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&points](int a, int b) { return points[a] > points[b]; });
-    return order;
-}
 
 PerTeam points_after(const std::vector<RoundGoals>& rounds, int round_count) {
     PerTeam points{};

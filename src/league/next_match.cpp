@@ -1,5 +1,6 @@
 #include "league/next_match.hpp"
 
+#include "league/league_store.hpp"
 #include "league/schedule.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
@@ -12,7 +13,7 @@ namespace keys = state::keys;
 NextMatch next_match(const platform::store::Store& store) {
     NextMatch next;
     for (int round = 1; round <= state::round_count; ++round) {
-        if (store.get_int(keys::composed(keys::ronda, round)) != 2) {
+        if (round_status(store, round) != 2) {
             next.round = round;
             break;
         }

@@ -1,9 +1,9 @@
 #include "league/ordenar_tabela.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "league/label_text.hpp"
+#include "league/league_store.hpp"
 #include "league/next_match.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
@@ -23,7 +23,6 @@ void OrdenarTabela::on_start() {
     set_text(Season_x, "Season " + std::to_string(saved.get_int(keys::season)));
     const bool continuing = saved.get_int(keys::continuar_jogo) == 1;
     set_text(Team, saved.get_string(keys::equipa_selecionada_nome));
-    load_team_names();
     Obter_dados_salvos();
     if (continuing) {
         continue_entry();
@@ -31,11 +30,6 @@ void OrdenarTabela::on_start() {
         normal_entry();
     }
     show_season_end();
-}
-
-void OrdenarTabela::load_team_names() {
-    EquipasEstático = state::team_names(store(), Equipas);
-    Equipas = EquipasEstático;
 }
 
 void OrdenarTabela::continue_entry() {
@@ -76,45 +70,23 @@ void OrdenarTabela::show_season_end() {
 int OrdenarTabela::round_status(int round) const {
     // 1 (fixtures shown, match awaited) exists for round 1 only; any other value a damaged save
     // holds reads as not played, so the season goes on from there.
-    const int status = store().get_int(keys::composed(keys::ronda, round));
+    const int status = league::round_status(store(), round);
     const bool known = status == 0 || status == 2 || (status == 1 && round == 1);
     return known ? status : 0;
 }
 
-void OrdenarTabela::Obter_dados_salvos() {
-    const auto& saved = store();
-    for (int i = 0; i < state::team_count; ++i) {
-        pontos[i] = saved.get_int(keys::composed(keys::pontos, i));
-        Vitórias[i] = saved.get_int(keys::composed(keys::vitoria, i));
-        Derrotas[i] = saved.get_int(keys::composed(keys::derrota, i));
-        Empates[i] = saved.get_int(keys::composed(keys::empate, i));
-        NºJogos[i] = saved.get_int(keys::composed(keys::nr_jogos, i));
-    }
-}
+void OrdenarTabela::Obter_dados_salvos() { standings = league::load_standings(store(), state::team_names(store(), Equipas)); }
 
 void OrdenarTabela::Ordenar() {
-    // An exchange sort that only swaps neighbours when the lower one has strictly more points:
-    // teams level on points keep their loaded order, which is team-index order.
-    const std::size_t count = pontos.size();
-    for (std::size_t pass = 0; pass < count; ++pass) {
-        for (std::size_t j = 0; j + 1 < count; ++j) {
-            if (pontos[j] < pontos[j + 1]) {
-                std::swap(pontos[j], pontos[j + 1]);
-                std::swap(Equipas[j], Equipas[j + 1]);
-                std::swap(Vitórias[j], Vitórias[j + 1]);
-                std::swap(Derrotas[j], Derrotas[j + 1]);
-                std::swap(Empates[j], Empates[j + 1]);
-                std::swap(NºJogos[j], NºJogos[j + 1]);
-            }
-        }
+    order = league::table_order(standings);
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const league::TeamRecord& team = standings[static_cast<std::size_t>(order[row])];
+        set_text(EquipasText[row], team.name);
+        set_text(Pontostext[row], std::to_string(team.points));
+        set_text(VitóriasText[row], std::to_string(team.won));
+        set_text(DerrotasText[row], std::to_string(team.lost));
+        set_text(EmpatesText[row], std::to_string(team.drawn));
+        set_text(NºJogosText[row], std::to_string(team.played));
     }
-    for (std::size_t r = 0; r < count; ++r) {
-        set_text(EquipasText[r], Equipas[r]);
-        set_text(Pontostext[r], std::to_string(pontos[r]));
-        set_text(VitóriasText[r], std::to_string(Vitórias[r]));
-        set_text(DerrotasText[r], std::to_string(Derrotas[r]));
-        set_text(EmpatesText[r], std::to_string(Empates[r]));
-        set_text(NºJogosText[r], std::to_string(NºJogos[r]));
-    }
-    store().set_string(keys::campeao, Equipas[0]);
+    store().set_string(keys::campeao, name_of(order[0]));
 }

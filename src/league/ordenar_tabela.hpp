@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/behaviour.hpp"
+#include "league/standings.hpp"
 #include "state/league_reset.hpp"
 
 namespace platform::engine {
@@ -16,59 +17,48 @@ namespace platform::ui {
 class TextLabel;
 }
 
-/// The league table screen's controller. Before its first frame it rebuilds the league from the
-/// saved state, then either books the pending round (a normal entry) or steps the matchday view
-/// (a continue entry), sorts the teams by points and shows the table. The arrays of numbers and
-/// names are in team-index order until the sort puts them in table order, in memory only; the
-/// label arrays are filled by the screen, fourteen entries each.
+/// The league table screen's controller: a presenter over the league's model. Before its first
+/// frame it loads the standings from the saved state, then either books the match awaiting
+/// booking (a normal entry) or shows the round to come (a continue entry), and shows the table in
+/// table order. The label arrays are filled by the screen, fourteen entries each, by table row.
 class OrdenarTabela final : public platform::engine::Behaviour {
 public:
     template <typename T>
     using PorEquipa = std::array<T, state::team_count>;
     using Label = platform::ui::TextLabel;
 
-    PorEquipa<int> NºJogos{};
+    league::Standings standings;      ///< the records by team index, as loaded and booked
+    league::PerTeam order{};          ///< team indexes in table order, as `Ordenar` left them
+    PorEquipa<std::string> Equipas;   ///< the default names (screen data); custom ones replace them
+    PorEquipa<Label*> EquipasText{};  ///< by table row, as the next five
     PorEquipa<Label*> NºJogosText{};
-    PorEquipa<int> Vitórias{};
     PorEquipa<Label*> VitóriasText{};
-    PorEquipa<int> Empates{};
     PorEquipa<Label*> EmpatesText{};
-    PorEquipa<int> Derrotas{};
     PorEquipa<Label*> DerrotasText{};
-    PorEquipa<int> pontos{};
     PorEquipa<Label*> Pontostext{};
-    PorEquipa<std::string> Equipas;          ///< the default names, replaced by custom ones at entry
-    PorEquipa<Label*> EquipasText{};
-    PorEquipa<std::string> EquipasEstático;  ///< the names in team-index order, never sorted
-    PorEquipa<Label*> Rondas{};              ///< fixture rows of the round on display
-    PorEquipa<Label*> Resultados{};          ///< the result beside each fixture row
-    PorEquipa<int> Resul_int{};              ///< goals by team index in the round being booked
+    PorEquipa<Label*> Rondas{};       ///< fixture rows of the round on display
+    PorEquipa<Label*> Resultados{};   ///< the result beside each fixture row
+    PorEquipa<int> Resul_int{};       ///< goals by team index in the round being booked
     Label* Team = nullptr;
     Label* Season_x = nullptr;
     int epoca = 1;
     int saldo = 0;   ///< the balance after the entry credit
     int contar = 1;  ///< the continue counter, mirrored under "contar"
-    // N, x, x2 to x13, N0, N1 and n belong to the screen's data and no operation uses them.
-    std::string N;
-    int x = 0;
-    int R0 = 0;  ///< display rows of the fixture being booked
+    int R0 = 0;      ///< display rows of the fixture being booked
     int R1 = 0;
-    int x0 = 0;  ///< first and second team of the fixture being booked or read back
+    int x0 = 0;      ///< first and second team of the fixture being booked or read back
     int x1 = 0;
-    int x2 = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0, x7 = 0, x8 = 0, x9 = 0, x10 = 0, x11 = 0, x12 = 0, x13 = 0;
-    std::string N0;
-    std::string N1;
     Label* Roundtext = nullptr;
     platform::engine::Object* Botão1 = nullptr;  ///< the next match; hidden once round 13 has been played
     platform::engine::Object* Botão2 = nullptr;  ///< the season end; shown once round 13 has been played
-    int n = 0;
 
     /// The entry sequence.
     void on_start() override;
 
-    /// Loads the five standings arrays from the store, in team-index order.
+    /// Loads the standings from the store.
     void Obter_dados_salvos();
-    /// Sorts by points (stable, ties keep their order), fills the table and stores the leader.
+    /// Puts the teams in table order (points; level teams in team-index order), fills the table
+    /// and stores the leader.
     void Ordenar();
 
     /// Books the pending round, if any.
@@ -86,7 +76,7 @@ public:
     void Ronda_11() { play_round(11); }
     void Ronda_12() { play_round(12); }
     void Ronda_13() { play_round(13); }
-    /// Books the fixture x0 – x1 with the goals in Resul_int into both teams' records.
+    /// Books the fixture x0 – x1 with the goals in Resul_int into both teams' records and the store.
     void Estatistica();
 
     /// Steps the matchday view one round forward / back.
@@ -107,9 +97,11 @@ public:
     void Memoria_Rd_12() { recall_round(12); }
     void Memoria_Rd_13() { recall_round(13); }
 
+    /// The team names in team-index order, as the league names them.
+    const std::string& name_of(int team) const { return standings[static_cast<std::size_t>(team)].name; }
+
 private:
     platform::store::Store& store() const;
-    void load_team_names();
     void continue_entry();
     void normal_entry();
     /// Hides the play button and shows the season end once round 13 has been played.

@@ -1,5 +1,6 @@
 #include "league/recap.hpp"
 
+#include "league/league_store.hpp"
 #include "league/form_column.hpp"
 #include "league/label_text.hpp"
 #include "league/schedule.hpp"

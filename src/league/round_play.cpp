@@ -1,11 +1,11 @@
 #include "league/label_text.hpp"
+#include "league/league_store.hpp"
 #include "league/ordenar_tabela.hpp"
 #include "league/schedule.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
-#include "state/saturating.hpp"
 
 using league::set_text;
 namespace keys = state::keys;
@@ -74,50 +74,24 @@ std::string OrdenarTabela::book_fixtures(int round) {
             const int conceded = saved.get_int(keys::golos_sofridos_team);
             Resul_int[x0] = player == x0 ? saves : conceded;
             Resul_int[x1] = player == x0 ? conceded : saves;
-            player_fixture = Equipas[x0] + " " + std::to_string(Resul_int[x0]) + " - " + std::to_string(Resul_int[x1]) + " " + Equipas[x1];
+            player_fixture = name_of(x0) + " " + std::to_string(Resul_int[x0]) + " - " + std::to_string(Resul_int[x1]) + " " + name_of(x1);
         } else {
             Resul_int[x0] = random.range(5, 26);
             Resul_int[x1] = random.range(5, 26);
         }
-        const std::string first_goals = std::to_string(Resul_int[x0]);
-        const std::string second_goals = std::to_string(Resul_int[x1]);
-        set_text(Rondas[R0], Equipas[x0]);
-        set_text(Rondas[R1], Equipas[x1]);
-        set_text(Resultados[R0], first_goals);
-        set_text(Resultados[R1], second_goals);
+        set_text(Rondas[R0], name_of(x0));
+        set_text(Rondas[R1], name_of(x1));
+        set_text(Resultados[R0], std::to_string(Resul_int[x0]));
+        set_text(Resultados[R1], std::to_string(Resul_int[x1]));
         Estatistica();
-        saved.set_string(keys::round_result(round, x0), first_goals);
-        saved.set_string(keys::round_result(round, x1), second_goals);
+        league::store_result(saved, round, fixture, {Resul_int[x0], Resul_int[x1]});
     }
     return player_fixture;
 }
 
 void OrdenarTabela::Estatistica() {
-    auto& saved = store();
-    const int a = x0;
-    const int b = x1;
-    const int ga = Resul_int[a];
-    const int gb = Resul_int[b];
-    auto write = [&saved](std::string_view prefix, int team, int value) { saved.set_int(keys::composed(prefix, team), value); };
-    // Counts loaded from an edited save may already stand at the int limit: they stay there.
-    auto add = [](int& count, int amount) { return count = state::saturating_add(count, amount); };
-
-    write(keys::resultado, a, ga);
-    write(keys::resultado, b, gb);
-    write(keys::nr_jogos, a, add(NºJogos[a], 1));
-    write(keys::nr_jogos, b, add(NºJogos[b], 1));
-    if (ga > gb) {
-        write(keys::pontos, a, add(pontos[a], 3));
-        write(keys::vitoria, a, add(Vitórias[a], 1));
-        write(keys::derrota, b, add(Derrotas[b], 1));
-    } else if (ga < gb) {
-        write(keys::pontos, b, add(pontos[b], 3));
-        write(keys::vitoria, b, add(Vitórias[b], 1));
-        write(keys::derrota, a, add(Derrotas[a], 1));
-    } else {
-        write(keys::pontos, a, add(pontos[a], 1));
-        write(keys::pontos, b, add(pontos[b], 1));
-        write(keys::empate, a, add(Empates[a], 1));
-        write(keys::empate, b, add(Empates[b], 1));
-    }
+    const league::Fixture fixture{x0, x1};
+    league::book(standings, fixture, {Resul_int[x0], Resul_int[x1]});
+    league::store_record(store(), x0, standings[static_cast<std::size_t>(x0)]);
+    league::store_record(store(), x1, standings[static_cast<std::size_t>(x1)]);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/league_store.hpp"
 #include "league/movement.hpp"
 #include "platform/store/store.hpp"
 #include "state/keys.hpp"
@@ -12,17 +13,12 @@ namespace {
 
 namespace keys = state::keys;
 
-bool season_finished(const platform::store::Store& store) {
-    return store.get_int(keys::composed(keys::ronda, state::round_count)) == 2;
-}
-
 }  // namespace
 
 void archive_finished_season(platform::store::Store& store) {
     if (!season_finished(store) || store.get_int(keys::arquivo_fechado) == 1) return;
-    PerTeam points{};
-    for (int team = 0; team < state::team_count; ++team) points[team] = store.get_int(keys::composed(keys::pontos, team));
-    const PerTeam order = table_order(points);
+    const Standings standings = load_standings(store, state::team_names(store));
+    const PerTeam order = table_order(standings);
     const int player = store.get_int(keys::equipa_selecionada_index);
     const auto at = std::find(order.begin(), order.end(), player);
 
@@ -31,7 +27,7 @@ void archive_finished_season(platform::store::Store& store) {
     store.set_string(keys::composed(keys::arquivo_campeao, entry), store.get_string(keys::campeao));
     store.set_string(keys::composed(keys::arquivo_equipa, entry), store.get_string(keys::equipa_selecionada_nome));
     store.set_int(keys::composed(keys::arquivo_lugar, entry), at == order.end() ? 0 : static_cast<int>(at - order.begin()) + 1);
-    store.set_int(keys::composed(keys::arquivo_pontos, entry), at == order.end() ? 0 : points[player]);
+    store.set_int(keys::composed(keys::arquivo_pontos, entry), at == order.end() ? 0 : standings[player].points);
     store.set_int(keys::arquivo_total, entry);
     store.set_int(keys::arquivo_fechado, 1);
 }

@@ -1,5 +1,6 @@
 #include "league/season_ceremony.hpp"
 
+#include "league/league_store.hpp"
 #include "art/sounds.hpp"
 #include "league/form.hpp"
 #include "league/label_text.hpp"
@@ -63,20 +64,18 @@ void SeasonCeremony::on_start() {
 
 void SeasonCeremony::open() {
     auto& saved = engine().store();
-    if (saved.get_int(keys::composed(keys::ronda, state::round_count)) != 2) return;
-    PerTeam points{};
-    for (int team = 0; team < state::team_count; ++team) points[team] = saved.get_int(keys::composed(keys::pontos, team));
-    const PerTeam order = table_order(points);
-    const state::TeamNames names = state::team_names(saved);
+    if (!season_finished(saved)) return;
+    const Standings standings = load_standings(saved, state::team_names(saved));
+    const PerTeam order = table_order(standings);
     for (int p = 0; p < 3; ++p) {
-        set_text(podium_names[p], names[order[p]]);
-        set_text(podium_points[p], std::to_string(points[order[p]]) + " pts");
+        set_text(podium_names[p], standings[order[p]].name);
+        set_text(podium_points[p], std::to_string(standings[order[p]].points) + " pts");
     }
 
     const int player = saved.get_int(keys::equipa_selecionada_index);
     set_text(place, "");
     for (int p = 0; p < state::team_count; ++p) {
-        if (order[p] == player) set_text(place, "You finished " + ordinal(p + 1) + " with " + std::to_string(points[player]) + " points");
+        if (order[p] == player) set_text(place, "You finished " + ordinal(p + 1) + " with " + std::to_string(standings[player].points) + " points");
     }
     set_text(figures, "");
     if (const auto f = season_figures(saved); f && f->best_round > 0) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/form.hpp"
+#include "league/league_store.hpp"
 #include "league/movement.hpp"
 #include "league/recap.hpp"
 #include "league/season_ceremony.hpp"

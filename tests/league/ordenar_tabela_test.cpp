@@ -190,7 +190,7 @@ TEST(Tabela, CustomNamesAreUsedOnlyWhenTheFirstIsSet) {
             std::string expected = t.name_of(i);
             if (first_set) expected = i == 0 ? "Alfa" : i == 5 ? "" : "Clube " + std::to_string(i);
             EXPECT_EQ(t.row_text("EquipasText_", i), expected) << i;
-            EXPECT_EQ(t.table().EquipasEstático[i], expected) << i;
+            EXPECT_EQ(t.table().name_of(i), expected) << i;
         }
         EXPECT_EQ(t.row_text("Rondas_", 1), first_set ? "Clube 13" : t.name_of(13));
     }

@@ -91,8 +91,8 @@ TEST(TabelaScreen, FillsEveryFieldOfTheControllers) {
 
     std::set<std::string> names;
     for (int i = 0; i < 14; ++i) {
-        names.insert(table.EquipasEstático[i]);
-        EXPECT_FALSE(table.EquipasEstático[i].empty());
+        names.insert(table.name_of(i));
+        EXPECT_FALSE(table.name_of(i).empty());
     }
     EXPECT_EQ(names.size(), 14u);
 }

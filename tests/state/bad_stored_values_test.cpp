@@ -74,7 +74,7 @@ struct Career {
         const OrdenarTabela& table = t.table();
         for (int r = 0; r < 14; ++r) {
             SCOPED_TRACE(testing::Message() << "row " << r);
-            EXPECT_EQ(t.row_text("Rondas_", r), table.EquipasEstático[league::team_in_row(round, r)]);
+            EXPECT_EQ(t.row_text("Rondas_", r), table.name_of(league::team_in_row(round, r)));
             const std::string result = t.row_text("Resultados_", r);
             EXPECT_TRUE(result == "-" || (!result.empty() && std::all_of(result.begin(), result.end(), ::isdigit))) << result;
             if (r > 0) {
