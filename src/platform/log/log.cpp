@@ -64,12 +64,12 @@ Log::~Log() {
 }
 
 void Log::write(Level level, std::string_view text) {
-    // One line each: a line break or another control character from outside text (a folder's
-    // name, a server's answer) shows escaped, as the script's messages show it.
-    std::string line = printable(text, std::string_view::npos);
+    // One line each on the terminal and in the file: a line break or another control character
+    // from outside text (a folder's name, a server's answer) shows escaped, as the script's
+    // messages show it. The capture keeps the text as it was logged.
     const std::scoped_lock lock(mutex_);
-    logger_->log(to_spdlog(level), "{}", line);
-    if (capture_) captured_.push_back({level, std::move(line)});
+    logger_->log(to_spdlog(level), "{}", printable(text, std::string_view::npos));
+    if (capture_) captured_.push_back({level, std::string(text)});
 }
 
 bool Log::contains(Level level, std::string_view text) const {

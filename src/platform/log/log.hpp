@@ -25,8 +25,8 @@ struct Line {
 
 /// The game's log: debug, info, warning and error lines to stderr (debug ones only when
 /// verbose), optionally to a file that keeps every line, and optionally captured in memory.
-/// Each line is one line: control characters and bytes that are not UTF-8 in it are written
-/// as `\xNN` (see `printable`).
+/// Each line is one line on the terminal and in the file: control characters and bytes that
+/// are not UTF-8 in it are written as `\xNN` (see `printable`); the capture keeps it as logged.
 /// One log is installed at a time; the free functions below write to it (or straight to stderr
 /// when none is installed).
 class Log {
