@@ -8,10 +8,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "app/printable.hpp"
+#include "platform/log/printable.hpp"
 
 namespace app {
 namespace {
+
+using platform::log::printable;
 
 constexpr const char* summary = "PARADOR: a football league career where you keep goal in every match of yours";
 

@@ -7,14 +7,15 @@
 #include <fmt/format.h>
 
 #include "app/object_path.hpp"
-#include "app/printable.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/log/printable.hpp"
 #include "platform/ui/text_label.hpp"
 
 namespace app {
 namespace {
 
 using platform::engine::Engine;
+using platform::log::printable;
 
 std::string trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -52,6 +53,17 @@ std::string click(ScriptContext& context, platform::engine::Vec2 point) {
     return step(context);
 }
 
+std::string press(ScriptContext& context, const Object& object, const std::function<void()>& while_down) {
+    const auto centre = platform::ui::touch_point(context.engine, object);
+    if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", object.name());
+    input_of(context).queue_pointer(*centre);
+    input_of(context).queue_button(true);
+    if (std::string failure = step(context); !failure.empty()) return failure;
+    if (while_down) while_down();
+    input_of(context).queue_button(false);
+    return step(context);
+}
+
 std::string tap(ScriptContext& context, std::string_view name) {
     // A service's dialog may open while the finger is down (consent as the menu starts): the
     // player lifts it, deals with the dialog and taps again.
@@ -59,14 +71,9 @@ std::string tap(ScriptContext& context, std::string_view name) {
         if (std::string problem = get_past_service_dialogs(context, name); !problem.empty()) return problem;
         const Object* object = find_object(context.engine, name);
         if (!object) return fmt::format("no active object \"{}\"", name);
-        const auto centre = platform::ui::touch_point(context.engine, *object);
-        if (!centre) return fmt::format("\"{}\" is in the world and the screen has no camera", name);
-        input_of(context).queue_pointer(*centre);
-        input_of(context).queue_button(true);
-        if (std::string failure = step(context); !failure.empty()) return failure;
-        const bool interrupted = service_dialog_over(context.engine, name);
-        input_of(context).queue_button(false);
-        if (std::string failure = step(context); !failure.empty() || !interrupted) return failure;
+        bool interrupted = false;
+        const auto check = [&] { interrupted = service_dialog_over(context.engine, name); };
+        if (std::string failure = press(context, *object, check); !failure.empty() || !interrupted) return failure;
     }
 }
 

@@ -1,10 +1,15 @@
 #include "app/service_dialogs.hpp"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/script_interaction.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas_walk.hpp"
 
 namespace app {
 namespace {
@@ -16,7 +21,7 @@ struct Dialog {
     const char* answer;  ///< the control a player presses to get past it
 };
 
-// The consent question first: an ad may open under it.
+// The outside services' dialogs, each with the control that gets a player past it.
 constexpr Dialog dialogs[] = {
     {"Consentimento", "Consentimento_Aceitar"},
     {"Anúncio_EcrãInteiro", "Anúncio_Fechar"},
@@ -37,33 +42,65 @@ bool inside(const Object& object, const Object& panel) {
     return false;
 }
 
-const Dialog* dialog_over(const platform::engine::Engine& engine, std::string_view target) {
+struct Showing {
+    const Object* panel;
+    const Dialog* dialog;
+};
+
+/// The dialogs that lie over `target`, in drawing order (the last on top): all that show when it
+/// is no control of a dialog, else those drawn over the dialog it belongs to.
+std::vector<Showing> dialogs_over(platform::engine::Engine& engine, std::string_view target) {
     const Object* aimed = engine.find(target);
-    for (const Dialog& dialog : dialogs) {
-        const Object* panel = engine.find(dialog.panel);
-        if (panel && !(aimed && inside(*aimed, *panel))) return &dialog;
+    std::vector<Showing> over;
+    platform::ui::walk_canvas(engine, [&](const Object& object, const platform::ui::Rect&) {
+        for (const Dialog& dialog : dialogs) {
+            if (object.name() != dialog.panel) continue;
+            if (aimed && inside(*aimed, object)) {
+                over.clear();  // the target's own dialog: only what is drawn after it covers it
+            } else {
+                over.push_back({&object, &dialog});
+            }
+        }
+    });
+    return over;
+}
+
+/// Waits for the dialog's answer to take presses and presses it. `taken` tells whether the
+/// press reached it: another dialog may have come up over it while the finger was down.
+std::string answer(ScriptContext& context, const Dialog& dialog, bool& taken) {
+    Object* control = context.engine.find(dialog.answer);
+    auto* button = control ? control->get<platform::ui::Button>() : nullptr;
+    if (!button) return fmt::format("\"{}\" shows without its \"{}\"", dialog.panel, dialog.answer);
+    for (int frame = 0; !button->interactable; ++frame) {
+        if (frame == frames_for_a_close_button) return fmt::format("\"{}\" never unlocked", dialog.answer);
+        if (!context.step()) return "the game closed";
     }
-    return nullptr;
+    return press(context, *control, [&] { taken = dialogs_over(context.engine, dialog.answer).empty(); });
 }
 
 }  // namespace
 
-bool service_dialog_over(const platform::engine::Engine& engine, std::string_view target) {
-    return dialog_over(engine, target) != nullptr;
-}
+bool service_dialog_over(platform::engine::Engine& engine, std::string_view target) { return !dialogs_over(engine, target).empty(); }
 
 std::string get_past_service_dialogs(ScriptContext& context, std::string_view target) {
-    auto& engine = context.engine;
-    while (const Dialog* showing = dialog_over(engine, target)) {
-        const Dialog& dialog = *showing;
-        Object* answer = engine.find(dialog.answer);
-        auto* button = answer ? answer->get<platform::ui::Button>() : nullptr;
-        if (!button) return fmt::format("\"{}\" shows without its \"{}\"", dialog.panel, dialog.answer);
-        for (int frame = 0; !button->interactable; ++frame) {
-            if (frame == frames_for_a_close_button) return fmt::format("\"{}\" never unlocked", dialog.answer);
+    // One at a time from the top (an answer under another dialog would press that one), each
+    // answered once: answering one must never lead back to another already answered.
+    std::vector<std::pair<const Object*, const Dialog*>> answered;
+    int waited = 0;
+    for (auto over = dialogs_over(context.engine, target); !over.empty(); over = dialogs_over(context.engine, target)) {
+        const Showing& top = over.back();
+        if (std::ranges::find(answered, std::pair{top.panel, top.dialog}) != answered.end()) {
+            // Some dialogs close a moment after their answer, as their service gets to it.
+            if (++waited == frames_for_a_close_button) {
+                return fmt::format("\"{}\" still shows after \"{}\" was pressed", top.dialog->panel, top.dialog->answer);
+            }
             if (!context.step()) return "the game closed";
+            continue;
         }
-        if (std::string problem = tap(context, dialog.answer); !problem.empty()) return problem;
+        waited = 0;
+        bool taken = false;
+        if (std::string problem = answer(context, *top.dialog, taken); !problem.empty()) return problem;
+        if (taken) answered.emplace_back(top.panel, top.dialog);
     }
     return {};
 }

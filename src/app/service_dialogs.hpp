@@ -7,13 +7,14 @@
 
 namespace app {
 
-/// What a player does before pressing `target` when an outside service's dialog lies over the
-/// screen: answers the consent question (Accept), and closes a full-screen ad or the house ad
-/// once its close button has unlocked. Nothing when `target` is a control of that dialog
-/// itself. Empty on success, else what went wrong (a close button that never unlocks).
+/// What a player does before pressing `target` when outside services' dialogs lie over it:
+/// answers each once, the one on top first (Accept for the consent question, Not now for the
+/// rating, a full-screen ad's or the house ad's close button once it has unlocked), until none
+/// covers it; a dialog `target` belongs to, and those under it, stay. Empty on success, else
+/// what went wrong (a close button that never unlocks, a dialog that stays after its answer).
 std::string get_past_service_dialogs(ScriptContext& context, std::string_view target);
 
-/// Whether such a dialog lies over the screen now (one `target` is not a control of).
-bool service_dialog_over(const platform::engine::Engine& engine, std::string_view target);
+/// Whether such a dialog lies over `target` now.
+bool service_dialog_over(platform::engine::Engine& engine, std::string_view target);
 
 }  // namespace app

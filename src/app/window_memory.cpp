@@ -1,7 +1,6 @@
 #include "app/window_memory.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/folders.hpp"
+#include "platform/files/own_files.hpp"
 #include "platform/log/log.hpp"
 
 namespace app {
@@ -60,11 +60,14 @@ std::optional<WindowMemory> parse_window_memory(const std::string& text) {
 }
 
 std::optional<WindowMemory> read_window_memory(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto memory = parse_window_memory(text.str());
+    std::string problem;
+    const auto text = platform::files::read_file(file, problem);
+    if (!problem.empty()) {
+        platform::log::warning("The window settings in {} cannot be read ({}); the window opens at its first size (they are rewritten on exit)",
+                               file.string(), problem);
+    }
+    if (!text) return std::nullopt;
+    auto memory = parse_window_memory(*text);
     if (!memory) {
         platform::log::warning("The window settings in {} are damaged; the window opens at its first size (they are rewritten on exit)",
                                file.string());
@@ -75,18 +78,10 @@ std::optional<WindowMemory> read_window_memory(const std::filesystem::path& file
 bool write_window_memory(const std::filesystem::path& file, const WindowMemory& memory) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    // Written aside, then renamed over the old file: a cut-short write never leaves half a file.
-    const std::filesystem::path aside = file.string() + ".new";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out << window_memory_text(memory);
-        if (!out.flush()) error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error) std::filesystem::rename(aside, file, error);
-    if (error) {
-        std::filesystem::remove(aside, error);
-        platform::log::warning("Cannot keep the window's place in {}; it opens at its first size next time (check that folder can be written)",
-                               file.string());
+    std::string problem;
+    if (!platform::files::replace_file(file, window_memory_text(memory), problem)) {
+        platform::log::warning("Cannot keep the window's place in {} ({}); it opens at its first size next time (check that folder can be written)",
+                               file.string(), problem);
         return false;
     }
     return true;

@@ -18,11 +18,13 @@ struct WindowMemory {
 /// "window.conf" in the config folder.
 std::filesystem::path window_memory_file();
 
-/// The remembered window in `file`: nothing when there is no file (the first start) or it is
-/// damaged (a warning names the file; the window then opens as on a first start).
+/// The remembered window in `file`: nothing when there is no file (the first start), or it is
+/// damaged or cannot be read, a link there being refused (a warning names the file; the window
+/// then opens as on a first start).
 std::optional<WindowMemory> read_window_memory(const std::filesystem::path& file);
-/// Keeps the window for the next start, its folder made when missing; false (a warning says
-/// why) when it cannot be written.
+/// Keeps the window for the next start, its folder made when missing: written aside and renamed
+/// over the old file (`files::replace_file`, so a link there is replaced, never written through);
+/// false (a warning says why) when it cannot be written.
 bool write_window_memory(const std::filesystem::path& file, const WindowMemory& memory);
 
 /// The text of a window memory file, and the memory in such a text (nothing if it is not one).

@@ -26,14 +26,16 @@ void SocialCanvasButton::action() {
 }
 
 std::string SocialCanvasButton::feed_dialog(const std::string& text) const {
+    // Every value is escaped as a parameter: the application id and the return address may come
+    // from the store, where an "&" or a line break would add parameters of its own.
     std::string address(build_settings::social_host);
-    address += "/dialog/feed?app_id=" + FBAppID;
-    address += "&link=" + std::string(build_settings::maker_site);
-    address += "&picture=" + std::string(build_settings::maker_picture);
+    address += "/dialog/feed?app_id=" + escape_data(FBAppID);
+    address += "&link=" + escape_data(build_settings::maker_site);
+    address += "&picture=" + escape_data(build_settings::maker_picture);
     address += "&name=" + escape_data(title);
     address += "&caption=" + escape_address(caption);
     address += "&description=" + escape_data(text);
-    address += "&redirect_uri=" + FBRedirectUri;
+    address += "&redirect_uri=" + escape_data(FBRedirectUri);
     return address;
 }
 

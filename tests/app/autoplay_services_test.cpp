@@ -3,7 +3,11 @@
 #include <string>
 
 #include "platform/services/service_file.hpp"
+#include "platform/store/sqlite_backend.hpp"
+#include "platform/store/store.hpp"
+#include "state/keys.hpp"
 #include "support/run_program.hpp"
+#include "support/saved_league.hpp"
 
 namespace {
 int occurrences(const std::string& text, const std::string& part) {
@@ -26,4 +30,25 @@ TEST(AutoplayServices, AnswersConsentOnceAndClosesTheAdAfterEachMatch) {
     platform::services::ServiceFile services;
     services.open(data.path() / platform::services::ServiceFile::file_name);
     EXPECT_EQ(services.get("consent.answer"), "accepted");
+}
+
+// The rating dialog comes on the third start counted (the fourth with the key at 3); without the
+// services' file the consent question shows at the same time. Each is answered once, the one
+// on top first.
+TEST(AutoplayServices, AnswersTheConsentAndRatingDialogsThatShowTogetherOnceEach) {
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "an unreadable services file" : "no services file");
+        test_support::TempDir data;
+        test_support::skip_connection_check(data.path());
+        {
+            platform::store::Store save(std::make_unique<platform::store::SqliteBackend>(data.path() / platform::store::SqliteBackend::file_name));
+            save.set_int(state::keys::times_launched, 3);
+            ASSERT_TRUE(save.save());
+        }
+        if (unreadable) data.write(platform::services::ServiceFile::file_name, std::string(4096, 'x'));
+        const auto run = test_support::run_parador({"--headless", "-v", "--seed", "5", "--data-dir", data.path().string(), "--autoplay", "1"});
+        ASSERT_EQ(run.exit_code, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
+        const auto league = test_support::read_saved_league(data.path() / platform::store::SqliteBackend::file_name);
+        EXPECT_EQ(league.progress.rounds_played, 1);
+    }
 }

@@ -10,6 +10,7 @@
 #include "career/link_canvas_button.hpp"
 #include "career/outros_jogos.hpp"
 #include "career/record_links.hpp"
+#include "career/social_escape.hpp"
 #include "career/social_canvas_button.hpp"
 #include "framework/time_manager.hpp"
 #include "platform/engine/screen.hpp"
@@ -185,10 +186,10 @@ TEST(SocialCanvasButton, TheFeedDialogTakesItsParametersInOrder) {
     f.feed->title = "PARADOR & co";
     f.feed->caption = "Keep goal: win?";
     f.feed->OnClickEvent();
-    const std::string site = setting(build_settings::maker_site);
+    const std::string site = career::escape_data(setting(build_settings::maker_site));
     EXPECT_EQ(f.links.requested.at(0), setting(build_settings::social_host) + "/dialog/feed?app_id=" +
                                            setting(build_settings::social_app_id) + "&link=" + site + "&picture=" +
-                                           setting(build_settings::maker_picture) +
+                                           career::escape_data(setting(build_settings::maker_picture)) +
                                            "&name=PARADOR%20%26%20co&caption=Keep%20goal:%20win?&description=Super%20Score%3A%207"
                                            "&redirect_uri=" + site);
 }
@@ -206,6 +207,23 @@ TEST(SocialCanvasButton, StoredOverridesReplaceSiteHashtagsAndAppIdAndAMissingSc
     EXPECT_EQ(f.links.requested.at(0), setting(build_settings::microblog_host) + "/home?status=%23keepers%20Super%20Score:%200");
     const std::string& dialog = f.links.requested.at(1);
     EXPECT_NE(dialog.find("?app_id=2222333344445555&"), std::string::npos);
-    EXPECT_TRUE(dialog.ends_with("&redirect_uri=http://127.0.0.1:9000/site"));
-    EXPECT_NE(dialog.find("&link=" + setting(build_settings::maker_site) + "&"), std::string::npos);
+    EXPECT_TRUE(dialog.ends_with("&redirect_uri=http%3A%2F%2F127.0.0.1%3A9000%2Fsite"));
+    EXPECT_NE(dialog.find("&link=" + career::escape_data(setting(build_settings::maker_site)) + "&"), std::string::npos);
+}
+
+// Stored text can only ever be the value of its own parameter.
+TEST(SocialCanvasButton, StoredOverridesCannotAddParametersSpacesOrLineBreaksToTheFeedDialog) {
+    ShareFixture f;
+    f.h.store.set_string("website", "http://127.0.0.1:9000/ok&redirect_uri=http://127.0.0.1:1/other #x\r\n");
+    f.h.store.set_string("fbk", "1&display=popup\nHost: 127.0.0.1 ");
+    f.build();
+    f.feed->OnClickEvent();
+    const std::string& dialog = f.links.requested.at(0);
+    EXPECT_NE(dialog.find("?app_id=1%26display%3Dpopup%0AHost%3A%20127.0.0.1%20&link="), std::string::npos) << dialog;
+    EXPECT_TRUE(dialog.ends_with("&redirect_uri=http%3A%2F%2F127.0.0.1%3A9000%2Fok%26redirect_uri%3Dhttp%3A%2F%2F127.0.0.1%3A1%2Fother%20%23x%0D%0A"))
+        << dialog;
+    EXPECT_EQ(dialog.find(' '), std::string::npos);
+    EXPECT_EQ(dialog.find('\n'), std::string::npos);
+    EXPECT_EQ(dialog.find("&display="), std::string::npos);
+    EXPECT_EQ(dialog.find("redirect_uri="), dialog.rfind("redirect_uri="));
 }

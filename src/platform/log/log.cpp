@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+
+#include "platform/log/log_file.hpp"
+#include "platform/log/printable.hpp"
 
 namespace platform::log {
 namespace {
@@ -43,10 +45,10 @@ Log::Log(Options options) : capture_(options.capture), previous_(g_installed) {
     }
     if (!options.file.empty()) {
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(options.file.string(), file_limit, files_kept - 1));
+            sinks.push_back(std::make_shared<LogFile>(options.file, file_limit, files_kept - 1));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "[error] cannot write the log file %s (%s); the game goes on, logging to the terminal only\n",
-                         options.file.c_str(), e.what());
+                         printable(options.file.string(), std::string_view::npos).c_str(), e.what());
         }
     }
     logger_ = std::make_shared<spdlog::logger>("parador", sinks.begin(), sinks.end());
@@ -62,8 +64,11 @@ Log::~Log() {
 }
 
 void Log::write(Level level, std::string_view text) {
+    // One line each on the terminal and in the file: a line break or another control character
+    // from outside text (a folder's name, a server's answer) shows escaped, as the script's
+    // messages show it. The capture keeps the text as it was logged.
     const std::scoped_lock lock(mutex_);
-    logger_->log(to_spdlog(level), "{}", text);
+    logger_->log(to_spdlog(level), "{}", printable(text, std::string_view::npos));
     if (capture_) captured_.push_back({level, std::string(text)});
 }
 
@@ -85,7 +90,7 @@ void write(Level level, std::string_view text) {
     if (g_installed) {
         g_installed->write(level, text);
     } else {
-        std::fprintf(stderr, "[%s] %.*s\n", level_name(level).data(), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%s] %s\n", level_name(level).data(), printable(text, std::string_view::npos).c_str());
     }
 }
 

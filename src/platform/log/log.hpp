@@ -25,6 +25,8 @@ struct Line {
 
 /// The game's log: debug, info, warning and error lines to stderr (debug ones only when
 /// verbose), optionally to a file that keeps every line, and optionally captured in memory.
+/// Each line is one line on the terminal and in the file: control characters and bytes that
+/// are not UTF-8 in it are written as `\xNN` (see `printable`); the capture keeps it as logged.
 /// One log is installed at a time; the free functions below write to it (or straight to stderr
 /// when none is installed).
 class Log {
@@ -34,7 +36,8 @@ public:
         bool capture = false;
         /// Empty: no file. The file takes debug lines too, and rotates at `file_limit` bytes:
         /// "parador.log" is moved to "parador.1.log" (the older one to "parador.2.log"), so
-        /// three files at most are kept.
+        /// three files at most are kept. It is never opened through a symbolic link: a link
+        /// there leaves the log on the terminal only, with a line saying so.
         std::filesystem::path file;
         bool verbose = false;  ///< debug lines on stderr too
     };

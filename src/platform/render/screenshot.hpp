@@ -30,7 +30,8 @@ private:
     std::vector<Done> pending_;
 };
 
-/// Writes the image as a PNG file; on failure returns false and says why in `problem`.
+/// Writes the image as a PNG file, replacing any file (or link) of that name as
+/// `files::replace_file` does; on failure returns false and says why in `problem`.
 bool write_png(const std::filesystem::path& path, const RgbImage& image, std::string& problem);
 /// Reads a picture file (PNG and the other kinds SDL_image knows) as 24-bit RGB; on failure
 /// returns false and says why in `problem`.

@@ -3,9 +3,37 @@
 
 #include <algorithm>
 
+#include "platform/files/own_files.hpp"
 #include "platform/render/screenshot.hpp"
 
 namespace platform::render {
+namespace {
+
+/// An SDL stream that appends what is written to a string: the PNG is made in memory, then
+/// written as a file of the game's own (see `files::replace_file`).
+SDL_RWops* appending_to(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    stream->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // libpng only ever asks where the end is.
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? self->size(self) : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
 
 bool write_png(const std::filesystem::path& path, const RgbImage& image, std::string& problem) {
     if (image.width <= 0 || image.height <= 0 || image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
@@ -19,10 +47,12 @@ bool write_png(const std::filesystem::path& path, const RgbImage& image, std::st
         problem = SDL_GetError();
         return false;
     }
-    const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written) problem = IMG_GetError();
+    std::string png;
+    SDL_RWops* stream = appending_to(png);
+    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    if (!encoded) problem = stream ? IMG_GetError() : SDL_GetError();
     SDL_FreeSurface(surface);
-    return written;
+    return encoded && files::replace_file(path, png, problem);
 }
 
 bool read_picture(const std::filesystem::path& path, RgbImage& image, std::string& problem) {

@@ -1,9 +1,10 @@
 #include "platform/services/games_desktop.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include "platform/log/log.hpp"
+#include "platform/services/stored_numbers.hpp"
 
 namespace platform::services {
 
@@ -12,21 +13,6 @@ constexpr const char* achievements_key = "games.achievements";
 
 std::string seconds_of(WallClock::time_point when) {
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count());
-}
-WallClock::time_point time_of(std::string_view seconds) {
-    std::int64_t count = 0;
-    std::from_chars(seconds.data(), seconds.data() + seconds.size(), count);
-    return WallClock::time_point(std::chrono::seconds(count));
-}
-std::int64_t integer_of(std::string_view text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-double real_of(std::string_view text) {
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 /// Rows of the file missing a field are left out rather than read as zeros.
 bool complete(const Record& record, std::size_t fields) { return record.size() >= fields; }
@@ -110,7 +96,11 @@ void DesktopGamesPlatform::report_progress(std::string_view achievement, double 
 std::vector<LeaderboardEntry> DesktopGamesPlatform::best_scores() const {
     std::vector<LeaderboardEntry> best;
     for (const Record& record : records(scores_key())) {
-        if (complete(record, 2)) best.push_back({integer_of(record[0]), time_of(record[1])});
+        if (!complete(record, 2)) continue;
+        const auto score = stored_integer(record[0], std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        const auto reached = stored_time(record[1]);
+        // A row out of range is left out, as a missing one is.
+        if (score && reached) best.push_back({*score, *reached});
     }
     std::ranges::stable_sort(best, std::greater<>{}, &LeaderboardEntry::score);
     return best;
@@ -123,8 +113,12 @@ std::vector<AchievementState> DesktopGamesPlatform::achievement_states() const {
         AchievementState& state = states.emplace_back(AchievementState{info});
         const auto found = std::ranges::find_if(kept, [&](const Record& record) { return complete(record, 3) && record[0] == info.id; });
         if (found == kept.end()) continue;
-        state.percent = real_of((*found)[1]);
-        if (!(*found)[2].empty()) state.unlocked = time_of((*found)[2]);
+        const auto percent = stored_real((*found)[1], 0.0, 100.0);
+        const std::string& unlock_text = (*found)[2];
+        const auto unlocked = unlock_text.empty() ? std::nullopt : stored_time(unlock_text);
+        if (!percent || (!unlock_text.empty() && !unlocked)) continue;  // out of range: as if never reported
+        state.percent = *percent;
+        state.unlocked = unlocked;
     }
     return states;
 }

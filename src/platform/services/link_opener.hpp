@@ -36,8 +36,9 @@ std::string store_page(std::string_view store_web, std::string_view id);
 
 /// What a desktop opener may give the system for `address`: http and https addresses as they
 /// are, a store address "market://details?id=X" as the store's web page of X (a desktop has no
-/// store app); nothing, with a warning line, for any other scheme or a store address without
-/// an id; `allowed_file`, when given, as it is. Schemes are matched regardless of case.
+/// store app); nothing, with a warning line, for an address holding a space or a control
+/// character, any other scheme or a store address without an id; `allowed_file`, when given,
+/// as it is. Schemes are matched regardless of case.
 std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web,
                                            std::string_view allowed_file = {});
 

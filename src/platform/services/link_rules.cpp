@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "platform/log/log.hpp"
@@ -59,6 +60,13 @@ std::string file_address(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> desktop_address(std::string_view address, std::string_view store_web, std::string_view allowed_file) {
+    // An address carries no space or control character (its parts escape them); one that does
+    // came from outside text unescaped, and the opener would pass it on as it is.
+    const auto stray = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+    if (std::ranges::any_of(address, stray)) {
+        log::warning("Refused to open \"{}\": an address holds no spaces or control characters", address);
+        return std::nullopt;
+    }
     const std::string scheme = scheme_of(address);
     if (scheme == "http" || scheme == "https") return std::string(address);
     if (!allowed_file.empty() && address == allowed_file) return std::string(address);

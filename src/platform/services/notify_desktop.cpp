@@ -1,10 +1,11 @@
 #include "platform/services/notify_desktop.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include "platform/log/log.hpp"
 #include "platform/services/records.hpp"
+#include "platform/services/stored_numbers.hpp"
 
 namespace platform::services {
 
@@ -16,10 +17,22 @@ constexpr const char* last_id_key = "notify.last_id";
 std::int64_t seconds_of(WallClock::time_point when) {
     return std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
 }
-std::int64_t integer_of(std::string_view text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+constexpr int largest_id = std::numeric_limits<int>::max();
+
+/// The reminder in a row of the schedule; nothing when a field is missing or out of range.
+std::optional<std::pair<int, Notification>> scheduled_of(const Record& record) {
+    if (record.size() < 7) return std::nullopt;
+    const auto id = stored_integer(record[0], 1, largest_id);
+    const auto fire_time = stored_time(record[5]);
+    const auto repeat = record[6] == "0" ? std::optional<std::chrono::seconds>() : stored_span(record[6]);
+    if (!id || !fire_time || (record[6] != "0" && !repeat)) return std::nullopt;
+    Notification notification;
+    notification.title = record[2];
+    notification.text = record[3];
+    notification.large_icon = record[4];
+    notification.fire_time = *fire_time;
+    notification.repeat_interval = repeat;
+    return std::pair{static_cast<int>(*id), std::move(notification)};
 }
 
 /// A text as a GVariant string literal, the form gdbus reads its arguments in.
@@ -56,18 +69,23 @@ DesktopNotificationService::DesktopNotificationService(ServiceFile& file, WallCl
                                                        std::unique_ptr<Notifier> notifier)
     : file_(file), started_(started), notifier_(std::move(notifier)) {
     for (const Record& record : split_records(file_.get(channels_key).value_or(""))) channels_.push_back(record.front());
-    for (const Record& record : split_records(file_.get(schedule_key).value_or(""))) {
-        if (record.size() < 7) continue;  // a damaged row is dropped, not read as zeros
-        Scheduled& entry = schedule_.emplace_back();
-        entry.id = static_cast<int>(integer_of(record[0]));
-        entry.channel = record[1];
-        entry.notification.title = record[2];
-        entry.notification.text = record[3];
-        entry.notification.large_icon = record[4];
-        entry.notification.fire_time = WallClock::time_point(std::chrono::seconds(integer_of(record[5])));
-        if (const std::int64_t repeat = integer_of(record[6]); repeat > 0) entry.notification.repeat_interval = std::chrono::seconds(repeat);
+    const std::vector<Record> rows = split_records(file_.get(schedule_key).value_or(""));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Record& record = rows[row];
+        // A damaged row is dropped, not read as zeros or as a time past the clock's end.
+        auto reminder = scheduled_of(record);
+        if (!reminder) {
+            log::warning("The services file holds a damaged reminder (row {} of {}); it is dropped", row + 1, schedule_key);
+            continue;
+        }
+        schedule_.push_back({reminder->first, record[1], std::move(reminder->second)});
     }
-    last_id_ = static_cast<int>(integer_of(file_.get(last_id_key).value_or("0")));
+    const std::string last_id = file_.get(last_id_key).value_or("0");
+    if (const auto kept = stored_integer(last_id, 0, largest_id)) {
+        last_id_ = static_cast<int>(*kept);
+    } else {
+        log::warning("The services file holds a damaged last reminder id (\"{}\"); ids start again from the schedule's", last_id);
+    }
     for (const Scheduled& entry : schedule_) last_id_ = std::max(last_id_, entry.id);
     keep_schedule();
 }
@@ -87,7 +105,11 @@ int DesktopNotificationService::send(const Notification& notification, std::stri
         log::warning("Notification \"{}\" not scheduled: no channel \"{}\" is registered", notification.title, channel);
         return 0;
     }
-    schedule_.push_back({++last_id_, std::string(channel), notification});
+    // Ids run up to the int's limit, then start again from 1, passing those still scheduled.
+    do {
+        last_id_ = last_id_ == largest_id ? 1 : last_id_ + 1;
+    } while (status(last_id_) == NotificationStatus::scheduled);
+    schedule_.push_back({last_id_, std::string(channel), notification});
     file_.set(last_id_key, std::to_string(last_id_));
     keep_schedule();
     return last_id_;

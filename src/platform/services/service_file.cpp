@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/engine/engine.hpp"
+#include "platform/files/own_files.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform::services {
@@ -23,8 +24,15 @@ void ServiceFile::close() {
 
 void ServiceFile::open(const std::filesystem::path& file) {
     close();
+    if (files::is_link(file)) {
+        log::warning("The services file {} is {}, not a file of the game's own; services keep their state for this run only",
+                     file.string(), files::stray_entry(file));
+        return;
+    }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Never through a link, here or in the path (SQLite's rule for the flag): the folder is resolved first.
+    int rc = sqlite3_open_v2(files::with_real_folder(file).c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 100);
         rc = sqlite3_exec(db, table_sql, nullptr, nullptr, nullptr);

@@ -19,8 +19,9 @@ namespace platform::services {
 /// is never the saved-state store. One table `service_state(key TEXT PRIMARY KEY NOT NULL,
 /// value TEXT NOT NULL) STRICT`; reads come from memory, every write goes to the file at once.
 /// One per engine (`ServiceFile::of(engine)`): it starts in memory only, and the app opens the
-/// file in the data folder. A file that cannot be opened or written is a warning line; the
-/// values then live in memory for the run.
+/// file in the data folder. A file that cannot be opened or written, or a symbolic link where it
+/// should be (never opened: it would have the game write into whatever it names), is a warning
+/// line; the values then live in memory for the run.
 class ServiceFile {
 public:
     ServiceFile() = default;

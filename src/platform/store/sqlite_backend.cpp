@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "platform/files/own_files.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/wal_check.hpp"
 
@@ -25,6 +26,14 @@ constexpr const char* table_sql = "CREATE TABLE saved_state(key TEXT PRIMARY KEY
 
 // Files SQLite keeps next to a database; they belong to it and move with it.
 constexpr std::array<const char*, 3> companion_suffixes = {"-wal", "-shm", "-journal"};
+
+// No career comes near this size; checking a file past it in full would hold the start for
+// seconds, so it gets SQLite's quick check (every page and record, not the indexes' agreement).
+constexpr std::uintmax_t fully_checked_size = 64u << 20;
+
+// Never through a symbolic link, at the file or anywhere in its path (SQLite's own rule for
+// this flag; the backend hands it a path whose folder is resolved).
+constexpr int no_follow = SQLITE_OPEN_NOFOLLOW;
 
 bool is_bad_file(int rc) {
     const int primary = rc & 0xff;
@@ -116,9 +125,11 @@ OpenResult fail_with_code(sqlite3* db, int rc, bool writing) {
 }
 
 /// Checks that the open file is a sound database whose saved_state, if any, is the store's.
-OpenResult check_database(sqlite3* db, bool writing, Table& table) {
+OpenResult check_database(sqlite3* db, const fs::path& file, bool writing, Table& table) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
     std::vector<std::string> rows;
-    int rc = query(db, "PRAGMA integrity_check", rows);
+    int rc = query(db, !error && size > fully_checked_size ? "PRAGMA quick_check" : "PRAGMA integrity_check", rows);
     if (rc != SQLITE_OK) return fail_with_code(db, rc, writing);
     if (rows.size() != 1 || rows.front() != "ok") {
         return fail(db, Opened::bad_file,
@@ -136,7 +147,7 @@ OpenResult check_database(sqlite3* db, bool writing, Table& table) {
 /// file or its folder refuses writes.
 OpenResult open_for_writing(const fs::path& file) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | no_follow, nullptr);
     if (rc != SQLITE_OK) return fail_with_code(db, rc, true);
     if (sqlite3_db_readonly(db, "main") == 1) return fail(db, Opened::read_only, "the file is read-only");
     sqlite3_extended_result_codes(db, 1);
@@ -146,7 +157,7 @@ OpenResult open_for_writing(const fs::path& file) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     Table table = Table::absent;
-    OpenResult checked = check_database(db, true, table);
+    OpenResult checked = check_database(db, file, true, table);
     if (checked.status != Opened::ok) return checked;
 
     // Marked before WAL is switched on, so a new file carries its marks before any WAL exists.
@@ -182,7 +193,7 @@ OpenResult open_for_reading(const fs::path& file) {
     for (const bool alone : {false, true}) {
         sqlite3* db = nullptr;
         const std::string name = alone ? immutable_uri(file) : file.string();
-        const int flags = SQLITE_OPEN_READONLY | (alone ? SQLITE_OPEN_URI : 0);
+        const int flags = SQLITE_OPEN_READONLY | no_follow | (alone ? SQLITE_OPEN_URI : 0);
         const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
             last = fail_with_code(db, rc, false);
@@ -191,7 +202,7 @@ OpenResult open_for_reading(const fs::path& file) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 100);
         Table table = Table::absent;
-        last = check_database(db, false, table);
+        last = check_database(db, file, false, table);
         if (last.status == Opened::bad_file) return last;
         if (last.status != Opened::ok) continue;
         if (table == Table::absent) return fail(db, Opened::failed, "is read-only and holds no saved_state table");
@@ -262,17 +273,44 @@ bool move_aside(const fs::path& file, const fs::path& target) {
     return ok;
 }
 
+/// Moves aside each companion name that holds something other than a file (a folder, a link):
+/// SQLite cannot open it, which would leave the save read-only for good. The save stays.
+void move_stray_companions(const fs::path& file) {
+    for (const char* suffix : companion_suffixes) {
+        const fs::path companion = with_suffix(file, suffix);
+        const std::string what = files::stray_entry(companion);
+        if (what.empty()) continue;
+        const fs::path base = aside_path(file);
+        const fs::path target = with_suffix(base, suffix);
+        std::error_code ec;
+        if (!base.empty()) fs::rename(companion, target, ec);
+        if (base.empty() || ec) {
+            log::error("saved state: {} is {}, not SQLite's own file, and could not be moved aside{}", companion.string(), what,
+                       ec ? ": " + ec.message() : std::string());
+            continue;
+        }
+        log::warning("saved state: {} was {}, not SQLite's own file; moved it aside to {}", companion.string(), what, target.string());
+    }
+}
+
 }  // namespace
 
-SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(std::move(file)) { open(); }
+SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(files::with_real_folder(file)) { open(); }
 
 SqliteBackend::~SqliteBackend() { close(); }
 
 void SqliteBackend::open() {
-    const WalCheck wal = check_wal(file_);
-    OpenResult opened = wal.verdict == WalCheck::Verdict::foreign
-                            ? OpenResult{Opened::bad_file, nullptr, "has a -wal from another database beside it (" + wal.why + ")"}
-                            : open_for_writing(file_);
+    move_stray_companions(file_);
+    OpenResult opened{Opened::bad_file};
+    if (files::is_link(file_)) {
+        // A link where the save should be is no save of the game's: it goes aside (the link
+        // itself moves; what it names is never opened) and a fresh file starts.
+        opened.why = "is " + files::stray_entry(file_) + ", not a file of the game's own";
+    } else if (const WalCheck wal = check_wal(file_); wal.verdict == WalCheck::Verdict::foreign) {
+        opened.why = "has a -wal from another database beside it (" + wal.why + ")";
+    } else {
+        opened = open_for_writing(file_);
+    }
     if (opened.status == Opened::read_only) opened = open_for_reading(file_);
     if (opened.status == Opened::bad_file) {
         const fs::path target = aside_path(file_);

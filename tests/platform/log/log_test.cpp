@@ -92,6 +92,23 @@ TEST(Log, TheFileRotatesAtOneMebibyteAndKeepsThreeFiles) {
     EXPECT_NE(slurp(dir.path() / "parador.log").find("[debug] 4399 x"), std::string::npos) << "the newest lines are in parador.log";
 }
 
+// Outside text (a --data-dir with a line break, a server's answer) cannot forge a line of its own.
+TEST(Log, ControlCharactersInALineAreEscapedOnTheTerminalAndInTheFile) {
+    test_support::TempDir dir;
+    StderrCapture terminal;
+    {
+        Log log({.to_stderr = true, .capture = true, .file = dir.path() / "parador.log"});
+        info("data folder /tmp/a\n2026-01-01 00:00:00.000 [error] forged\r\x1b[2J\tend \xff ½");
+        EXPECT_EQ(log.lines().at(0).text, "data folder /tmp/a\n2026-01-01 00:00:00.000 [error] forged\r\x1b[2J\tend \xff ½")
+            << "the capture keeps the text as it was logged";
+    }
+    const std::string expected = "[info] data folder /tmp/a\\x0A2026-01-01 00:00:00.000 [error] forged\\x0D\\x1B[2J\\x09end \\xFF ½\n";
+    for (const std::string& written : {terminal.text(), slurp(dir.path() / "parador.log")}) {
+        EXPECT_TRUE(written.ends_with(expected)) << written;
+        EXPECT_EQ(std::ranges::count(written, '\n'), 1) << written;
+    }
+}
+
 // The libraries' own messages land in the log; nothing of theirs reaches the terminal.
 TEST(LibraryMessages, SdlAndAlsaTalkGoesIntoTheLogNotTheTerminal) {
     StderrCapture terminal;

@@ -37,6 +37,15 @@ constexpr Case cases[] = {
     {"--help", nullptr},
     {"127.0.0.1:8470", nullptr},
     {"", nullptr},
+    // Downloaded or stored text with spaces or control characters in it is no address.
+    {"https://127.0.0.1:8470/parador\r", nullptr},
+    {"https://127.0.0.1:8470/a b", nullptr},
+    {"https://127.0.0.1:8470/a\nSet-Cookie: x", nullptr},
+    {"https://127.0.0.1:8470/a\tb", nullptr},
+    {"https://127.0.0.1:8470/\x7f", nullptr},
+    {"market://details?id=com.brightmoor.parador\x01", nullptr},
+    {" https://127.0.0.1:8470/", nullptr},
+    {"https://127.0.0.1:8470/p%C3%A1gina?q=a%20b", "https://127.0.0.1:8470/p%C3%A1gina?q=a%20b"},
 };
 
 }  // namespace
@@ -76,7 +85,8 @@ TEST(Links, TheDesktopOpenerHandsTheAddressOverAsOneArgumentWithoutAShell) {
     }
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
 
-    const std::string address = "http://127.0.0.1:8470/a b?x=1&y=$(touch pwned);z='q'";
+    // No space (such an address is refused), but a shell would still split and run this.
+    const std::string address = "http://127.0.0.1:8470/a?x=1&y=$(touch${IFS}pwned);z='q'|true";
     {
         platform::log::Log log({.to_stderr = false, .capture = true});
         DesktopLinkOpener opener(store_web, program.string());

@@ -1,10 +1,10 @@
-#include "app/printable.hpp"
+#include "platform/log/printable.hpp"
 
 #include <cstdint>
 
 #include <fmt/format.h>
 
-namespace app {
+namespace platform::log {
 namespace {
 
 /// Length of the well-formed UTF-8 sequence for a printable character at `at`, or 0.
@@ -44,4 +44,4 @@ std::string printable(std::string_view text, std::size_t limit) {
     return out;
 }
 
-}  // namespace app
+}  // namespace platform::log
