@@ -90,6 +90,8 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         }
     }
     if (renderer_) {
+        // Headless, only the frames whose pixels are asked for (screenshots) are drawn.
+        if (options.headless) renderer_->set_drawing(platform::render::Drawing::when_asked);
         events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
         engine_->add_system(*events_);
     }
@@ -160,6 +162,7 @@ bool Game::step() {
 }
 
 bool Game::present_frame() {
+    if (renderer_) renderer_->draw_next_frame();
     run_frame(SDL_GetPerformanceCounter());
     return renderer_ != nullptr;
 }
@@ -167,6 +170,8 @@ bool Game::present_frame() {
 void Game::run_frame(std::uint64_t started) {
     ++frames_;
     if (!real_time_) {
+        // Answers from outside come between frames, however long they take: a seed replays.
+        platform::http::Http::of(*engine_).finish_in_flight();
         engine_->frame(headless_frame_seconds);
     } else {
         const double elapsed = static_cast<double>(started - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());

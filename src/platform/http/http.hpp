@@ -32,6 +32,12 @@ public:
 
     void on_input(engine::Engine&) override { client_->poll(); }
 
+    /// Polls until no request is in flight, each ended by its answer or by its client's own
+    /// timeouts (a scripted client's requests wait for the test, so this is for the real one).
+    /// A run at a fixed frame step calls it between frames: what its frames see of the outside
+    /// world then depends on the answers alone, not on how long they took to come.
+    void finish_in_flight();
+
 private:
     engine::Engine& engine_;
     std::unique_ptr<Client> client_;
