@@ -113,6 +113,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     // A headless run keeps its pictures with its data, out of the user's own cache.
     use_desktop_games_services(*engine_, options.headless ? data_folder / "cache" : cache_folder(), options.headless);
     platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
+    if (options.headless) platform::http::Http::of(*engine_).answer_between_frames();
     dev_server_ = start_dev_server(options);
     engine_->add_system(input_);
     engine_->add_system(interface_);
@@ -171,7 +172,8 @@ void Game::run_frame(std::uint64_t started) {
     ++frames_;
     if (!real_time_) {
         // Answers from outside come between frames, however long they take: a seed replays.
-        platform::http::Http::of(*engine_).finish_in_flight();
+        // The first frame does not wait for what the start asked (it is seen from the second).
+        if (frames_ > 1) platform::http::Http::of(*engine_).finish_in_flight();
         engine_->frame(headless_frame_seconds);
     } else {
         const double elapsed = static_cast<double>(started - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());
