@@ -5,10 +5,11 @@
 //   game_mib, bare_mib
 //   speed         the season's game time (its frames at the fixed 1/60 s step) over its wall time
 //   wall_s
+// Peak memory comes from GNU time (`/usr/bin/time`), which starts each program from its own small
+// process: a child spawned by this benchmark would count the benchmark's own memory in its peak.
 // Run it pinned to one core (taskset -c N).
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +41,22 @@ struct Finished {
     double peak_mib;
 };
 
-/// Runs the program to its end with its output in `out` (stdout and stderr): its wall time and
-/// peak resident memory. A program that fails stops the benchmark.
-Finished run_to_end(std::vector<std::string> args, const fs::path& out) {
+/// The number after `label` on a line of the file.
+double number_after(const fs::path& file, const std::string& label) {
+    std::ifstream in(file);
+    const std::regex line_with(label + " ([0-9]+)");
+    std::smatch found;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, found, line_with)) return std::stod(found[1]);
+    }
+    throw std::runtime_error("no \"" + label + "\" in " + file.string());
+}
+
+/// Runs the program to its end, through GNU time, with its output in `out` (stdout and
+/// stderr): its wall time and peak resident memory. A program that fails stops the benchmark.
+Finished run_to_end(std::vector<std::string> program, const fs::path& out) {
+    std::vector<std::string> args{"/usr/bin/time", "-f", "peak_kib %M"};
+    args.insert(args.end(), program.begin(), program.end());
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -56,22 +70,10 @@ Finished run_to_end(std::vector<std::string> args, const fs::path& out) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed (see " + out.string() + ")");
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-/// The frames the log's closing line counts.
-double frames_run(const fs::path& output) {
-    std::ifstream in(output);
-    const std::regex closing("closes after ([0-9]+) frames");
-    std::smatch found;
-    for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, found, closing)) return std::stod(found[1]);
-    }
-    throw std::runtime_error("no closing line in " + output.string());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program[0] + " failed (see " + out.string() + ")");
+    return {seconds, number_after(out, "peak_kib") / 1024.0};
 }
 
 double median(std::vector<double> values) {
@@ -96,7 +98,7 @@ void BM_AutoplaySeasonOverBareStart(benchmark::State& state) {
             const Finished bare = run_to_end({BARE_START_PROGRAM, font}, scratch / "bare.out");
             const Finished season = run_to_end(
                 {PARADOR_PROGRAM, "--headless", "--seed", "7", "--data-dir", data.string(), "--autoplay", "13"}, scratch / "game.out");
-            const double game_seconds = frames_run(scratch / "game.out") / 60.0;
+            const double game_seconds = number_after(scratch / "game.out", "closes after") / 60.0;
             ratios.push_back(season.peak_mib / bare.peak_mib);
             games.push_back(season.peak_mib);
             bares.push_back(bare.peak_mib);
