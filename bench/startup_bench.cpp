@@ -16,8 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -30,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game_font.hpp"
+
 #include "support/virtual_display.hpp"
 
 extern char** environ;
@@ -39,20 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The file fontconfig gives for the game's font, as the game asks for it.
-std::string game_font_file() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* name = nullptr;
-    std::string file;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch) file = reinterpret_cast<const char*>(name);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return file;
-}
 
 /// This process's environment with some variables set and some taken out.
 std::vector<std::string> environment(const std::vector<std::string>& set, const std::vector<std::string>& unset) {

@@ -90,6 +90,8 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         }
     }
     if (renderer_) {
+        // Headless, only the frames whose pixels are asked for (screenshots) are drawn.
+        if (options.headless) renderer_->set_drawing(platform::render::Drawing::when_asked);
         events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
         engine_->add_system(*events_);
     }
@@ -111,6 +113,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     // A headless run keeps its pictures with its data, out of the user's own cache.
     use_desktop_games_services(*engine_, options.headless ? data_folder / "cache" : cache_folder(), options.headless);
     platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
+    if (options.headless) platform::http::Http::of(*engine_).answer_between_frames();
     dev_server_ = start_dev_server(options);
     engine_->add_system(input_);
     engine_->add_system(interface_);
@@ -158,6 +161,7 @@ bool Game::step() {
 }
 
 bool Game::present_frame() {
+    if (renderer_) renderer_->draw_next_frame();
     run_frame(Clock::now());
     return renderer_ != nullptr;
 }
@@ -165,6 +169,9 @@ bool Game::present_frame() {
 void Game::run_frame(Clock::time_point started) {
     ++frames_;
     if (!real_time_) {
+        // Answers from outside come between frames, however long they take: a seed replays.
+        // The first frame does not wait for what the start asked (it is seen from the second).
+        if (frames_ > 1) platform::http::Http::of(*engine_).finish_in_flight();
         engine_->frame(headless_frame_seconds);
     } else {
         const double elapsed = Seconds(started - last_frame_).count();

@@ -30,7 +30,8 @@ struct SaveUnavailable : std::runtime_error {
 
 /// The running program: the log, the saved-state store in the data folder, the engine with
 /// every screen of the game, the input and interface systems, and the renderer: a window in
-/// real time, or with --headless SDL's offscreen driver at a fixed frame step. A window opens
+/// real time, or with --headless SDL's offscreen driver at a fixed frame step, drawing only the
+/// frames whose pixels are asked for (screenshots, the first frame). A window opens
 /// where it was last closed (the config folder's window.conf) unless the command line says.
 class Game {
 public:

@@ -7,6 +7,7 @@
 
 #include "art/music.hpp"
 #include "art/sound_effects.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/audio/clip_maker.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/log/log.hpp"
@@ -65,6 +66,11 @@ platform::audio::ClipOnTheWay sound_in_background(std::string_view name) {
         std::promise<std::shared_ptr<const platform::audio::Clip>> made;
         made.set_value(it->second);
         return made.get_future().share();
+    }
+    // Where nothing is heard the clip is made only if someone asks for its samples.
+    if (!platform::audio::Audio::of(platform::engine::Engine::current()).audible()) {
+        return bank.coming.emplace(recipe->name, std::async(std::launch::deferred, [recipe] { return made_by(*recipe); }).share())
+            .first->second;
     }
     // The recipe is plain code on its own data; the bank's futures wait for it when the engine ends.
     return bank.coming.emplace(recipe->name, platform::audio::make_clip_in_background(recipe->make)).first->second;

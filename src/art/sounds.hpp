@@ -24,7 +24,9 @@ std::shared_ptr<const platform::audio::Clip> sound(std::string_view name);
 
 /// The clip of that name made on a thread of its own, for one too long to make while the
 /// player waits (the music takes a good part of a second); kept like `sound`'s, which waits for
-/// it when asked for the same name. Not valid, with an error logged, for an unknown name.
+/// it when asked for the same name. Where the engine's audio is never heard (the silent
+/// backend) nothing is made: the future is deferred, and makes the clip only when its value is
+/// asked for. Not valid, with an error logged, for an unknown name.
 platform::audio::ClipOnTheWay sound_in_background(std::string_view name);
 
 }  // namespace art

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <cstdlib>
 #include <string>
 
+#include "art/sound_effects.hpp"
 #include "art/sounds.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "support/harness.hpp"
 
 using platform::audio::Clip;
@@ -100,4 +105,33 @@ TEST(Sounds, AreMadeOnceAndFoundByName) {
     EXPECT_EQ(art::sound("save"), save) << "kept, not made again";
     EXPECT_EQ(art::sound("whistle"), nullptr);
     EXPECT_TRUE(h.log.contains(platform::log::Level::error, "There is no sound named \"whistle\""));
+}
+
+TEST(Sounds, WhereNothingIsHeardTheMusicIsNotMadeUntilItsSamplesAreAskedFor) {
+    test_support::Harness h;  // the silent backend
+    const platform::audio::ClipOnTheWay music = art::sound_in_background("music");
+    ASSERT_TRUE(music.valid());
+    EXPECT_EQ(music.wait_for(std::chrono::seconds(0)), std::future_status::deferred) << "not being made";
+    platform::audio::AudioSource* source = nullptr;
+    h.fixture([&](platform::engine::Screen& s) { source = &s.add("MusicPlayer").add<platform::audio::AudioSource>(music, true); });
+    source->play();
+    h.frames(120);
+    EXPECT_TRUE(source->is_playing()) << "the loop plays on, silently, without its samples";
+    EXPECT_EQ(music.wait_for(std::chrono::seconds(0)), std::future_status::deferred) << "still not made";
+    const auto made = art::sound("music");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->channels, 2) << "made when its samples are asked for";
+}
+
+TEST(Sounds, AClipThatEndsIsMadeWhenItStartsSoItsLengthCounts) {
+    test_support::Harness h;
+    auto& audio = platform::audio::Audio::of(h.engine);
+    const platform::audio::ClipOnTheWay later =
+        std::async(std::launch::deferred, [] { return std::make_shared<const Clip>(art::effects::menu_click()); }).share();
+    const platform::audio::VoiceId click = audio.start(later, {});
+    ASSERT_NE(click, 0u);
+    EXPECT_EQ(later.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(audio.state(click), platform::audio::VoiceState::playing);
+    h.frames(30);
+    EXPECT_EQ(audio.state(click), platform::audio::VoiceState::stopped) << "ended with its clip";
 }

@@ -48,6 +48,18 @@ std::string text_of(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+/// The save opened read-only, or null with the reason.
+sqlite3* open_read_only(const std::filesystem::path& save, std::string& problem) {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + save.string() + "?mode=ro";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        problem = fmt::format("cannot open {}: {}", save.string(), db ? sqlite3_errmsg(db) : "no memory");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
 void check_standings(const IntValues& value, SavedLeague& league) {
     auto& problems = league.problems;
     for (int n = 1; n <= state::round_count; ++n) league.progress.rounds_played += value(keys::ronda, n) == 2 ? 1 : 0;
@@ -84,14 +96,12 @@ SavedLeague read_saved_league(const std::filesystem::path& save) {
     if (!std::filesystem::exists(save, ec)) return league;
     league.exists = true;
 
-    sqlite3* db = nullptr;
-    const std::string uri = "file:" + save.string() + "?mode=ro";
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        league.problems.push_back(fmt::format("cannot open {}: {}", save.string(), db ? sqlite3_errmsg(db) : "no memory"));
-        sqlite3_close(db);
+    std::string problem;
+    sqlite3* db = open_read_only(save, problem);
+    if (!db) {
+        league.problems.push_back(problem);
         return league;
     }
-    std::string problem;
     std::vector<std::string> integrity;
     each_row(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) { integrity.push_back(text_of(row, 0)); }, problem);
     if (problem.empty() && integrity != std::vector<std::string>{"ok"}) {
@@ -117,6 +127,16 @@ SavedLeague read_saved_league(const std::filesystem::path& save) {
     league.progress.season = static_cast<int>(value(std::string(keys::season)));
     check_standings(value, league);
     return league;
+}
+
+std::map<std::string, std::string> saved_values(const std::filesystem::path& save, std::string& problem) {
+    std::map<std::string, std::string> values;
+    sqlite3* db = open_read_only(save, problem);
+    if (!db) return values;
+    each_row(db, "SELECT key, typeof(value), value FROM saved_state",
+             [&](sqlite3_stmt* row) { values[text_of(row, 0)] = text_of(row, 1) + " " + text_of(row, 2); }, problem);
+    sqlite3_close(db);
+    return values;
 }
 
 std::vector<std::string> error_lines(const std::filesystem::path& log) {

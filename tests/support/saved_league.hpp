@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct SavedLeague {
 
 /// Reads and checks the save at that path (`saved_state.db` in a data folder).
 SavedLeague read_saved_league(const std::filesystem::path& save);
+
+/// Every key of the save with its type and value ("integer 3"), read as `read_saved_league`
+/// reads; empty, with the reason in `problem`, when the save cannot be read.
+std::map<std::string, std::string> saved_values(const std::filesystem::path& save, std::string& problem);
 
 /// The lines of `parador.log` at `log` that are errors.
 std::vector<std::string> error_lines(const std::filesystem::path& log);

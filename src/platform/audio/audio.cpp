@@ -32,7 +32,8 @@ VoiceId Audio::start(const std::shared_ptr<const Clip>& clip, const VoiceStart& 
 
 VoiceId Audio::start(const ClipOnTheWay& clip, const VoiceStart& how) {
     if (!clip.valid()) return 0;
-    if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return start(clip.get(), how);
+    const std::future_status status = clip.wait_for(std::chrono::seconds(0));
+    if (status == std::future_status::ready || (status == std::future_status::deferred && !how.loop)) return start(clip.get(), how);
     const VoiceId id = next_voice_++;
     waiting_.emplace(id, Waiting{clip, how});
     return id;

@@ -26,6 +26,8 @@ public:
     /// Plays through `backend` from now on; what played on the old one stops.
     void use_backend(std::unique_ptr<Backend> backend);
     Backend& backend() { return *backend_; }
+    /// Whether anything played is ever heard.
+    bool audible() const { return backend_->audible(); }
 
     /// As set (0.0 muted to 1.0 full); sounds are heard at it kept within 0..1.
     float master_volume() const { return master_volume_; }
@@ -40,7 +42,9 @@ public:
     VoiceId start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how);
     /// Starts a voice of a clip still being made: until the clip is there the voice waits (it
     /// reads as playing, or paused, and takes stops, pauses, pitch and volume), then it sounds
-    /// from the clip's beginning, from the first call about it after that.
+    /// from the clip's beginning, from the first call about it after that. A clip made only
+    /// when asked for (a deferred future) is made now for a voice that ends, whose length
+    /// counts; a looping voice waits for it for good, which nobody can tell from playing.
     VoiceId start(const ClipOnTheWay& clip, const VoiceStart& how);
 
     /// What sources do with their voice, whether it plays on the backend or still waits.

@@ -39,6 +39,8 @@ public:
 
     /// "mixer" or "silent".
     virtual std::string_view name() const = 0;
+    /// False where nothing is ever heard (the silent backend): sounds need not be made there.
+    virtual bool audible() const { return true; }
 
     /// Starts a voice of a clip that holds at least one frame; false (and nothing sounds) when
     /// every voice is busy.

@@ -33,6 +33,8 @@ public:
     OpeningBackend& operator=(const OpeningBackend&) = delete;
 
     std::string_view name() const override { return current_->name(); }
+    /// Heard once the device answers, unless it never opens.
+    bool audible() const override { return opening_.valid() || current_->audible(); }
 
     bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
         if (!current(now).start(id, clip, how, now)) return false;

@@ -11,6 +11,7 @@ namespace {
 class SilentBackend final : public Backend {
 public:
     std::string_view name() const override { return "silent"; }
+    bool audible() const override { return false; }
 
     bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
         std::erase_if(voices_, [now](const auto& entry) { return entry.second.clock.ended(now); });

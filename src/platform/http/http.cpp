@@ -1,5 +1,8 @@
 #include "platform/http/http.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/engine.hpp"
 #include "platform/http/scripted_client.hpp"
 
@@ -10,5 +13,12 @@ Http::Http(engine::Engine& engine) : engine_(engine), client_(std::make_unique<S
 Http::~Http() { engine_.remove_system(*this); }
 
 Http& Http::of(engine::Engine& engine) { return engine.service<Http>(); }
+
+void Http::finish_in_flight() {
+    while (client_->in_flight() > 0) {
+        client_->poll();
+        if (client_->in_flight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 }  // namespace platform::http

@@ -30,11 +30,22 @@ public:
     std::shared_ptr<Request> get_text(std::string url) { return client_->get(std::move(url), BodyKind::text); }
     std::shared_ptr<Request> get_image(std::string url) { return client_->get(std::move(url), BodyKind::image); }
 
-    void on_input(engine::Engine&) override { client_->poll(); }
+    void on_input(engine::Engine&) override {
+        if (polled_each_frame_) client_->poll();
+    }
+
+    /// From now on answers come only from `finish_in_flight`, not at the start of each frame.
+    /// A run at a fixed frame step calls it between frames: what its frames see of the outside
+    /// world then depends on the answers alone, not on how long they took to come.
+    void answer_between_frames() { polled_each_frame_ = false; }
+    /// Polls until no request is in flight, each ended by its answer or by its client's own
+    /// timeouts (a scripted client's requests wait for the test, so this is for the real one).
+    void finish_in_flight();
 
 private:
     engine::Engine& engine_;
     std::unique_ptr<Client> client_;
+    bool polled_each_frame_ = true;
 };
 
 }  // namespace platform::http

@@ -180,6 +180,10 @@ Rect Renderer::to_drawable(const Rect& canvas) const {
 // --- the frame ----------------------------------------------------------------------------
 
 void Renderer::on_render(engine::Engine& engine) {
+    // A frame nobody looks at runs the game without drawing.
+    drawing_now_ = drawing_ == Drawing::every_frame || asked_ || engine.service<FrameCapture>().pending();
+    asked_ = false;
+    if (!drawing_now_) return;
     refresh_letterbox();
     const Camera* camera = Camera::main(engine);
     const Color background = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
@@ -201,6 +205,7 @@ void Renderer::on_render(engine::Engine& engine) {
 }
 
 void Renderer::on_present(engine::Engine& engine) {
+    if (!drawing_now_) return;
     draw_gui(engine);
     capture(engine);
     SDL_RenderPresent(renderer_);

@@ -46,6 +46,10 @@ class Sprite;
 /// driver (nothing shown; the same drawing, so screenshots are real).
 enum class DisplayMode { windowed, fullscreen, offscreen };
 
+/// Which frames are drawn: all of them, or (where nobody looks, headless) only those whose
+/// pixels are asked for: a screenshot's frame and one asked for with `draw_next_frame`.
+enum class Drawing { every_frame, when_asked };
+
 /// How the window opens: where (clamped onto the displays there are; none: centred at a size
 /// that fits the desktop) and with which icon (none: the system's own).
 struct WindowStart {
@@ -82,6 +86,9 @@ public:
     const std::string& renderer_name() const { return renderer_name_; }
     /// True when presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    void set_drawing(Drawing drawing) { drawing_ = drawing; }
+    /// Draws and presents the next frame whatever `set_drawing` says.
+    void draw_next_frame() { asked_ = true; }
     /// What the label showed when last drawn: its text made printable and fitted to its rectangle.
     std::string_view shown_text(const ui::TextLabel& label) const { return text_->shown(&label, 0); }
     /// The same for the immediate-mode label drawn `index`-th in the last frame.
@@ -139,6 +146,9 @@ private:
     Letterbox box_;
     bool offscreen_;
     bool vsync_ = false;
+    Drawing drawing_ = Drawing::every_frame;
+    bool asked_ = false;        ///< the next frame is drawn, asked or not
+    bool drawing_now_ = false;  ///< this frame is being drawn
     std::string video_driver_;
     std::string renderer_name_;
     std::map<std::string, ArtTexture, std::less<>> art_;

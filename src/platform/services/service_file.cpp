@@ -74,7 +74,9 @@ std::optional<std::string> ServiceFile::get(std::string_view key) const {
 }
 
 void ServiceFile::set(std::string_view key, std::string_view value) {
-    std::string& kept = values_[std::string(key)];
+    auto [at, fresh] = values_.try_emplace(std::string(key));
+    std::string& kept = at->second;
+    if (!fresh && kept == value) return;  // nothing changed: no write, no sync
     kept = value;
     if (db_ && !write(std::string(key), kept)) {
         log::warning("The services file cannot be written ({}); {} is kept for this run only", sqlite3_errmsg(db_), key);

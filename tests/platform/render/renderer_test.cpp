@@ -303,3 +303,64 @@ TEST(Renderer, RoundedPanelsLookTheSameOnceTheyAreKeptPainted) {
     for (std::size_t i = 0; i < first.rgb.size(); ++i) largest = std::max(largest, std::abs(first.rgb[i] - kept.rgb[i]));
     EXPECT_LE(largest, 2);
 }
+
+namespace {
+
+/// A panel, a moving ball and a label whose text changes each frame: things drawn differently
+/// the first time (the panel as a fan, then kept painted) and things that move.
+void changing_scene(Harness& h, platform::ui::TextLabel*& label) {
+    h.fixture([&label](Screen& s) {
+        auto& camera = s.add("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add<platform::render::Camera>(5.0f, Color{0.05f, 0.2f, 0.12f, 1.0f});
+        image_at(s, "Panel", 16, 96, 688, 590, {0.04f, 0.12f, 0.08f, 1.0f}).corner_radius = 14.0f;
+        auto& ball = s.add("Ball");
+        ball.add<platform::render::Sprite>("", platform::engine::Vec2{1.0f, 1.0f}, Color{1.0f, 0.0f, 1.0f, 1.0f});
+        auto& caption = s.add("Caption");
+        caption.add<LayoutRect>(LayoutRect::at(100, 800, 500, 80));
+        label = &caption.add<platform::ui::TextLabel>("");
+    });
+}
+
+/// Runs `frames` frames of the changing scene under `drawing`, then captures the next one.
+RgbImage after_frames(platform::render::Drawing drawing, int frames, std::string& shown_before_capture) {
+    Drawn d;
+    d.renderer.set_drawing(drawing);
+    platform::ui::TextLabel* label = nullptr;
+    changing_scene(d.h, label);
+    for (int i = 0; i < frames; ++i) {
+        label->text = "Frame " + std::to_string(i);
+        d.h.find("Ball")->placement.position = {0.1f * static_cast<float>(i), 0.0f, 0.0f};
+        d.h.frames(1);
+    }
+    shown_before_capture = std::string(d.renderer.shown_text(*label));
+    label->text = "Captured";
+    return capture(d.h);
+}
+
+}  // namespace
+
+TEST(Renderer, DrawingOnlyWhenAskedSkipsTheFramesNobodyLooksAtAndCapturesTheSamePixels) {
+    std::string every_shown;
+    std::string asked_shown;
+    const RgbImage every = after_frames(platform::render::Drawing::every_frame, 5, every_shown);
+    const RgbImage asked = after_frames(platform::render::Drawing::when_asked, 5, asked_shown);
+    EXPECT_EQ(every_shown, "Frame 4");
+    EXPECT_EQ(asked_shown, "") << "no frame before the capture was drawn";
+    ASSERT_EQ(asked.width, 720);
+    EXPECT_TRUE(asked.rgb == every.rgb) << "the capture is the frame every-frame drawing gives";
+}
+
+TEST(Renderer, DrawingOnlyWhenAskedDrawsTheFrameAskedFor) {
+    Drawn d;
+    d.renderer.set_drawing(platform::render::Drawing::when_asked);
+    platform::ui::TextLabel* label = nullptr;
+    changing_scene(d.h, label);
+    label->text = "First";
+    d.renderer.draw_next_frame();
+    d.h.frames(1);
+    EXPECT_EQ(d.renderer.shown_text(*label), "First");
+    label->text = "Second";
+    d.h.frames(1);
+    EXPECT_EQ(d.renderer.shown_text(*label), "First") << "only the frame asked for";
+}

@@ -39,3 +39,25 @@ TEST(ServiceFile, AFileThatCannotBeUsedLeavesTheValuesInMemoryWithAWarning) {
     EXPECT_EQ(file.get("k"), "v");
     EXPECT_TRUE(log.contains_fragment(platform::log::Level::warning, "cannot be used"));
 }
+
+TEST(ServiceFile, AValueSetAgainUnchangedIsNotWrittenAgain) {
+    test_support::TempDir dir;
+    const auto path = dir.path() / ServiceFile::file_name;
+    ServiceFile file;
+    file.open(path);
+    file.set("review.starts", "3");
+    // Another hand changes the file: only a write of this file's own would put "3" back.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE service_state SET value = 'elsewhere' WHERE key = 'review.starts'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    file.set("review.starts", "3");
+    ServiceFile reader;
+    reader.open(path);
+    EXPECT_EQ(reader.get("review.starts"), "elsewhere") << "the unchanged value was not written (nor synced) again";
+    file.set("review.starts", "4");
+    ServiceFile after;
+    after.open(path);
+    EXPECT_EQ(after.get("review.starts"), "4") << "a changed one is";
+}
