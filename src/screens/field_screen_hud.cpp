@@ -97,11 +97,11 @@ void build_level_up(Object& hud, netstop::MissionOne& match) {
                                    {.font_size = 44.0f, .color = palette::dark, .bold = true}, "Level up!");
 }
 
-// The 3-2-1 of the kick-off and of each resume, big in the middle of the pitch; the pointer
-// goes through it.
+// The 3-2-1 of the kick-off and of each resume, big on the pitch below the level-up banner
+// (which may still be up after a pause); the pointer goes through it.
 void build_countdown(Object& hud, netstop::MissionOne& match) {
     auto& count = hud.add_child("Contagem").add<netstop::Countdown>();
-    count.label = &add_label(hud, "Contagem_Número", Rect{210.0f, 440.0f, 300.0f, 300.0f},
+    count.label = &add_label(hud, "Contagem_Número", Rect{210.0f, 650.0f, 300.0f, 280.0f},
                              {.font_size = 220.0f, .color = theme::gold, .bold = true}, "3");
     count.label->object().set_active(false);
     match.countdown = &count;
