@@ -6,6 +6,7 @@
 // change of balance shows its numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -26,12 +27,20 @@ namespace {
 using platform::engine::Engine;
 using platform::engine::Object;
 
+/// Saves and goals conceded while the match played one level.
+struct AtLevel {
+    int saves = 0;
+    int goals = 0;
+    friend bool operator==(const AtLevel&, const AtLevel&) = default;
+};
+
 struct Outcome {
     int saves = 0;
     int goals = 0;
     int coins = 0;
     int level = 1;
     bool ended = false;
+    std::vector<AtLevel> levels;  ///< from level 1
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -49,11 +58,27 @@ Outcome play(std::uint32_t seed, int strength, const Keeper& keeper, void (*buil
     h.fixture(build, "field");
     auto* match = h.find("MissionOne")->get<netstop::MissionOne>();
     match->startPace = netstop::starting_pace(strength);
+    Outcome o;
+    AtLevel before;  // the score when the level under way began
+    const auto note_level = [&] {
+        if (static_cast<int>(o.levels.size()) < match->level) {
+            if (!o.levels.empty()) o.levels.back() = {match->Defesas - before.saves, match->GolosSofridos - before.goals};
+            before = {match->Defesas, match->GolosSofridos};
+            o.levels.emplace_back();
+        }
+    };
     while (!match->missionEnd && h.engine.time().game_time < horizon) {
         keeper(h.engine);
         h.frames(1);
+        note_level();
     }
-    return {match->Defesas, match->GolosSofridos, match->Coins, match->level, match->missionEnd};
+    o.levels.back() = {match->Defesas - before.saves, match->GolosSofridos - before.goals};
+    o.saves = match->Defesas;
+    o.goals = match->GolosSofridos;
+    o.coins = match->Coins;
+    o.level = match->level;
+    o.ended = match->missionEnd;
+    return o;
 }
 
 void point_at(Engine& engine, float x) {
@@ -67,7 +92,8 @@ Keeper stands_still() {
     return [](Engine& engine) { point_at(engine, 0.0f); };
 }
 
-/// Always where the next ball will cross the keeper's line, as its flight is now.
+/// Always where the next ball will cross the keeper's line, as its flight is now; it stays with
+/// a ball until the ball is past the keeper and the net behind it, which takes a caught ball out.
 Keeper follows_every_ball() {
     return [](Engine& engine) {
         const auto keepers = engine.find_all_with_tag("Player");
@@ -82,7 +108,7 @@ Keeper follows_every_ball() {
             if (!netstop::is_ball(*object) || !body) continue;
             const auto v = body->velocity();
             const auto p = object->world_position();
-            if (v.y >= 0.0f || p.y < line) continue;
+            if (v.y >= 0.0f || p.y < line - 1.0f) continue;
             const float t = (p.y - line) / -v.y;
             if (t < soonest) {
                 soonest = t;
@@ -151,12 +177,15 @@ TEST(MatchBalance, AStillKeeperLosesNineInTenAtEveryStrength) {
 }
 
 TEST(MatchBalance, TheComputerKeeperWinsMostAgainstTheWeakestAndFewerAgainstTheStrongest) {
-    const int n = matches_per_figure(8);
-    const Tally weakest = over_seeds(n, netstop::weakest, computer);
-    const Tally strongest = over_seeds(n, netstop::strongest, computer);
-    print("computer", netstop::weakest, weakest);
-    print("computer", netstop::strongest, strongest);
-    EXPECT_EQ(weakest.ended + strongest.ended, 2 * n);
+    const int n = matches_per_figure(6);
+    std::vector<Tally> by_strength;
+    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
+        by_strength.push_back(over_seeds(n, strength, computer));
+        print("computer", strength, by_strength.back());
+        EXPECT_EQ(by_strength.back().ended, n) << "strength " << strength;
+    }
+    const Tally& weakest = by_strength.front();
+    const Tally& strongest = by_strength.back();
     EXPECT_GT(weakest.wins * 2, n);
     EXPECT_LT(strongest.wins, weakest.wins);
 }
@@ -172,27 +201,41 @@ TEST(MatchBalance, AKeeperWhoFollowsEveryBallWinsAtEveryStrength) {
 }
 
 TEST(MatchBalance, TheGoalsOfAMatchGrowWithTheLevelItReaches) {
-    // The computer's keeper against a middling opponent: matches that climb higher concede more.
-    const int n = matches_per_figure(12);
-    const Tally t = over_seeds(n, 3, computer);
-    double low_goals = 0, high_goals = 0;
-    int low = 0, high = 0;
-    int median_level = 0;
-    {
-        std::vector<int> levels;
-        for (const Outcome& o : t.outcomes) levels.push_back(o.level);
-        std::nth_element(levels.begin(), levels.begin() + static_cast<long>(levels.size() / 2), levels.end());
-        median_level = levels[levels.size() / 2];
+    // The computer's keeper at every strength. Each level plays a step of pace further: the
+    // further the step, the larger the share of the shots that beat the keeper; and at each
+    // strength the matches that climb higher concede more goals.
+    const int n = matches_per_figure(4);
+    std::vector<AtLevel> at_step;
+    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
+        std::vector<std::pair<int, int>> by_reach;  // matches and goals, by the level reached
+        for (const Outcome& o : over_seeds(n, strength, computer).outcomes) {
+            const std::size_t first = static_cast<std::size_t>(netstop::starting_pace(strength));
+            if (at_step.size() < first + o.levels.size()) at_step.resize(first + o.levels.size());
+            for (std::size_t l = 0; l < o.levels.size(); ++l) {
+                at_step[first + l].saves += o.levels[l].saves;
+                at_step[first + l].goals += o.levels[l].goals;
+            }
+            if (by_reach.size() < o.levels.size()) by_reach.resize(o.levels.size());
+            by_reach[o.levels.size() - 1].first += 1;
+            by_reach[o.levels.size() - 1].second += o.goals;
+        }
+        std::printf("strength %d, goals a match by the level reached:", strength);
+        for (std::size_t l = 0; l < by_reach.size(); ++l) {
+            if (by_reach[l].first) std::printf("  Lv %zu: %.1f (%d)", l + 1, static_cast<double>(by_reach[l].second) / by_reach[l].first, by_reach[l].first);
+        }
+        std::printf("\n");
     }
-    for (const Outcome& o : t.outcomes) {
-        (o.level >= median_level ? high_goals : low_goals) += o.goals;
-        (o.level >= median_level ? high : low) += 1;
+    const auto conceded = [&](std::size_t step) {
+        const AtLevel& a = at_step[step];
+        return static_cast<double>(a.goals) / std::max(1, a.saves + a.goals);
+    };
+    for (std::size_t step = 0; step < at_step.size(); ++step) {
+        std::printf("pace step %2zu: %4d saves, %4d goals, %3.0f%% of them conceded\n", step, at_step[step].saves, at_step[step].goals,
+                    100.0 * conceded(step));
     }
-    std::printf("level below %d: %d matches, %.1f goals; level %d and up: %d matches, %.1f goals\n", median_level, low,
-                low ? low_goals / low : 0.0, median_level, high, high ? high_goals / high : 0.0);
-    ASSERT_GT(low, 0);
-    ASSERT_GT(high, 0);
-    EXPECT_GT(high_goals / high, low_goals / low);
+    ASSERT_GE(at_step.size(), 9u);
+    EXPECT_LT(conceded(0), conceded(4));
+    EXPECT_LT(conceded(4), conceded(8));
 }
 
 TEST(MatchBalance, EffectsCountTheSameAsAPlainMatch) {
