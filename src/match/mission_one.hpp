@@ -137,9 +137,10 @@ private:
         float startForce = 0.0f, endForce = 0.0f;
     };
     int paceStep(int atLevel) const;
-    /// Sets this shot's swerve on the ball's `Mover` (before it is shot) and returns the
-    /// velocity to shoot it with, aimed when the match aims.
-    platform::engine::Vec2 prepareShot(Object& ball, const BallFigures& figures, float x);
+    /// Sets this shot's swerve on the ball's `Mover` (before it is shot, from x on the spawn
+    /// line within `maxWidth`) and returns the velocity to shoot it with, aimed when the match
+    /// aims; none when the shot flies as its template does.
+    std::optional<platform::engine::Vec2> prepareShot(Object& ball, const BallFigures& figures, float x);
     /// Where this shot crosses the goal line: wide of the keeper within the mouth, or a feint.
     float pickTarget(const ShotAim& at);
     /// Copies the saves, goals conceded and coins caught and shows them on their labels.

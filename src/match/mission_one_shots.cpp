@@ -3,7 +3,6 @@
 #include "match/mission_one.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "match/mover.hpp"
 #include "match/screen_reach.hpp"
@@ -80,10 +79,10 @@ float MissionOne::pickTarget(const ShotAim& at) {
     return drawn < left ? -at.mouth + drawn : keeper + at.keeperReach + (drawn - left);
 }
 
-Vec2 MissionOne::prepareShot(Object& ball, const BallFigures& figures, float x) {
+std::optional<Vec2> MissionOne::prepareShot(Object& ball, const BallFigures& figures, float x) {
     auto* mover = ball.get<Mover>();
     const ShotPace* now = pace();
-    if (!mover || (!now && !aim)) return figures.velocity;
+    if (!mover || (!now && !aim)) return std::nullopt;
     auto& random = engine().random();
     // Faster by k: every wait of the swerve shorter by k and its force k² stronger, so the
     // swerve bends the same path, then sized by the pace's swerve factor.
@@ -104,12 +103,11 @@ Vec2 MissionOne::prepareShot(Object& ball, const BallFigures& figures, float x) 
             flight.fall = -platform::physics::World::of(engine()).gravity().y * body->settings().gravity_scale;
         }
         const float target = pickTarget(*aim);
-        const float reach = screen_reach(cam, drawn_half_width(ball));
-        auto sideways = aim_sideways(flight, target, aim->goalLine, reach);
+        auto sideways = aim_sideways(flight, target, aim->goalLine, maxWidth);
         if (!sideways) {
             // No swerve takes it there on screen: the shot flies straight.
             flight.force = 0.0f;
-            sideways = aim_sideways(flight, target, aim->goalLine, reach);
+            sideways = aim_sideways(flight, target, aim->goalLine, maxWidth);
         }
         if (sideways) velocity.x = *sideways;
     }
@@ -137,9 +135,9 @@ platform::engine::Routine MissionOne::Spawn() {
             maxWidth = screen_reach(cam, drawn_half_width(*ball));
             const float x = random.range(-maxWidth, maxWidth);
             const auto slot = static_cast<std::size_t>(std::find(objectGamePool.begin(), objectGamePool.end(), ball) - objectGamePool.begin());
-            const Vec2 velocity = prepareShot(*ball, ballFigures_[slot], x);
+            const std::optional<Vec2> velocity = prepareShot(*ball, ballFigures_[slot], x);
             shoot(*ball, x);
-            if (auto* body = ball->get<Body>(); body && (pace() || aim)) body->set_velocity(velocity);
+            if (auto* body = ball->get<Body>(); body && velocity) body->set_velocity(*velocity);
         }
         // Taken even when every ball was in play: a busy pool skips the shot.
         co_await wait_seconds(random.range(timeRange.x, timeRange.y));

@@ -222,7 +222,10 @@ void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match)
     }
     match.paces.assign(std::begin(paces), std::end(paces));
     match.firstShotWait = 0.5f;  // the first shot soon after the kick-off's count
-    // A ball whose centre crosses the top of the goal's area between the posts is in.
+    // A ball whose centre crosses the top of the goal's area between the posts is in. Shots on
+    // target go wide of the keeper by its catching half-width and a ball, and a margin for the
+    // line the keeper stands on (a ball bending out crosses it nearer the middle); feints pass
+    // a ball's width outside a post.
     match.aim = netstop::ShotAim{.goalLine = goal_y + goal_area_offset + goal_area.y / 2.0f,
                                  .mouth = goal_width / 2.0f - post_width - 0.25f,
                                  .keeperReach = keeper_area.x / 2.0f + ball_radius + 0.3f,

@@ -163,14 +163,20 @@ void print(const char* keeper, int strength, const Tally& t) {
                 keeper, strength, t.wins, t.draws, t.losses, t.matches, t.ended, t.saves / n, t.goals / n, t.levels / n);
 }
 
+/// `n` matches of `keeper` against each strength, weakest first; each tally printed.
+std::vector<Tally> at_every_strength(const char* name, int n, const MakeKeeper& keeper) {
+    std::vector<Tally> tallies;
+    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
+        tallies.push_back(over_seeds(n, strength, keeper));
+        print(name, strength, tallies.back());
+    }
+    return tallies;
+}
+
 }  // namespace
 
 TEST(MatchBalance, AStillKeeperLosesNineInTenAtEveryStrength) {
-    const int n = matches_per_figure(4);
-    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
-        SCOPED_TRACE(strength);
-        const Tally t = over_seeds(n, strength, stands_still);
-        print("still", strength, t);
+    for (const Tally& t : at_every_strength("still", matches_per_figure(4), stands_still)) {
         EXPECT_EQ(t.ended, t.matches);
         EXPECT_GE(t.losses * 10, t.matches * 9);
     }
@@ -178,12 +184,8 @@ TEST(MatchBalance, AStillKeeperLosesNineInTenAtEveryStrength) {
 
 TEST(MatchBalance, TheComputerKeeperWinsMostAgainstTheWeakestAndFewerAgainstTheStrongest) {
     const int n = matches_per_figure(6);
-    std::vector<Tally> by_strength;
-    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
-        by_strength.push_back(over_seeds(n, strength, computer));
-        print("computer", strength, by_strength.back());
-        EXPECT_EQ(by_strength.back().ended, n) << "strength " << strength;
-    }
+    const std::vector<Tally> by_strength = at_every_strength("computer", n, computer);
+    for (const Tally& t : by_strength) EXPECT_EQ(t.ended, n);
     const Tally& weakest = by_strength.front();
     const Tally& strongest = by_strength.back();
     EXPECT_GT(weakest.wins * 2, n);
@@ -191,13 +193,7 @@ TEST(MatchBalance, TheComputerKeeperWinsMostAgainstTheWeakestAndFewerAgainstTheS
 }
 
 TEST(MatchBalance, AKeeperWhoFollowsEveryBallWinsAtEveryStrength) {
-    const int n = matches_per_figure(2);
-    for (int strength = netstop::weakest; strength <= netstop::strongest; ++strength) {
-        SCOPED_TRACE(strength);
-        const Tally t = over_seeds(n, strength, follows_every_ball);
-        print("tracker", strength, t);
-        EXPECT_EQ(t.wins, t.matches);
-    }
+    for (const Tally& t : at_every_strength("tracker", matches_per_figure(2), follows_every_ball)) EXPECT_EQ(t.wins, t.matches);
 }
 
 TEST(MatchBalance, TheGoalsOfAMatchGrowWithTheLevelItReaches) {
