@@ -92,8 +92,9 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
 
 // The banner names the level and what it brings: "Level 3: faster shots".
 void build_level_up(Object& hud, netstop::MissionOne& match) {
-    Object& banner = add_backdrop(hud, "levelUp", Rect{90.0f, 500.0f, 540.0f, 130.0f}, theme::gold, 28.0f);
-    match.levelUpText = &add_label(banner, "levelUp_Texto", Rect{10.0f, 0.0f, 520.0f, 130.0f},
+    // Wide enough for "Level 13: faster shots".
+    Object& banner = add_backdrop(hud, "levelUp", Rect{50.0f, 500.0f, 620.0f, 130.0f}, theme::gold, 28.0f);
+    match.levelUpText = &add_label(banner, "levelUp_Texto", Rect{10.0f, 0.0f, 600.0f, 130.0f},
                                    {.font_size = 44.0f, .color = palette::dark, .bold = true}, "Level up!");
 }
 
