@@ -44,6 +44,8 @@ public:
         match_->gameDuration = 1.0e9f;
         camera_ = platform::render::Camera::main(engine_);  // as the keeper's controller does: once
         engine_.frame(platform::engine::Time::fixed_step);  // the match sets up: keeper, pools, pitch
+        // The kick-off's count holds play: the frames measured are frames of play.
+        while (match_->held()) engine_.frame(platform::engine::Time::fixed_step);
         in_play_ = match_->objectGamePool;
         in_play_.insert(in_play_.end(), match_->coinPool.begin(), match_->coinPool.end());
         shoot_again();

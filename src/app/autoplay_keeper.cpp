@@ -44,10 +44,14 @@ void AutoplayKeeper::look(platform::engine::Engine& engine, float keeper_y) {
     const Crossing danger = most_dangerous(objects, keeper_y);
     if (danger.ball != watched_) {
         watched_ = danger.ball;
-        error_ = engine.random().range(-misreading, misreading);
+        error_ = engine.random().range(-1.0f, 1.0f);
+        reacting_ = reaction;
     }
+    if (reacting_ > 0.0f) return;
     // With nothing coming the keeper goes back to the middle of the goal.
-    target_x_ = danger.ball ? danger.x + error_ : 0.0f;
+    const float width = near_misreading + (misreading - near_misreading) * std::min(1.0f, danger.time / reading_time);
+    const float misread = error_ * width;
+    target_x_ = danger.ball ? danger.x + misread : 0.0f;
 }
 
 void AutoplayKeeper::steer(platform::engine::Engine& engine) {
@@ -57,6 +61,7 @@ void AutoplayKeeper::steer(platform::engine::Engine& engine) {
     const float keeper_y = keepers.front()->world_position().y;
     const float delta = engine.time().delta;
     since_look_ += delta;
+    reacting_ -= delta;
     if (since_look_ >= look_interval) {
         since_look_ = 0.0f;
         look(engine, keeper_y);

@@ -30,6 +30,10 @@ void CatcherController::on_physics_step() {
     object().set_world_position({std::clamp(x, -maxWidth, maxWidth), at.y, 0.0f});
 }
 
+void CatcherController::on_frame() {
+    if (engine().time().time_scale == 0.0f) lastPointer = engine().service<platform::input::Input>().pointer();
+}
+
 float CatcherController::steer() const {
     const auto& input = engine().service<platform::input::Input>();
     const float keys = static_cast<float>((input.key_held("Right") || input.key_held("D")) -

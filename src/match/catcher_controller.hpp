@@ -24,6 +24,9 @@ public:
     /// Places the keeper at the pointer's world x when the pointer has moved, else steps it by
     /// the keys' or the stick's steer; kept within the reach; y stays.
     void on_physics_step() override;
+    /// While play stands still (a pause, a count before play) the pointer may go to a button and
+    /// back: it steers again only once it moves in play, so a resume never jumps the keeper.
+    void on_frame() override;
 
 private:
     /// -1 to 1: the held keys (left and right cancel out) or the stick, whichever pushes harder.

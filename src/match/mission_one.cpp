@@ -8,6 +8,7 @@
 #include "framework/number_format.hpp"
 #include "framework/stats_controller.hpp"
 #include "framework/time_manager.hpp"
+#include "match/countdown.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/log/log.hpp"
@@ -83,7 +84,25 @@ void MissionOne::Init() {
         const Template& pitch = *grassList[static_cast<std::size_t>(i)];
         grass = &engine().instantiate(pitch, pitch.placement.position, 0.0f);
     }
+    if (const ShotPace* now = pace()) timeRange = now->interval;
     if (!objectGame.empty()) start_routine(Spawn());
+    // Kick-off: nothing moves and the clock stands until the count is over.
+    if (countdown) {
+        countdown->start();
+        TimeManager::timeScale(0.0f);
+    }
+}
+
+bool MissionOne::held() const { return TimeManager::isPaused() || (countdown && countdown->running()); }
+
+int MissionOne::paceStep(int atLevel) const {
+    const int last = static_cast<int>(paces.size()) - 1;
+    return std::clamp(startPace + atLevel - 1, 0, last);
+}
+
+const ShotPace* MissionOne::pace() const {
+    if (paces.empty()) return nullptr;
+    return &paces[static_cast<std::size_t>(paceStep(level))];
 }
 
 void MissionOne::on_frame() {
@@ -121,7 +140,16 @@ void MissionOne::updateTimers() {
         oldScoredGoals = goals;
     }
     const bool paused = TimeManager::isPaused();
-    TimeManager::timeScale(paused ? 0.0f : 1.0f);
+    if (countdown) {
+        // A pause stops the count; play goes on after a count of its own.
+        if (paused) {
+            countdown->stop();
+        } else if (wasPaused_) {
+            countdown->start();
+        }
+    }
+    wasPaused_ = paused;
+    TimeManager::timeScale(held() ? 0.0f : 1.0f);
     show(pauseMenu, paused);
     TimeManager::time(TimeManager::time() - TimeManager::deltaTime());
     if (TimeManager::time() < 0.0f) {
@@ -137,6 +165,11 @@ void MissionOne::calculateLevel() {
     ++level;
     if (player) player->collectedBalls(0);
     if (iLevel) iLevel->text("Lv " + std::to_string(level));
+    if (const ShotPace* now = pace()) timeRange = now->interval;
+    if (levelUpText) {
+        const bool faster = !paces.empty() && paceStep(level) > paceStep(level - 1);
+        levelUpText->text = "Level " + std::to_string(level) + (faster ? ": faster shots" : "");
+    }
     start_routine(levelUP());
 }
 

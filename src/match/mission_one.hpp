@@ -6,6 +6,7 @@
 #include "framework/shown_number.hpp"
 #include "framework/views.hpp"
 #include "match/models.hpp"
+#include "match/shot_aim.hpp"
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 
@@ -20,6 +21,8 @@ class TextLabel;
 }
 
 namespace netstop {
+
+class Countdown;
 
 /// The goalkeeper match: a countdown that saves extend and goals shorten, shots and coin
 /// bursts from the spawn line (this object's y), the level that saves raise, the labels, and
@@ -71,6 +74,15 @@ public:
     Object* youlose = nullptr;           ///< shown for fewer
     Object* youdraw = nullptr;           ///< shown for as many
     Object* botão_continuar = nullptr;   ///< the continue button, shown at the end
+    /// The steps of pace: level L plays step `startPace` + L − 1 (the last step at most). Its
+    /// interval becomes `timeRange`; its factors scale each shot's speed and swerve. Empty: the
+    /// shots fly as their templates do and `timeRange` stays.
+    std::vector<ShotPace> paces;
+    int startPace = 0;                       ///< the step of pace level 1 plays (the opponent's)
+    std::optional<ShotAim> aim;              ///< where shots go; none: straight from their templates
+    Countdown* countdown = nullptr;          ///< the 3-2-1 of the kick-off and of each resume; none: no count
+    platform::ui::TextLabel* levelUpText = nullptr;  ///< the banner's caption, "Level 3: faster shots"
+    float firstShotWait = 2.0f;              ///< seconds of play before the first shot
 
     /// The master volume (0.0 to 1.0).
     float volume() const;
@@ -81,10 +93,11 @@ public:
     /// One step of the match.
     void on_frame() override;
 
-    /// Resets the clock and the pause flag, dresses the keeper, builds the pools, lays the pitch
-    /// and starts the shots.
+    /// Resets the clock and the pause flag, dresses the keeper, builds the pools, lays the pitch,
+    /// starts the shots and holds play for the kick-off's count.
     void Init();
-    /// Time bonus, time penalty, coin bursts, pause, countdown and the end of the clock.
+    /// Time bonus, time penalty, coin bursts, pause (and the count after it), countdown and the
+    /// end of the clock.
     void updateTimers();
     /// The level-up test.
     void calculateLevel();
@@ -100,7 +113,7 @@ public:
     /// Shows the level-up banner from 0.5 s to 1.5 s after the level-up.
     platform::engine::Routine levelUP();
 
-    /// Shots every `timeRange` seconds, from 2 s after the start until the clock has run out.
+    /// Shots every `timeRange` seconds, from `firstShotWait` after the start until the clock has run out.
     platform::engine::Routine Spawn();
     /// One burst of `spawnNCoins` coins.
     platform::engine::Routine spawnCoins();
@@ -111,11 +124,31 @@ public:
     /// The first free coin, or null.
     Object* activateCoin();
 
+    /// The step of pace this match plays now; null without steps.
+    const ShotPace* pace() const;
+    /// True while play stands still: paused, or counting down to play.
+    bool held() const;
+
 private:
+    /// What a ball template flies like, taken from its copy before any shot changes it.
+    struct BallFigures {
+        platform::engine::Vec2 velocity;
+        platform::engine::Vec2 startWait, ballCurveTime, ballCurveWait;
+        float startForce = 0.0f, endForce = 0.0f;
+    };
+    int paceStep(int atLevel) const;
+    /// Sets this shot's swerve on the ball's `Mover` (before it is shot, from x on the spawn
+    /// line within `maxWidth`) and returns the velocity to shoot it with, aimed when the match
+    /// aims; none when the shot flies as its template does.
+    std::optional<platform::engine::Vec2> prepareShot(Object& ball, const BallFigures& figures, float x);
+    /// Where this shot crosses the goal line: wide of the keeper within the mouth, or a feint.
+    float pickTarget(const ShotAim& at);
     /// Copies the saves, goals conceded and coins caught and shows them on their labels.
     void copyScore();
     /// Puts a free ball or coin at x on the spawn line, unturned, and activates it.
     void shoot(Object& instance, float x);
+    std::vector<BallFigures> ballFigures_;  ///< one per ball of the pool
+    bool wasPaused_ = false;
     float coinHalfWidth_ = 0.0f;  ///< half the coin template's drawn width, taken from a fresh copy
     // What the labels show now: each is written again only when its figure changes.
     game_core::ShownNumber<long long> shownClock_;

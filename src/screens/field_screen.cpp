@@ -1,8 +1,10 @@
 #include "screens/field_screen.hpp"
 
 #include "art/match_art.hpp"
+#include "league/next_match.hpp"
 #include "match/mission_one.hpp"
 #include "match/pause_on_focus_loss.hpp"
+#include "match/team_strength.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "screens/field_screen_parts.hpp"
@@ -17,6 +19,8 @@ netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::eng
     auto& match = match_object.add<netstop::MissionOne>();
     match_object.add<netstop::PauseOnFocusLoss>();
     field::build_world(screen, match);
+    // The opponent of the round this match decides sets the pace it starts at.
+    match.startPace = netstop::starting_pace(netstop::team_strength(league::next_match(screen.engine().store()).opponent));
     hud = &screen.add("HUD");
     field::build_hud(*hud, match);
     return match;

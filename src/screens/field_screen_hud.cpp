@@ -2,6 +2,7 @@
 #include "framework/button_behaviour.hpp"
 #include "framework/time_manager.hpp"
 #include "league/next_match.hpp"
+#include "match/countdown.hpp"
 #include "match/mission_one.hpp"
 #include "screens/ad_services.hpp"
 #include "platform/engine/engine.hpp"
@@ -89,10 +90,22 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
         &add_label(bar, "GolosSofridos_Placar", Rect{620.0f, line, 76.0f, height}, right_figure, "0"));
 }
 
-void build_level_up(Object& hud) {
-    Object& banner = add_backdrop(hud, "levelUp", Rect{150.0f, 500.0f, 420.0f, 130.0f}, theme::gold, 28.0f);
-    add_label(banner, "levelUp_Texto", Rect{0.0f, 0.0f, 420.0f, 130.0f}, {.font_size = 52.0f, .color = palette::dark, .bold = true},
-              "LEVEL UP!");
+// The banner names the level and what it brings: "Level 3: faster shots".
+void build_level_up(Object& hud, netstop::MissionOne& match) {
+    // Wide enough for "Level 13: faster shots".
+    Object& banner = add_backdrop(hud, "levelUp", Rect{50.0f, 500.0f, 620.0f, 130.0f}, theme::gold, 28.0f);
+    match.levelUpText = &add_label(banner, "levelUp_Texto", Rect{10.0f, 0.0f, 600.0f, 130.0f},
+                                   {.font_size = 44.0f, .color = palette::dark, .bold = true}, "Level up!");
+}
+
+// The 3-2-1 of the kick-off and of each resume, big on the pitch below the level-up banner
+// (which may still be up after a pause); the pointer goes through it.
+void build_countdown(Object& hud, netstop::MissionOne& match) {
+    auto& count = hud.add_child("Contagem").add<netstop::Countdown>();
+    count.label = &add_label(hud, "Contagem_Número", Rect{210.0f, 650.0f, 300.0f, 280.0f},
+                             {.font_size = 220.0f, .color = theme::gold, .bold = true}, "3");
+    count.label->object().set_active(false);
+    match.countdown = &count;
 }
 
 // The pause panel: resume turns the pause off again. Returns its back-to-table button.
@@ -165,7 +178,8 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
 void build_hud(Object& hud, netstop::MissionOne& match) {
     auto& pause = hud.add<game_core::PauseButton>();
     build_top_bar(hud, match, pause);
-    build_level_up(hud);
+    build_level_up(hud, match);
+    build_countdown(hud, match);
     auto& leave = build_pause_menu(hud, pause);
     build_game_over(hud, match);
     // Last, so that it shows over the pause panel and its No is the topmost back control.

@@ -68,6 +68,7 @@ void add_stopping_area(Object& parent, std::string name, Vec2 centre, Vec2 size)
 constexpr float goal_width = 5.5f;
 constexpr float goal_height = 1.6f;
 constexpr Vec2 goal_area{5.0f, 1.2f};
+constexpr float goal_area_offset = -0.1f;
 constexpr float post_width = 0.25f;
 
 void build_goal(platform::engine::Screen& screen) {
@@ -77,7 +78,7 @@ void build_goal(platform::engine::Screen& screen) {
     add_sprite(net, "goal", {goal_width, goal_height}, layer::goal);
     net.add<platform::render::Animator>(std::vector{art::goal_conceded_clip()});
     net.add<netstop::NetRipple>();
-    goal.add<BoxCollider>(goal_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, -0.1f}});
+    goal.add<BoxCollider>(goal_area, platform::physics::ColliderSettings{.is_trigger = true, .offset = {0.0f, goal_area_offset}});
     goal.add<netstop::goalController>();
     goal.add<AudioSource>(art::sound("goal"));
     for (const float side : {-1.0f, 1.0f}) {
@@ -135,12 +136,12 @@ void build_keeper(Object& keeper, int glove) {
     add_stopping_area(keeper, "Rede_guarda_redes", {0.0f, -0.45f}, {keeper_area.x, 0.4f});
 }
 
-// Three shots: a curler, a fast drive and a slow banana. Each starts straight down, then
-// bends away from the middle toward the near post (negative push bounds turn the swerve
-// outward) and is pulled partly back: the curler and the banana bend late, when the keeper has
-// already read them, the drive early and hard. So the shots that count land over the whole goal
-// mouth beside the keeper's starting place, and standing still loses; following the ball wins.
-// The spin turns the ball's pattern.
+// Three shots: a curler, a fast drive and a slow banana, as they fly at the first step of pace
+// (the match scales their speed and swerve with the pace, and aims each at the goal). Each
+// starts down the pitch, bends toward the near post (negative push bounds turn the swerve
+// outward) and is pulled partly back: the drive early and hard, the curler and the banana
+// later and wider. Every swerve is over before the ball reaches the keeper's line, so a ball
+// caught there carries no push into its next shot. The spin turns the ball's pattern.
 struct Shot {
     float flight;  ///< seconds from the spawn line to the keeper's line, flying straight down
     Vec2 startWait;
@@ -151,13 +152,29 @@ struct Shot {
     float endForce;
 };
 constexpr Shot shots[] = {
-    {.flight = 1.5f, .startWait = {0.7f, 0.9f}, .ballCurveTime = {0.6f, 0.8f}, .ballCurveWait = {0.3f, 0.5f}, .spin = 0.04f, .startForce = -4.8f, .endForce = -3.6f},
-    {.flight = 1.1f, .startWait = {0.1f, 0.3f}, .ballCurveTime = {0.2f, 0.35f}, .ballCurveWait = {0.15f, 0.3f}, .spin = -0.06f, .startForce = -8.5f, .endForce = -6.0f},
-    {.flight = 2.0f, .startWait = {1.1f, 1.3f}, .ballCurveTime = {0.7f, 0.9f}, .ballCurveWait = {0.4f, 0.6f}, .spin = 0.08f, .startForce = -3.6f, .endForce = -2.8f},
+    {.flight = 1.6f, .startWait = {0.45f, 0.6f}, .ballCurveTime = {0.45f, 0.55f}, .ballCurveWait = {0.25f, 0.3f}, .spin = 0.04f, .startForce = -3.0f, .endForce = -2.2f},
+    {.flight = 1.2f, .startWait = {0.25f, 0.35f}, .ballCurveTime = {0.3f, 0.4f}, .ballCurveWait = {0.2f, 0.25f}, .spin = -0.06f, .startForce = -6.0f, .endForce = -4.5f},
+    {.flight = 2.0f, .startWait = {0.7f, 0.85f}, .ballCurveTime = {0.55f, 0.65f}, .ballCurveWait = {0.3f, 0.35f}, .spin = 0.08f, .startForce = -2.2f, .endForce = -1.6f},
 };
 constexpr float ball_mass = 0.45f;
-/// Seconds between two shots.
-constexpr Vec2 shot_interval{0.5f, 1.0f};
+
+// The steps of pace, from the weakest opponent's first level to the top: shots come sooner,
+// fly faster and bend more at each step. At the top a drive reaches the keeper in 0.8 s.
+constexpr netstop::ShotPace paces[] = {
+    {.interval = {1.90f, 2.60f}, .speed = 0.80f, .swerve = 0.60f},
+    {.interval = {1.84f, 2.52f}, .speed = 0.92f, .swerve = 0.70f},
+    {.interval = {1.78f, 2.45f}, .speed = 1.03f, .swerve = 0.80f},
+    {.interval = {1.72f, 2.38f}, .speed = 1.15f, .swerve = 0.90f},
+    {.interval = {1.67f, 2.30f}, .speed = 1.27f, .swerve = 1.00f},
+    {.interval = {1.61f, 2.23f}, .speed = 1.38f, .swerve = 1.10f},
+    {.interval = {1.55f, 2.15f}, .speed = 1.50f, .swerve = 1.20f},
+    {.interval = {1.49f, 2.08f}, .speed = 1.62f, .swerve = 1.30f},
+    {.interval = {1.43f, 2.00f}, .speed = 1.73f, .swerve = 1.40f},
+    {.interval = {1.38f, 1.93f}, .speed = 1.85f, .swerve = 1.50f},
+    {.interval = {1.32f, 1.85f}, .speed = 1.97f, .swerve = 1.60f},
+    {.interval = {1.26f, 1.77f}, .speed = 2.08f, .swerve = 1.70f},
+    {.interval = {1.20f, 1.70f}, .speed = 2.20f, .swerve = 1.80f},
+};
 
 void build_ball(Object& ball, int index) {
     const Shot& shot = shots[index];
@@ -203,7 +220,17 @@ void add_templates(platform::engine::Screen& screen, netstop::MissionOne& match)
         match.objectGame.push_back(&screen.add_template(numbered("qvk_ball_", b + 1), Placement{.position = {0.0f, spawn_y, 0.0f}},
                                                         [b](Object& ball) { build_ball(ball, b); }));
     }
-    match.timeRange = shot_interval;
+    match.paces.assign(std::begin(paces), std::end(paces));
+    match.firstShotWait = 0.5f;  // the first shot soon after the kick-off's count
+    // A ball whose centre crosses the top of the goal's area between the posts is in. Shots on
+    // target go wide of the keeper by its catching half-width and a ball, and a margin for the
+    // line the keeper stands on (a ball bending out crosses it nearer the middle); feints pass
+    // a ball's width outside a post.
+    match.aim = netstop::ShotAim{.goalLine = goal_y + goal_area_offset + goal_area.y / 2.0f,
+                                 .mouth = goal_width / 2.0f - post_width - 0.25f,
+                                 .keeperReach = keeper_area.x / 2.0f + ball_radius + 0.3f,
+                                 .wide = {goal_width / 2.0f + ball_radius + 0.1f, goal_width / 2.0f + 1.2f},
+                                 .feintShare = 0.15f};
     match.coin = &screen.add_template("qvk_coin", Placement{.position = {0.0f, spawn_y, 0.0f}}, build_coin);
 }
 

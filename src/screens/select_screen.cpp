@@ -10,6 +10,7 @@
 #include "career/music_player.hpp"
 #include "career/settings_manager.hpp"
 #include "league/next_match.hpp"
+#include "match/team_strength.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/render/art.hpp"
@@ -85,6 +86,7 @@ struct OfficeLines {
     TextLabel* season;
     TextLabel* round;
     TextLabel* opponent;
+    TextLabel* strength;  ///< the opponent's strength as stars
 };
 
 void fill_office(const OfficeLines& lines, const platform::store::Store& store) {
@@ -94,10 +96,11 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
     lines.season->text = std::to_string(std::max(1, store.get_int(state::keys::season)));
     lines.round->text = next.season_over() ? "Season over" : "Round " + std::to_string(next.round) + " of " + std::to_string(state::round_count);
     lines.opponent->text = next.opponent_name.empty() ? "-" : next.opponent_name;
+    lines.strength->text = next.opponent < 0 ? "" : netstop::strength_stars(netstop::team_strength(next.opponent));
 }
 
 void build_office(Object& root, LerCenas& hub) {
-    const Rect card{40.0f, 250.0f, 640.0f, 720.0f};
+    const Rect card{40.0f, 190.0f, 640.0f, 900.0f};
     Object& face = add_overlay(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
@@ -108,7 +111,10 @@ void build_office(Object& root, LerCenas& hub) {
         return add_label(face, name, Rect{24.0f, top + 36.0f, 592.0f, 56.0f}, value);
     };
     OfficeLines lines{&add_line("Escritório_Equipa", "Your team", 110.0f), &add_line("Escritório_Época", "Season", 230.0f),
-                      &add_line("Escritório_Jornada", "Next match", 350.0f), &add_line("Escritório_Adversário", "Opponent", 470.0f)};
+                      &add_line("Escritório_Jornada", "Next match", 350.0f), &add_line("Escritório_Adversário", "Opponent", 470.0f),
+                      &add_line("Escritório_Força", "Opponent's strength", 590.0f)};
+    lines.strength->font_size = 34.0f;
+    lines.strength->color = theme::gold;
     lines.team->color = theme::gold;
     face.add<OnStart>([lines, &face] { fill_office(lines, face.engine().store()); });
 }

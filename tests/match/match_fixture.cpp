@@ -5,6 +5,7 @@
 #include "art/sounds.hpp"
 #include "framework/time_manager.hpp"
 #include "match/catcher_controller.hpp"
+#include "match/countdown.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/body.hpp"
@@ -78,6 +79,14 @@ MatchFixture::MatchFixture(MatchSetup setup, std::uint32_t seed) : h(seed) {
         netstop::MissionOne& m = *mission_;
         m.gameDuration = setup.gameDuration;
         m.timeRange = setup.timeRange;
+        m.paces = setup.paces;
+        m.aim = setup.aim;
+        m.levelUpText = &add_label(s, "levelUp_text");
+        if (setup.countdown) {
+            auto& count = s.add("countdown").add<netstop::Countdown>();
+            count.label = &add_label(s, "count");
+            m.countdown = &count;
+        }
         for (int g = 0; g < setup.gloves; ++g) {
             m.gloves.push_back(&s.add_template("keeper_" + std::to_string(g), {.position = {0.0f, -5.2f, 0.0f}}, build_keeper));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,14 @@ struct MatchSetup {
     bool goal = true;        ///< the goal "qvk_goal"
     float gameDuration = 30.0f;
     platform::engine::Vec2 timeRange{1.0f, 2.0f};
+    bool countdown = false;  ///< the 3-2-1 on the label "count"
+    std::vector<netstop::ShotPace> paces;
+    std::optional<netstop::ShotAim> aim;
 };
 
 /// A small match screen on the harness: a camera 8 units high each way (right edge at x 4.5),
 /// the goal at y −6.6, keepers at y −5.2 (1.6 wide), the spawn line at y 7, the labels and
-/// panels the match looks up, and the match itself. The screen is loaded; the match starts
+/// panels the match looks up (the banner's caption "levelUp_text"), and the match itself. The screen is loaded; the match starts
 /// with the first frame.
 class MatchFixture {
 public:

@@ -78,6 +78,7 @@ TEST_F(FieldEffects, AGoalShakesThePictureOnlyAndNotesTheLostSecond) {
 
 TEST_F(FieldEffects, TheEndCardRisesIntoItsPlace) {
     Object& card = *h.engine.find_any("Cartão_Final");
+    h.seconds(0.1);  // past the kick-off's count: the card rises in game time
     match->forfeit();
     h.frames(2);
     const float rising = card.get<platform::ui::LayoutRect>()->position.y;

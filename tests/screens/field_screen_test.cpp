@@ -168,8 +168,10 @@ TEST_F(FieldScreen, LeavingAsksFirstAndNoOrEscKeepsTheMatchPaused) {
     h.tap("Continuar_Pausa");
     h.frames(1);
     EXPECT_FALSE(game_core::TimeManager::isPaused());
-    EXPECT_EQ(h.engine.time_scale(), 1.0f);
     EXPECT_FALSE(active("pauseMenu"));
+    EXPECT_EQ(h.engine.time_scale(), 0.0f) << "play goes on after its count";
+    h.frames(60 * 3);
+    EXPECT_EQ(h.engine.time_scale(), 1.0f);
 }
 
 // Leaving is a loss whatever the score so far: the opponent is booked one goal above the saves.

@@ -6,6 +6,7 @@
 #include "art/sounds.hpp"
 #include "career/career_start.hpp"
 #include "league/schedule.hpp"
+#include "match/team_strength.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
@@ -169,14 +170,17 @@ TEST_F(LockerRoom, TheCoinLabelsFollowTheBalanceWithinAFrame) {
     EXPECT_EQ(h.text("Loja_moedas"), "22");
 }
 
-TEST_F(LockerRoom, TheOfficeNamesTheTeamTheSeasonAndTheNextMatch) {
+TEST_F(LockerRoom, TheOfficeNamesTheTeamTheSeasonAndTheNextMatchAndTheOpponentsStrength) {
     h.store.set_int(keys::season, 3);
     h.store.set_int("Ronda_1", 2);  // round 2 next
     std::string opponent;
+    int opponent_index = -1;
     for (int k = 0; k < league::fixtures_per_round; ++k) {
         const league::Fixture f = league::fixture(2, k);
-        if (f.first == 4 || f.second == 4) opponent = state::default_team_names[f.first == 4 ? f.second : f.first];
+        if (f.first == 4 || f.second == 4) opponent_index = f.first == 4 ? f.second : f.first;
     }
+    ASSERT_GE(opponent_index, 0);
+    opponent = state::default_team_names[static_cast<std::size_t>(opponent_index)];
     open();
     EXPECT_EQ(h.text("Próximo_Jogo"), "Round 2: vs " + opponent);
     h.tap("Botão_Escritório");
@@ -184,6 +188,8 @@ TEST_F(LockerRoom, TheOfficeNamesTheTeamTheSeasonAndTheNextMatch) {
     EXPECT_EQ(h.text("Escritório_Época"), "3");
     EXPECT_EQ(h.text("Escritório_Jornada"), "Round 2 of 13");
     EXPECT_EQ(h.text("Escritório_Adversário"), opponent);
+    const char* stars[] = {"", "★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆", "★★★★★"};
+    EXPECT_EQ(h.text("Escritório_Força"), stars[netstop::team_strength(opponent_index)]);
 }
 
 TEST_F(LockerRoom, EachPanelOpensAndEscClosesItThenLeadsBackToTheTableWithoutBookingARound) {
