@@ -177,8 +177,8 @@ void build_match_bar(Object& root, LerCenas& hub) {
     auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", Rect{174.0f, 70.0f, 324.0f, 108.0f}, white);
     auto& name = add_label(worn, "Luvas_Escolhidas_Nome", Rect{24.0f, 190.0f, 624.0f, 44.0f},
                            {.font_size = 28.0f, .color = theme::text, .bold = true});
-    worn.add<OnStart>([&picture, &name] {
-        const int glove = SettingsManager::selectedID();
+    // The shop's Equip changes it while the screen runs.
+    worn.add<Follow>([] { return SettingsManager::selectedID(); }, [&picture, &name](int glove) {
         const bool known = glove >= 0 && glove < glove_count;
         picture.sprite = glove_picture(known ? glove : 0);
         name.text = std::string(gloves[static_cast<std::size_t>(known ? glove : 0)].name) + " gloves";

@@ -54,9 +54,11 @@ struct Column {
     float width;
     HorizontalAlign align;
 };
-constexpr Column position{"#", 4.0f, 34.0f, HorizontalAlign::center};
-constexpr Column moved{"", 39.0f, 41.0f, HorizontalAlign::left};
-constexpr Column team{"Team", 80.0f, 262.0f, HorizontalAlign::left};
+// The place stands right-aligned and its arrow starts a clear gap after it, so that "14" and
+// "▼13" never touch.
+constexpr Column position{"#", 4.0f, 36.0f, HorizontalAlign::right};
+constexpr Column moved{"", 48.0f, 38.0f, HorizontalAlign::left};
+constexpr Column team{"Team", 88.0f, 254.0f, HorizontalAlign::left};
 constexpr Column form{"Form", 344.0f, 120.0f, HorizontalAlign::center};
 constexpr Column played{"P", 466.0f, 38.0f, HorizontalAlign::center};
 constexpr Column wins{"W", 504.0f, 38.0f, HorizontalAlign::center};
