@@ -18,6 +18,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/audio_buttons.hpp"
+#include "screens/help_panels.hpp"
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/select_screen_parts.hpp"
@@ -134,12 +135,9 @@ void build_help(Object& root, LerCenas& hub) {
     add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
     add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
 
-    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 420.0f, 560.0f, 480.0f},
-                           {.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left},
-                           "Drag left and right to move your keeper along the goal line.\n\n"
-                           "Every shot you stop is a goal for your team; every shot that gets in is a goal for the opponent.\n\n"
-                           "Saves add time to the clock and goals take it away: the match ends when it runs out.\n\n"
-                           "Catch the coins and spend them on new gloves in the shop.");
+    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 410.0f, 560.0f, 500.0f},
+                           {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
+                           how_to_play_text);
     text.wrap = true;
     text.vertical_align = platform::ui::VerticalAlign::top;
 }

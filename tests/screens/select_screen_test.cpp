@@ -335,3 +335,13 @@ TEST_F(LockerRoom, AnUnlockedGloveStartsTheMatchInIt) {
     ASSERT_EQ(keepers.size(), 1u);
     EXPECT_EQ(keepers.front()->child("glove")->get<platform::render::Sprite>()->art, "glove_5");
 }
+
+// How to play names every control: the mouse or a finger, the arrows or A/D, a pad, Esc.
+TEST_F(LockerRoom, HowToPlayNamesEveryControl) {
+    open();
+    h.tap("Botão_Ajuda");
+    const std::string text = h.text("Ajuda_Texto");
+    for (const char* control : {"mouse or a finger", "\u2190/\u2192", "A/D", "gamepad", "Esc"}) {
+        EXPECT_NE(text.find(control), std::string::npos) << control;
+    }
+}
