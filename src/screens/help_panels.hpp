@@ -19,11 +19,11 @@ inline constexpr const char* how_to_play_text =
 
 /// Every control of the game, a line each.
 inline constexpr const char* controls_text =
-    "Move the keeper: mouse or finger, \u2190/\u2192 or A/D, a pad's stick or d-pad\n"
-    "Pause a match: Esc, or the pad's B\n"
-    "Move between buttons: Tab, the arrows, or the pad's d-pad\n"
-    "Press a button: click, Return or Space, or the pad's A\n"
-    "Go back: Esc, or the pad's B\n"
+    "Move the keeper: the mouse or a finger, \u2190/\u2192 or A/D, a pad's stick or d-pad\n\n"
+    "Pause a match: Esc, or the pad's B\n\n"
+    "Move between buttons: Tab, the arrows, or the pad's d-pad\n\n"
+    "Press a button: a click, Return or Space, or the pad's A\n\n"
+    "Go back: Esc, or the pad's B\n\n"
     "Full screen: F11";
 
 /// A panel of text over the whole screen, hidden until its object is activated: a card with

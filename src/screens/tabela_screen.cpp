@@ -87,8 +87,9 @@ void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
     }
 }
 
-// The settings' text size for the table and the fixtures: a fifth larger when chosen.
-float text_scale(const Object& root) { return root.engine().store().get_int(state::keys::table_text_size) == 1 ? 1.2f : 1.0f; }
+// The settings' text size for the table and the fixtures: a tenth larger when chosen, as much as
+// the longest default name keeps in its column.
+float text_scale(const Object& root) { return root.engine().store().get_int(state::keys::table_text_size) == 1 ? 1.1f : 1.0f; }
 
 void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight, league::FormColumn& form_column) {
     using namespace standings;

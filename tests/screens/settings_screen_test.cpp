@@ -165,8 +165,8 @@ TEST(SettingsScreen, FullScreenAndTheTableTextSizeSwitch) {
     f.h.engine.register_screen("Tabela", screens::build_tabela);
     f.h.load("Tabela");
     f.h.frames(1);
-    EXPECT_FLOAT_EQ(f.h.find("EquipasText_0")->get<platform::ui::TextLabel>()->font_size, 24.0f);
-    EXPECT_FLOAT_EQ(f.h.find("Rondas_0")->get<platform::ui::TextLabel>()->font_size, 22.0f * 1.2f);
+    EXPECT_FLOAT_EQ(f.h.find("EquipasText_0")->get<platform::ui::TextLabel>()->font_size, 22.0f);
+    EXPECT_FLOAT_EQ(f.h.find("Rondas_0")->get<platform::ui::TextLabel>()->font_size, 22.0f * 1.1f);
 }
 
 TEST(SettingsScreen, TheControlsAreListed) {
@@ -174,7 +174,7 @@ TEST(SettingsScreen, TheControlsAreListed) {
     f.h.tap("Controlos");
     ASSERT_NE(f.h.find("Panel_Controlos"), nullptr);
     const std::string text = f.h.text("Panel_Controlos_Texto");
-    for (const char* control : {"mouse or finger", "\u2190/\u2192", "A/D", "pad", "Esc", "Tab", "Return", "F11"}) {
+    for (const char* control : {"mouse or a finger", "\u2190/\u2192", "A/D", "pad", "Esc", "Tab", "Return", "F11"}) {
         EXPECT_NE(text.find(control), std::string::npos) << control;
     }
     f.h.key("Escape");
