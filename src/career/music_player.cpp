@@ -3,6 +3,8 @@
 #include "art/sounds.hpp"
 #include "career/music_mute_behaviour.hpp"
 #include "career/pause_audio_behaviour.hpp"
+#include "career/volumes.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -24,6 +26,9 @@ platform::engine::Object& music_player(platform::engine::Engine& engine) {
     // the music is on, and sounds once its clip, made meanwhile, is there.
     auto& made = engine.instantiate(player, &persistent);
     made.set_name(player_name);
+    // The player's volumes, stored by the settings, apply from the first screen on.
+    made.get<platform::audio::AudioSource>()->set_volume(music_volume(engine));
+    platform::audio::Audio::of(engine).set_level(sound_volume(engine));
     return made;
 }
 

@@ -38,7 +38,7 @@ void FormColumn::on_start() {
     const PerTeam order = table_order(load_standings(saved, state::team_names(saved)));
     const std::vector<RoundGoals> rounds = played_rounds(saved);
     const int played = static_cast<int>(rounds.size());
-    const PerTeam moved = played > 0 ? movement(rounds, played) : PerTeam{};
+    const PerTeam moved = movement(rounds, played);
 
     for (int r = 0; r < state::team_count; ++r) {
         const int team = order[r];

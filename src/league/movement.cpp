@@ -21,6 +21,7 @@ PerTeam positions_after(const std::vector<RoundGoals>& rounds, int round_count) 
 }
 
 PerTeam movement(const std::vector<RoundGoals>& rounds, int round) {
+    if (round < first_round_that_moves) return {};
     const PerTeam before = positions_after(rounds, round - 1);
     const PerTeam after = positions_after(rounds, round);
     PerTeam moved{};

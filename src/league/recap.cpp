@@ -95,8 +95,9 @@ void RoundRecap::show(const RoundSummary& summary) {
         const int place = summary.position[team];
         if (place >= static_cast<int>(movements.size())) continue;
         const int moved = summary.moved[team];
-        const std::string arrow = moved == 0 ? "\u2013" : movement_text(moved);
-        set_text(movements[static_cast<std::size_t>(place)], std::to_string(place + 1) + ". " + arrow + " " + names[team]);
+        // Round 1 moves nobody: its line is the place and the name alone.
+        const std::string arrow = summary.round < first_round_that_moves ? "" : moved == 0 ? "\u2013 " : movement_text(moved) + " ";
+        set_text(movements[static_cast<std::size_t>(place)], std::to_string(place + 1) + ". " + arrow + names[team]);
     }
     panel->set_active(true);
     start_routine(close_later());

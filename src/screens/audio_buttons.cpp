@@ -1,12 +1,15 @@
 #include "screens/audio_buttons.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "art/icon_art.hpp"
 #include "career/music_button_behaviour.hpp"
 #include "career/music_player.hpp"
 #include "career/sound_canvas_button.hpp"
+#include "career/volume_slider.hpp"
+#include "career/volumes.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/art.hpp"
 #include "platform/ui/button.hpp"
@@ -23,34 +26,98 @@ namespace {
 
 constexpr float caption_height = 48.0f;
 
-// One switch: a picture button of its behaviour's pictures, with its caption underneath.
+// A switch's picture button in `square`, showing its behaviour's pictures.
 template <typename Switch>
-Switch& add_switch(Object& parent, const std::string& name, const Rect& half, const char* caption, const char* on,
-                   const char* off) {
-    const float side = std::min(half.height - caption_height, half.width);
-    const Rect square{half.x + (half.width - side) / 2.0f, half.y, side, side};
+Switch& add_switch_picture(Object& parent, const std::string& name, const Rect& square, const char* on, const char* off) {
     auto& picture = add_panel(parent, name, square, platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     picture.sprite = on;
     auto& behaviour = picture.object().add<Switch>();
     behaviour.buttonNormal = on;
     behaviour.buttonPushed = off;
     picture.object().add<platform::ui::Button>().bind([&behaviour] { behaviour.OnClickEvent(); });
+    return behaviour;
+}
+
+// One switch: its picture button with its caption underneath.
+template <typename Switch>
+Switch& add_switch(Object& parent, const std::string& name, const Rect& half, const char* caption, const char* on,
+                   const char* off) {
+    const float side = std::min(half.height - caption_height, half.width);
+    auto& behaviour = add_switch_picture<Switch>(parent, name, Rect{half.x + (half.width - side) / 2.0f, half.y, side, side}, on, off);
     add_label(parent, name + "_Texto", Rect{half.x, half.y + side, half.width, caption_height},
               {.font_size = 26.0f, .color = theme::text, .bold = true}, caption);
     return behaviour;
 }
 
-}  // namespace
+// A volume slider: − , the track with its fill, +, and the percentage, in `rect`.
+void add_slider(Object& parent, const std::string& name, const Rect& rect, std::function<float()> read, std::function<void(float)> write) {
+    constexpr float step_side = 54.0f;
+    constexpr float percent_width = 92.0f;
+    constexpr float track_height = 30.0f;
+    const TextStyle sign{.font_size = 34.0f, .color = theme::text, .bold = true};
+    const float track_x = rect.x + step_side + 10.0f;
+    const float track_width = rect.width - 2.0f * (step_side + 10.0f) - percent_width;
+    auto& track = add_panel(parent, name, Rect{track_x, rect.y + (rect.height - track_height) / 2.0f, track_width, track_height},
+                            theme::panel, track_height / 2.0f);
+    auto& slider = track.object().add<VolumeSlider>();
+    slider.track = &track.object().add<platform::ui::Button>();
+    slider.track->looks.hovered = slider.track->looks.normal;
+    auto& fill = add_panel(track.object(), name + "_Nível", Rect{0.0f, 0.0f, track_width, track_height}, theme::gold, track_height / 2.0f);
+    fill.raycast_target = false;
+    slider.fill = &fill;
+    slider.read = std::move(read);
+    slider.write = std::move(write);
+    const float step_y = rect.y + (rect.height - step_side) / 2.0f;
+    add_button(parent, name + "_Menos", Rect{rect.x, step_y, step_side, step_side}, theme::control, "−", sign)
+        .bind([&slider] { slider.step(-1); });
+    add_button(parent, name + "_Mais", Rect{track_x + track_width + 10.0f, step_y, step_side, step_side}, theme::control, "+", sign)
+        .bind([&slider] { slider.step(1); });
+    slider.percent = &add_label(parent, name + "_Percentagem", Rect{rect.x + rect.width - percent_width, rect.y, percent_width, rect.height},
+                                {.font_size = 28.0f, .color = theme::text, .align = platform::ui::HorizontalAlign::right, .bold = true});
+}
 
-AudioButtons add_audio_buttons(Object& parent, const Rect& rect) {
+// One row: the switch's picture as tall as the row, its caption, and its volume's slider under it.
+template <typename Switch>
+Switch& add_row(Object& parent, const std::string& name, const Rect& row, const char* caption, const char* on, const char* off,
+                std::function<float()> read, std::function<void(float)> write) {
+    auto& behaviour = add_switch_picture<Switch>(parent, name, Rect{row.x, row.y, row.height, row.height}, on, off);
+    const float x = row.x + row.height + 16.0f;
+    add_label(parent, name + "_Texto", Rect{x, row.y, row.width - (x - row.x), 36.0f},
+              {.font_size = 26.0f, .color = theme::text, .align = platform::ui::HorizontalAlign::left, .bold = true}, caption);
+    add_slider(parent, name + "_Volume", Rect{x, row.y + 36.0f, row.width - (x - row.x), row.height - 36.0f}, std::move(read),
+               std::move(write));
+    return behaviour;
+}
+
+// The switches' pictures, and the music player so that the music follows them on this screen.
+platform::engine::Engine& prepared(Object& parent) {
     auto& engine = parent.engine();
     art::register_icon_art(engine.service<platform::render::Art>());
     career::music_player(engine);
+    return engine;
+}
+
+}  // namespace
+
+AudioButtons add_audio_buttons(Object& parent, const Rect& rect) {
+    prepared(parent);
     const float half = rect.width / 2.0f;
     auto& music = add_switch<MusicButtonBehaviour>(parent, "MusicButton", Rect{rect.x, rect.y, half, rect.height}, "Music",
                                                    "music_on", "music_off");
     auto& sound = add_switch<SoundCanvasButton>(parent, "SoundButton", Rect{rect.x + half, rect.y, half, rect.height}, "Sound",
                                                 "sound_on", "sound_off");
+    return {music, sound};
+}
+
+AudioButtons add_audio_rows(Object& parent, const Rect& rect) {
+    auto& engine = prepared(parent);
+    const float height = (rect.height - 10.0f) / 2.0f;
+    auto& music = add_row<MusicButtonBehaviour>(
+        parent, "MusicButton", Rect{rect.x, rect.y, rect.width, height}, "Music", "music_on", "music_off",
+        [&engine] { return career::music_volume(engine); }, [&engine](float v) { career::set_music_volume(engine, v); });
+    auto& sound = add_row<SoundCanvasButton>(
+        parent, "SoundButton", Rect{rect.x, rect.y + height + 10.0f, rect.width, height}, "Sound", "sound_on", "sound_off",
+        [&engine] { return career::sound_volume(engine); }, [&engine](float v) { career::set_sound_volume(engine, v); });
     return {music, sound};
 }
 

@@ -23,4 +23,9 @@ struct AudioButtons {
 /// the music player exists, so the music follows the switch on this screen.
 AudioButtons add_audio_buttons(platform::engine::Object& parent, const platform::ui::Rect& rect);
 
+/// The same two switches, one above the other in `rect`, each with its caption and its volume
+/// slider ("MusicButton_Volume", "SoundButton_Volume": −, the track, + and the percentage)
+/// beside it: the settings screen's.
+AudioButtons add_audio_rows(platform::engine::Object& parent, const platform::ui::Rect& rect);
+
 }  // namespace screens

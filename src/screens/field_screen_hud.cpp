@@ -10,7 +10,9 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/audio_buttons.hpp"
 #include "screens/field_screen_parts.hpp"
+#include "screens/help_panels.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 
@@ -111,13 +113,18 @@ void build_countdown(Object& hud, netstop::MissionOne& match) {
 // The pause panel: resume turns the pause off again. Returns its back-to-table button.
 platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& pause) {
     Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
-    Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 400.0f, 500.0f, 460.0f}, theme::panel, 24.0f).object();
+    Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 250.0f, 500.0f, 780.0f}, theme::panel, 24.0f).object();
     add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
               "Paused");
     const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
     add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption)
         .bind([&pause] { pause.OnClickEvent(); });
-    return add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
+    // The music and sound switches, and how to play, without leaving the match.
+    add_audio_buttons(card, Rect{70.0f, 280.0f, 360.0f, 200.0f});
+    Object& help = add_help_panel(hud, "Pausa_Ajuda", "How to play", how_to_play_text);
+    add_button(card, "Pausa_Como_Jogar", Rect{70.0f, 510.0f, 360.0f, 100.0f}, theme::control, "How to play", caption)
+        .bind([&help] { help.set_active(true); });
+    return add_button(card, "Voltar_Tabela", Rect{70.0f, 640.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
 }
 
 // Leaving asks first: the match then ends through its own end (statistics, the score for the

@@ -1,5 +1,7 @@
 #include "screens/menu_screen.hpp"
 
+#include <utility>
+
 #include "art/title_art.hpp"
 #include "career/career_start.hpp"
 #include "career/continuar_jogo.hpp"
@@ -15,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
+#include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
@@ -100,6 +103,13 @@ void build_menu(platform::engine::Screen& screen) {
     auto& new_game =
         add_button(play_group, "Botão_NovoJogo", Rect{0.0f, layout::play_step, width, layout::play_height}, theme::control, "New game",
                    big_caption);
+    // Without a career there is nothing to continue: New game is the primary button, on top.
+    play_group.add<OnStart>([&play, &new_game] {
+        if (career::has_career(play.engine().store())) return;
+        std::swap(play.object().get<platform::ui::LayoutRect>()->position, new_game.object().get<platform::ui::LayoutRect>()->position);
+        play.object().get<platform::ui::Image>()->color = theme::control;
+        new_game.object().get<platform::ui::Image>()->color = theme::go;
+    });
 
     // Continue and New game show once the connection check has passed; till then its texts.
     auto& check = root.add_child("CheckInternet").add<CheckInternet>();

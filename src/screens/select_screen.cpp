@@ -19,6 +19,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/audio_buttons.hpp"
+#include "screens/help_panels.hpp"
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/select_screen_parts.hpp"
@@ -140,12 +141,9 @@ void build_help(Object& root, LerCenas& hub) {
     add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
     add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
 
-    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 420.0f, 560.0f, 480.0f},
-                           {.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left},
-                           "Drag left and right to move your keeper along the goal line.\n\n"
-                           "Every shot you stop is a goal for your team; every shot that gets in is a goal for the opponent.\n\n"
-                           "Saves add time to the clock and goals take it away: the match ends when it runs out.\n\n"
-                           "Catch the coins and spend them on new gloves in the shop.");
+    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 410.0f, 560.0f, 500.0f},
+                           {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
+                           how_to_play_text);
     text.wrap = true;
     text.vertical_align = platform::ui::VerticalAlign::top;
 }
@@ -183,8 +181,8 @@ void build_match_bar(Object& root, LerCenas& hub) {
     auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", Rect{174.0f, 70.0f, 324.0f, 108.0f}, white);
     auto& name = add_label(worn, "Luvas_Escolhidas_Nome", Rect{24.0f, 190.0f, 624.0f, 44.0f},
                            {.font_size = 28.0f, .color = theme::text, .bold = true});
-    worn.add<OnStart>([&picture, &name] {
-        const int glove = SettingsManager::selectedID();
+    // The shop's Equip changes it while the screen runs.
+    worn.add<Follow>([] { return SettingsManager::selectedID(); }, [&picture, &name](int glove) {
         const bool known = glove >= 0 && glove < glove_count;
         picture.sprite = glove_picture(known ? glove : 0);
         name.text = std::string(gloves[static_cast<std::size_t>(known ? glove : 0)].name) + " gloves";

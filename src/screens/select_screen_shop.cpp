@@ -3,7 +3,8 @@
 #include "art/sounds.hpp"
 #include "career/canvas_button.hpp"
 #include "career/compras.hpp"
-#include "career/dados.hpp"
+#include "career/glove_rack.hpp"
+#include "career/glove_unlock.hpp"
 #include "career/ler_cenas.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/ui/button.hpp"
@@ -46,8 +47,9 @@ using Handler = void (Compras::*)();
 constexpr Handler padlock_handlers[glove_count] = {&Compras::Cadeado_0, &Compras::Cadeado_1, &Compras::Cadeado_2, &Compras::Cadeado_3,
                                                    &Compras::Cadeado_4, &Compras::Cadeado_5, &Compras::Cadeado_6};
 
-// The confirmation panel: the shared yes-or-no question, with the not-enough text over its
-// question. Yes pays, and `Pagar` itself closes the panel, only when the purchase went
+// The confirmation panel: the shared yes-or-no question, its Yes made Buy in the colour of
+// going on (a purchase is what the player came for), with the not-enough text over its
+// question. Buy pays, and `Pagar` itself closes the panel, only when the purchase went
 // through; No (and Esc) cancels, which puts the question back.
 void build_question(Object& root, Compras& shop) {
     const std::string name = "PanelConfirmarCompra";
@@ -60,7 +62,10 @@ void build_question(Object& root, Compras& shop) {
     short_of_coins.wrap = true;
     short_of_coins.object().set_active(false);
 
-    auto& yes = *card.child(name + "_Yes")->get<platform::ui::Button>();
+    Object& yes_object = *card.child(name + "_Yes");
+    yes_object.get<platform::ui::Image>()->color = theme::go;
+    yes_object.child(name + "_Yes_Texto")->get<platform::ui::TextLabel>()->text = "Buy";
+    auto& yes = *yes_object.get<platform::ui::Button>();
     yes.on_click.clear();
     yes.bind([&shop] { shop.Pagar(); });
     card.child(name + "_No")->get<platform::ui::Button>()->bind([&shop] { shop.CancelarCompra(); });
@@ -70,20 +75,34 @@ void build_question(Object& root, Compras& shop) {
     shop.Donthavemoneytext = &short_of_coins.object();
 }
 
-// One glove's cell: its picture and name, then its padlock with the cost while it is for
-// sale, or the button that starts the match in it.
-void build_cell(Object& shop_card, Compras& shop, int glove, platform::ui::TextLabel& question) {
+// Inside a cell: the picture and name, then two rows of controls.
+namespace cell_rows {
+constexpr Rect first{12.0f, 118.0f, 176.0f, 56.0f};
+constexpr Rect second{12.0f, 184.0f, 176.0f, 56.0f};
+}  // namespace cell_rows
+
+// One glove's cell: its picture and name, then, while it is for sale, its padlock with the
+// price and under it what is missing or that it can be bought; once owned, Equip (or the
+// "Worn" mark of the pair the keeper wears) and the Play that starts the match in it.
+void build_cell(Object& shop_card, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
     const Glove& look = gloves[static_cast<std::size_t>(glove)];
     const std::string suffix = std::to_string(glove);
     Object& cell = add_panel(shop_card, "Luva_" + suffix, grid::cell(glove), cell_colour, 16.0f).object();
-    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, Rect{10.0f, 24.0f, 180.0f, 60.0f}, white);
+    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, Rect{10.0f, 14.0f, 180.0f, 60.0f}, white);
     picture.sprite = glove_picture(glove);
-    add_label(cell, "Luva_Nome_" + suffix, Rect{4.0f, 96.0f, 192.0f, 40.0f}, {.font_size = 24.0f, .color = theme::text, .bold = true},
+    add_label(cell, "Luva_Nome_" + suffix, Rect{4.0f, 78.0f, 192.0f, 36.0f}, {.font_size = 24.0f, .color = theme::text, .bold = true},
               look.name);
 
-    const Rect control{16.0f, 148.0f, 168.0f, 86.0f};
-    const TextStyle caption{.font_size = 30.0f, .color = theme::text, .bold = true};
-    auto& choice = add_button(cell, "BotãoDesbloqueado_" + suffix, control, theme::go, "Play", caption);
+    GloveRack::Pair pair{.cost = look.cost};
+    const TextStyle caption{.font_size = 28.0f, .color = theme::text, .bold = true};
+    auto& equip = add_button(cell, "Equipar_" + suffix, cell_rows::first, theme::control, "Equip", caption);
+    equip.bind([&rack, glove] { rack.equip(glove); });
+    pair.equip = &equip.object();
+    auto& worn = add_label(cell, "Calçadas_" + suffix, cell_rows::first, {.font_size = 28.0f, .color = theme::gold, .bold = true},
+                           "✓ Worn");
+    pair.worn = &worn.object();
+
+    auto& choice = add_button(cell, "BotãoDesbloqueado_" + suffix, cell_rows::second, theme::go, "Play", caption);
     auto& start = choice.object().add<CanvasButton>();
     start.saveId = true;
     start.buttonID = glove;
@@ -93,21 +112,62 @@ void build_cell(Object& shop_card, Compras& shop, int glove, platform::ui::TextL
 
     if (look.cost == 0) {  // the keeper's own pair
         shop.BotãoCadeado.push_back(nullptr);
+        rack.pairs.push_back(pair);
         return;
     }
     choice.object().set_active(false);
-    Object& padlock = add_panel(cell, "BotãoCadeado_" + suffix, control, lock_colour, control.height / 4.0f).object();
-    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, Rect{12.0f, 12.0f, 52.0f, 62.0f}, white);
+    const Rect& price = cell_rows::first;
+    Object& padlock = add_panel(cell, "BotãoCadeado_" + suffix, price, lock_colour, price.height / 4.0f).object();
+    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, Rect{14.0f, 8.0f, 34.0f, 40.0f}, white);
     lock.sprite = "padlock";
     lock.raycast_target = false;
-    add_label(padlock, "Cadeado_Custo_" + suffix, Rect{68.0f, 0.0f, 96.0f, control.height},
-              {.font_size = 32.0f, .color = theme::gold, .bold = true}, std::to_string(look.cost));
+    add_panel(padlock, "Cadeado_Moeda_" + suffix, Rect{60.0f, 12.0f, 32.0f, 32.0f}, white).sprite = "coin";
+    add_label(padlock, "Cadeado_Custo_" + suffix, Rect{96.0f, 0.0f, 76.0f, price.height},
+              {.font_size = 30.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, std::to_string(look.cost));
+    // Under the price, in the padlock's own row set: gone with the padlock once bought.
+    pair.offer = &add_label(padlock, "Cadeado_Falta_" + suffix,
+                            Rect{-price.x + 2.0f, cell_rows::second.y - price.y, grid::width - 4.0f, cell_rows::second.height},
+                            {.font_size = 21.0f, .color = theme::muted, .bold = true});
     const Handler handler = padlock_handlers[glove];
-    padlock.add<platform::ui::Button>().bind([&shop, &question, handler, look] {
+    auto& press = padlock.add<platform::ui::Button>();
+    press.bind([&shop, &question, handler, look] {
         question.text = std::string("Buy the ") + look.name + " gloves for " + std::to_string(look.cost) + " coins?";
         (shop.*handler)();
     });
+    pair.padlock = &press;
     shop.BotãoCadeado.push_back(&padlock);
+    rack.pairs.push_back(pair);
+}
+
+// The card that celebrates a pair just bought: the pair large, its name, a burst of coins
+// around it, "Wear them" (which equips the pair) and Close.
+void build_unlock_card(Object& root, GloveRack& rack) {
+    const std::string name = "Luvas_Novas";
+    const Rect card{60.0f, 330.0f, 600.0f, 600.0f};
+    Object& face = add_overlay(root, name, card, "New gloves!", [&root, name] { root.child(name)->set_active(false); });
+    auto& unlock = face.parent()->add<GloveUnlock>();
+    unlock.fanfare = art::sound("fanfare");
+    const Rect picture{120.0f, 110.0f, 360.0f, 120.0f};
+    for (int i = 0; i < 12; ++i) {
+        auto& spark = add_panel(face, name + "_Faísca_" + std::to_string(i),
+                                Rect{picture.center().x - 14.0f, picture.center().y - 14.0f, 28.0f, 28.0f}, white);
+        spark.sprite = "coin";
+        spark.raycast_target = false;
+        unlock.sparks.push_back(&spark);
+    }
+    unlock.picture = &add_panel(face, name + "_Imagem", picture, white);
+    unlock.caption = &add_label(face, name + "_Texto", Rect{24.0f, 250.0f, card.width - 48.0f, 90.0f},
+                                {.font_size = 32.0f, .color = theme::text, .bold = true});
+    unlock.caption->wrap = true;
+    auto& wear = add_button(face, name + "_Calçar", Rect{(card.width - 320.0f) / 2.0f, 370.0f, 320.0f, 96.0f}, theme::go, "Wear them",
+                            {.font_size = 32.0f, .color = theme::text, .bold = true});
+    wear.bind([&rack, &unlock] {
+        rack.equip(unlock.glove());
+        unlock.object().set_active(false);
+    });
+    rack.on_unlocked = [&unlock](int glove) {
+        unlock.celebrate(glove, glove_picture(glove), gloves[static_cast<std::size_t>(glove)].name);
+    };
 }
 
 }  // namespace
@@ -118,26 +178,23 @@ void build_shop(Object& root, LerCenas& hub) {
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
-    auto& conceded = panel.add<Dados>();
+    auto& rack = panel.add<GloveRack>();
     shop.clip1 = art::sound("purchase");
 
-    // The balance and the goals let in so far.
     add_panel(face, "Loja_Moeda", Rect{32.0f, 100.0f, 40.0f, 40.0f}, white).sprite = "coin";
     shop.moedas = &add_label(face, "Loja_moedas", Rect{80.0f, 92.0f, 200.0f, 56.0f},
                              {.font_size = 34.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
-    add_label(face, "Dados_Legenda", Rect{300.0f, 92.0f, 260.0f, 56.0f},
-              {.font_size = 22.0f, .color = theme::muted, .align = HorizontalAlign::right, .bold = true}, "Goals let in, all time");
-    conceded.GolosSofridosText = &add_label(face, "GolosSofridosText", Rect{568.0f, 92.0f, 80.0f, 56.0f},
-                                            {.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "0");
-    add_label(face, "Loja_Dica", Rect{24.0f, 150.0f, 624.0f, 44.0f}, {.font_size = 22.0f, .color = theme::muted},
-              "Unlock a pair with coins; its Play starts the match in it.");
+    add_label(face, "Loja_Dica", Rect{24.0f, 146.0f, 624.0f, 60.0f}, {.font_size = 22.0f, .color = theme::muted},
+              "Gloves change how your keeper looks. Buy a pair with coins, then Equip it, or Play in it at once.")
+        .wrap = true;
 
     build_question(root, shop);
     auto& question = *shop.Buyitemtext->get<platform::ui::TextLabel>();
     for (int glove = 0; glove < glove_count; ++glove) {
         shop.Custo.push_back(gloves[static_cast<std::size_t>(glove)].cost);
-        build_cell(face, shop, glove, question);
+        build_cell(face, shop, rack, glove, question);
     }
+    build_unlock_card(root, rack);
 }
 
 }  // namespace screens::select

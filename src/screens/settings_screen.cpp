@@ -1,5 +1,6 @@
 #include "screens/settings_screen.hpp"
 
+#include <functional>
 #include <string>
 
 #include "app/build_settings.hpp"
@@ -8,14 +9,21 @@
 #include "career/legal_behaviour.hpp"
 #include "career/link_canvas_button.hpp"
 #include "career/outros_jogos.hpp"
+#include "career/reset_save.hpp"
 #include "career/social_canvas_button.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
+#include "platform/render/window_mode.hpp"
+#include "platform/store/store.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/audio_buttons.hpp"
+#include "screens/help_panels.hpp"
+#include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
+#include "state/keys.hpp"
 
 namespace screens {
 namespace {
@@ -34,15 +42,17 @@ constexpr float right_x = 372.0f;
 constexpr float half_width = 324.0f;
 constexpr float row_height = 84.0f;
 
-constexpr Rect audio_row{24.0f, 112.0f, 672.0f, 168.0f};
-constexpr float links_top = 300.0f;
-constexpr float share_top = 444.0f;
+constexpr Rect audio_rows{24.0f, 104.0f, 672.0f, 210.0f};
+constexpr float display_top = 326.0f;
+constexpr float game_top = 476.0f;
+constexpr float links_top = 626.0f;
+constexpr float share_row = links_top + 40.0f + row_height + 10.0f;
 
 // The credits scroll inside a frame; bands of the background over and under it, drawn after
 // the credits and before everything else, hide the lines that have left it.
 namespace credits {
-constexpr float top = 588.0f;
-constexpr Rect frame{24.0f, top + 40.0f, 672.0f, 480.0f};
+constexpr float top = 868.0f;
+constexpr Rect frame{24.0f, top + 40.0f, 672.0f, 230.0f};
 constexpr float speed = 40.0f;  ///< canvas pixels a second
 
 enum class Kind { title, role, name, gap };
@@ -119,7 +129,7 @@ void build_credits(Object& root) {
 }
 
 void build_links(Object& root) {
-    add_label(root, "Legenda_Ligações", Rect{left_x, links_top, 672.0f, 36.0f}, heading, "Links");
+    add_label(root, "Legenda_Ligações", Rect{left_x, links_top, 672.0f, 36.0f}, heading, "Links and sharing");
     const float y = links_top + 40.0f;
     auto& site = add_button(root, "Website", Rect{left_x, y, half_width, row_height}, theme::control, "Our website", control_text);
     auto& site_link = site.object().add<LinkCanvasButton>();
@@ -132,8 +142,6 @@ void build_links(Object& root) {
 }
 
 void build_share(Object& root) {
-    add_label(root, "Legenda_Partilhar", Rect{left_x, share_top, 672.0f, 36.0f}, heading, "Share your saves");
-    const float y = share_top + 40.0f;
     struct Network {
         const char* name;
         const char* tag;
@@ -142,13 +150,52 @@ void build_share(Object& root) {
     };
     for (const Network network : {Network{"Partilhar_Feed", "facebook", left_x, "Post to Facenet"},
                                   Network{"Partilhar_Estado", "twitter", right_x, "Post to Chirper"}}) {
-        auto& button = add_button(root, network.name, Rect{network.x, y, half_width, row_height}, theme::go, network.caption, control_text);
+        auto& button = add_button(root, network.name, Rect{network.x, share_row, half_width, row_height}, theme::go, network.caption,
+                                  control_text);
         button.object().set_tag(network.tag);
         auto& share = button.object().add<SocialCanvasButton>();
         share.title = "PARADOR";
         share.caption = "PARADOR: keep goal, win the league";
         button.bind([&share] { share.OnClickEvent(); });
     }
+}
+
+// A switch of two states: its caption names the state it is in; pressing it asks for the other.
+void add_toggle(Object& root, std::string name, const Rect& rect, std::string what, const char* off, const char* on,
+                std::function<bool()> read, std::function<void(bool)> write) {
+    auto& button = add_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
+    auto& caption = *button.object().child(name + "_Texto")->get<platform::ui::TextLabel>();
+    button.object().add<Follow>([read] { return read() ? 1 : 0; },
+                                [&caption, what, off, on](int state) { caption.text = what + (state ? on : off); });
+    button.bind([read, write] { write(!read()); });
+}
+
+// The window and the table's text size.
+void build_display(Object& root) {
+    add_label(root, "Legenda_Ecrã", Rect{left_x, display_top, 672.0f, 36.0f}, heading, "Display");
+    const float y = display_top + 40.0f;
+    auto& engine = root.engine();
+    auto& mode = engine.service<platform::render::WindowMode>();
+    add_toggle(root, "Ecrã_Inteiro", Rect{left_x, y, half_width, row_height}, "Full screen: ", "off", "on",
+               [&mode] { return mode.requested.value_or(mode.full_screen); }, [&mode](bool on) { mode.requested = on; });
+    auto& store = engine.store();
+    add_toggle(root, "Tamanho_Texto", Rect{right_x, y, half_width, row_height}, "Table text: ", "normal", "large",
+               [&store] { return store.get_int(state::keys::table_text_size) == 1; },
+               [&store](bool large) { store.set_int(state::keys::table_text_size, large ? 1 : 0); });
+}
+
+// The controls, and starting over (asked first).
+void build_game(Object& root) {
+    add_label(root, "Legenda_Jogo", Rect{left_x, game_top, 672.0f, 36.0f}, heading, "Game");
+    const float y = game_top + 40.0f;
+    auto& controls = add_button(root, "Controlos", Rect{left_x, y, half_width, row_height}, theme::control, "Controls", control_text);
+    auto& reset = add_button(root, "Apagar_Jogo", Rect{right_x, y, half_width, row_height}, theme::warn, "Reset the save", control_text);
+    Object& list = add_help_panel(root, "Panel_Controlos", "Controls", controls_text);
+    controls.bind([&list] { list.set_active(true); });
+    Object& question = add_question(root, "Pergunta_Apagar",
+                                    "Reset the save? Your career, coins, gloves and statistics will be lost.",
+                                    [&root] { career::reset_save(root.engine().store()); });
+    reset.bind([&question] { question.set_active(true); });
 }
 
 // The legal text, over everything: its shade fades in each time it opens; Close (or Esc) hides it.
@@ -182,7 +229,8 @@ void build_settings(platform::engine::Screen& screen) {
     build_credits(root);
 
     add_label(root, "Título", Rect{left_x, 32.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");
-    add_audio_buttons(root, audio_row);
+    add_audio_rows(root, audio_rows);
+    build_display(root);
     build_links(root);
     build_share(root);
 
@@ -191,6 +239,8 @@ void build_settings(platform::engine::Screen& screen) {
     add_back_button(root, "Voltar", Rect{right_x, bottom, half_width, 96.0f}, "Back", "menu");
     Object& legal_panel = build_legal_panel(root);
     legal.bind([&legal_panel] { legal_panel.set_active(true); });
+    // The questions and panels of the game's row come last, over everything.
+    build_game(root);
 }
 
 }  // namespace screens

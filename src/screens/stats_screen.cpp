@@ -1,5 +1,6 @@
 #include "screens/stats_screen.hpp"
 
+#include "career/dados.hpp"
 #include "career/music_player.hpp"
 #include "framework/stats_data.hpp"
 #include "league/archive_list.hpp"
@@ -9,6 +10,7 @@
 #include "screens/screen_parts.hpp"
 #include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
+#include "state/keys.hpp"
 
 namespace screens {
 namespace {
@@ -25,7 +27,7 @@ struct Statistic {
     const char* caption;
 };
 constexpr Statistic figures[] = {
-    {"superScore", "Saves"}, {"score", "Goals conceded"}, {"level", "Best match level"}, {"coins", "Coins"}, {"season", "Season"},
+    {"superScore", "Saves"}, {"score", "Goals let in, all time"}, {"level", "Best match level"}, {"coins", "Coins"}, {"season", "Season"},
 };
 // The name gets a line of its own: a custom team name may be twenty characters long.
 constexpr Statistic leader{"Campeão", "League leader"};
@@ -98,7 +100,14 @@ void build_stats(platform::engine::Screen& screen) {
     for (const Statistic& statistic : figures) {
         add_label(panel, std::string("Legenda_") + statistic.key, Rect{card::inset, y, card::caption_width, card::row_height},
                   caption_style, statistic.caption);
-        add_value(panel, statistic, Rect{card::inset + card::caption_width, y, card::value_width, card::row_height}, value_style);
+        const Rect value{card::inset + card::caption_width, y, card::value_width, card::row_height};
+        if (std::string_view(statistic.key) == state::keys::score) {
+            // The goals let in are counted by `Dados`, as plain decimal text.
+            auto& conceded = panel.add<Dados>();
+            conceded.GolosSofridosText = &add_label(panel, "GolosSofridosText", value, value_style, "0");
+        } else {
+            add_value(panel, statistic, value, value_style);
+        }
         y += card::row_step;
     }
     // The leader's name beside its caption, on two lines when it is long.

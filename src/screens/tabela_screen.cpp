@@ -12,6 +12,7 @@
 #include "league/season_ceremony.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
+#include "platform/store/store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_label.hpp"
@@ -20,6 +21,7 @@
 #include "screens/tabela_overlays.hpp"
 #include "screens/theme.hpp"
 #include "services/play_games_ranking.hpp"
+#include "state/keys.hpp"
 #include "state/team_names.hpp"
 
 namespace screens {
@@ -54,9 +56,11 @@ struct Column {
     float width;
     HorizontalAlign align;
 };
-constexpr Column position{"#", 4.0f, 34.0f, HorizontalAlign::center};
-constexpr Column moved{"", 39.0f, 41.0f, HorizontalAlign::left};
-constexpr Column team{"Team", 80.0f, 262.0f, HorizontalAlign::left};
+// The place stands right-aligned and its arrow starts a clear gap after it, so that "14" and
+// "▼13" never touch.
+constexpr Column position{"#", 4.0f, 36.0f, HorizontalAlign::right};
+constexpr Column moved{"", 48.0f, 38.0f, HorizontalAlign::left};
+constexpr Column team{"Team", 88.0f, 254.0f, HorizontalAlign::left};
 constexpr Column form{"Form", 344.0f, 120.0f, HorizontalAlign::center};
 constexpr Column played{"P", 466.0f, 38.0f, HorizontalAlign::center};
 constexpr Column wins{"W", 504.0f, 38.0f, HorizontalAlign::center};
@@ -83,6 +87,10 @@ void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
     }
 }
 
+// The settings' text size for the table and the fixtures: a tenth larger when chosen, as much as
+// the longest default name keeps in its column.
+float text_scale(const Object& root) { return root.engine().store().get_int(state::keys::table_text_size) == 1 ? 1.1f : 1.0f; }
+
 void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight& highlight, league::FormColumn& form_column) {
     using namespace standings;
     Object& panel = add_panel(root, "Classificação", Rect{16.0f, top, width, first_row + 14 * row_step + 6.0f},
@@ -96,7 +104,8 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
                   column.heading);
     }
 
-    const TextStyle cell{.font_size = 24.0f, .color = theme::text};
+    const float scale = text_scale(root);
+    const TextStyle cell{.font_size = 24.0f * scale, .color = theme::text};
     for (int r = 0; r < state::team_count; ++r) {
         auto& background = add_panel(panel, indexed("Linha_", r),
                                      Rect{4.0f, first_row + static_cast<float>(r) * row_step, width - 8.0f, row_height},
@@ -114,7 +123,7 @@ void build_standings(Object& root, OrdenarTabela& table, league::PlayerHighlight
         arrow.bold = true;
         form_column.rows[r].arrow = &arrow;
         table.EquipasText[r] = &add_cell("EquipasText_", team);
-        table.EquipasText[r]->font_size = 20.0f;
+        table.EquipasText[r]->font_size = 20.0f * scale;
         build_form_marks(line, form_column.rows[r], r);
         table.NºJogosText[r] = &add_cell("NºJogosText_", played);
         table.VitóriasText[r] = &add_cell("VitóriasText_", wins);
@@ -153,8 +162,9 @@ void build_round(Object& root, OrdenarTabela& table, league::PlayerHighlight& hi
     Object& panel = add_panel(root, "Jornada", Rect{16.0f, fixtures_top, 688.0f, 8.0f + 7 * line_step + 4.0f},
                               theme::panel, 16.0f)
                         .object();
-    const TextStyle name{.font_size = 22.0f, .color = theme::text};
-    const TextStyle goals{.font_size = 26.0f, .color = theme::gold, .bold = true};
+    const float scale = text_scale(root);
+    const TextStyle name{.font_size = 22.0f * scale, .color = theme::text};
+    const TextStyle goals{.font_size = 26.0f * scale, .color = theme::gold, .bold = true};
     for (int k = 0; k < state::team_count / 2; ++k) {
         auto& background = add_panel(panel, indexed("Jogo_", k),
                                      Rect{8.0f, 8.0f + static_cast<float>(k) * line_step, 672.0f, line_height},

@@ -45,6 +45,11 @@ inline constexpr std::string_view selected_id = "selectedID";
 // Settings
 inline constexpr std::string_view music = "music";
 inline constexpr std::string_view sound = "sound";
+// Our own settings beside the two switches: volumes 0.0 to 1.0 (absent: full), and the size of
+// the table's and fixtures' text (0 or absent: normal, 1: large).
+inline constexpr std::string_view music_volume = "music_volume";
+inline constexpr std::string_view sound_volume = "sound_volume";
+inline constexpr std::string_view table_text_size = "table_text_size";
 
 // Services
 inline constexpr std::string_view times_launched = "TimesLaunched";

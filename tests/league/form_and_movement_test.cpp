@@ -70,7 +70,8 @@ TEST(FormAndMovement, ThreeRoundsGiveThePositionsWorkedOutByHand) {
     for (int t = 0; t < 14; ++t) moved[t] = after2[t] - after3[t];
     EXPECT_EQ(league::movement(rounds, 3), moved);
     EXPECT_EQ(league::movement(rounds, 3)[0], 3) << "team 0 climbs from 5th to 2nd";
-    EXPECT_EQ(league::movement(rounds, 1)[2], -8) << "from team-index order before any round: 3rd to 11th";
+    EXPECT_EQ(league::movement(rounds, 1), league::PerTeam{}) << "the starting order is no table: round 1 moves nobody";
+    EXPECT_EQ(league::movement(rounds, 2)[0], -4) << "team 0 falls from 1st to 5th";
 
     EXPECT_EQ(league::form(rounds, 0), (std::vector{Outcome::win, Outcome::loss, Outcome::win}));
     EXPECT_EQ(league::form(rounds, 12), (std::vector{Outcome::draw, Outcome::win, Outcome::draw}));

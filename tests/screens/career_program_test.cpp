@@ -55,6 +55,9 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
         "tap PanelConfirmarCompra_Yes\n"
         "expect-active BotãoDesbloqueado_2 true\n"
         "expect-active BotãoCadeado_2 false\n"
+        "frames 1\n"
+        "expect-active Luvas_Novas true\n"  // the new pair celebrated over the shop
+        "tap Luvas_Novas_Fechar\n"
         "tap BotãoDesbloqueado_2\n"  // through the loading screen into the match, in that glove
         "frames 10\n"
         "expect-active Guarda_redes_2(Clone) true\n"

@@ -6,6 +6,7 @@
 
 #include "career/career_start.hpp"
 #include "framework/time_manager.hpp"
+#include "platform/audio/audio.hpp"
 #include "league/tabela_fixture.hpp"
 #include "match/goal_controller.hpp"
 #include "match/mission_one.hpp"
@@ -339,4 +340,27 @@ TEST_F(FieldScreen, TheTopBarsPartsDoNotOverlap) {
         EXPECT_LE(rect.y + rect.height, outer.y + outer.height);
         for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(overlap(rect, parts[j].second)) << parts[j].first;
     }
+}
+
+// The pause panel holds the music and sound switches and How to play, which names every
+// control; Esc closes How to play and leaves the match paused.
+TEST_F(FieldScreen, ThePausePanelHasTheSwitchesAndHowToPlay) {
+    h.seconds(1.0);
+    h.tap("Pausa");
+    h.frames(1);
+    ASSERT_TRUE(active("pauseMenu"));
+    EXPECT_TRUE(active("MusicButton"));
+    h.tap("SoundButton");
+    EXPECT_FLOAT_EQ(platform::audio::Audio::of(h.engine).master_volume(), h.store.get_float("sound"));
+    h.tap("Pausa_Como_Jogar");
+    ASSERT_TRUE(active("Pausa_Ajuda"));
+    const std::string text = h.text("Pausa_Ajuda_Texto");
+    for (const char* control : {"mouse or a finger", "\u2190/\u2192", "A/D", "gamepad", "Esc"}) {
+        EXPECT_NE(text.find(control), std::string::npos) << control;
+    }
+    h.key("Escape");
+    h.frames(1);
+    EXPECT_FALSE(active("Pausa_Ajuda"));
+    EXPECT_TRUE(active("pauseMenu"));
+    EXPECT_TRUE(game_core::TimeManager::isPaused());
 }

@@ -27,14 +27,15 @@ test_support::ProgramRun run_script(const TempDir& data, const std::string& name
 // One round by keys alone, from the table: the recap (after round 1) goes with Esc; then the
 // play button (the back control, down to the previous-round control, down again), the
 // locker room's Play (fifth in reading order), a moment each way on the arrow and the A/D
-// keys, and the match left from the pause panel (Esc, Resume, down to Back to table, Yes).
+// keys, and the match left from the pause panel (Esc, Resume, down past the switches and How to
+// play to Back to table, Yes).
 std::string keyboard_round(int round) {
     std::string s;
     if (round > 1) s += "expect-active Resumo true\nkey Escape\nexpect-active Resumo false\n";
     s += "key Tab\nkey Down\nkey Down\nkey Return\nframes 10\nexpect-active Play true\n";
     s += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 12\nexpect-active Pausa true\n";
     s += "key-down Left\nwait 0.4\nkey-up Left\nkey-down D\nwait 0.4\nkey-up D\n";
-    s += "key Escape\nframes 2\nexpect-active pauseMenu true\nkey Tab\nkey Down\nkey Return\nframes 2\n";
+    s += "key Escape\nframes 2\nexpect-active pauseMenu true\nkey Tab\nkey Down\nkey Down\nkey Down\nkey Return\nframes 2\n";
     s += "expect-active Pergunta_Sair true\nkey Tab\nkey Return\nframes 10\n";
     s += std::string("expect-active Botão1 ") + (round < 13 ? "true" : "false") + "\n";
     return s;
@@ -42,14 +43,14 @@ std::string keyboard_round(int round) {
 
 }  // namespace
 
-// A whole season without a pointer: the menu's New game and the new-game screen's Start by
-// focus and Return, thirteen rounds, the season end and the new season.
+// A whole season without a pointer: the menu's New game (first, with no career) and the
+// new-game screen's Start by focus and Return, thirteen rounds, the season end and the new season.
 TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
     TempDir data;
     test_support::skip_connection_check(data.path());
     // The consent question comes first on a fresh install: Accept has the focus first.
     std::string script = "frames 3\nkey Tab\nkey Return\nframes 2\n";
-    script += "key Tab\nkey Down\nkey Return\nframes 10\nexpect-active Começar true\n";
+    script += "key Tab\nkey Return\nframes 10\nexpect-active Começar true\n";
     script += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 10\nexpect-active Botão1 true\n";
     for (int round = 1; round <= 13; ++round) script += keyboard_round(round);
     script += "key Escape\nkey Tab\nkey Down\nkey Down\nkey Return\nframes 3\nexpect-active Panel_Trofeu true\n";

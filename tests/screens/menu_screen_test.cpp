@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/image.hpp"
 #include "screens/career_screens_fixture.hpp"
+#include "screens/theme.hpp"
 
 using test_support::CareerScreens;
 namespace keys = state::keys;
@@ -122,4 +124,22 @@ TEST(MenuScreen, TeamsOpensTheEditor) {
     c.open("menu");
     c.press("Botão_Equipas");
     EXPECT_EQ(c.screen(), "Edit_Teams");
+}
+
+// With nothing to continue, New game is the primary button: on top, in the colour of going on;
+// with a career Continue is.
+TEST(MenuScreen, NewGameIsThePrimaryButtonOnlyWithoutACareer) {
+    for (const bool career : {false, true}) {
+        SCOPED_TRACE(career);
+        CareerScreens c;
+        if (career) c.career_under_way();
+        c.open("menu");
+        const auto resume = platform::ui::canvas_rect(*c.h.find("Botão_Jogar"));
+        const auto fresh = platform::ui::canvas_rect(*c.h.find("Botão_NovoJogo"));
+        EXPECT_EQ(fresh.y < resume.y, !career);
+        const auto colour = c.h.find(career ? "Botão_Jogar" : "Botão_NovoJogo")->get<platform::ui::Image>()->color;
+        EXPECT_EQ(colour.g, screens::theme::go.g);
+        const auto other = c.h.find(career ? "Botão_NovoJogo" : "Botão_Jogar")->get<platform::ui::Image>()->color;
+        EXPECT_EQ(other.g, screens::theme::control.g);
+    }
 }

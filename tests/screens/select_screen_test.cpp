@@ -10,6 +10,9 @@
 #include "platform/audio/audio.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_rect.hpp"
+#include "screens/theme.hpp"
 #include "screens/screens.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
@@ -84,32 +87,36 @@ struct LockerRoom : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LockerRoom, BuysAGloveWithTheExactBalanceAndRefusesOneCoinShort) {
+TEST_F(LockerRoom, BuysAGloveWithTheExactBalanceAndOffersNoPurchaseOneCoinShort) {
     struct Case {
         int coins;
         bool bought;
+        const char* offer;
     };
     // Glove 3 costs 35.
-    for (const Case c : {Case{35, true}, Case{34, false}}) {
+    for (const Case c : {Case{35, true, "Tap to buy"}, Case{34, false, "1 more coin"}}) {
         SCOPED_TRACE(c.coins);
         h.store.set_int(keys::coins, c.coins);
         h.store.set_int("cadeado_3", 0);
         sounds.clear();
         open();
         open_shop();
-        h.tap("BotãoCadeado_3");
-        EXPECT_EQ(h.text("PanelConfirmarCompra_Texto"), "Buy the Lime tips gloves for 35 coins?");
+        EXPECT_EQ(h.text("Cadeado_Custo_3"), "35");
+        EXPECT_EQ(h.text("Cadeado_Falta_3"), c.offer);
+        EXPECT_EQ(h.find("BotãoCadeado_3")->get<platform::ui::Button>()->interactable, c.bought);
         const auto writes = h.backend->writes;
-        h.tap("PanelConfirmarCompra_Yes");
+        h.tap("BotãoCadeado_3");
+        EXPECT_EQ(active("PanelConfirmarCompra"), c.bought) << "a pair out of reach asks nothing";
+        if (c.bought) {
+            EXPECT_EQ(h.text("PanelConfirmarCompra_Texto"), "Buy the Lime tips gloves for 35 coins?");
+            h.tap("PanelConfirmarCompra_Yes");
+        }
 
         EXPECT_EQ(h.store.get_int(keys::coins), c.bought ? 0 : 34);
         EXPECT_EQ(h.store.get_int("cadeado_3"), c.bought ? 1 : 0);
         EXPECT_EQ(active("BotãoCadeado_3"), !c.bought);
         EXPECT_EQ(active("BotãoDesbloqueado_3"), c.bought);
-        EXPECT_EQ(active("PanelConfirmarCompra"), !c.bought);  // a refusal leaves the panel open
-        // Which text the panel holds (shown when it shows).
-        EXPECT_EQ(h.engine.find_any("Donthavemoneytext")->active_self(), !c.bought);
-        EXPECT_EQ(h.engine.find_any("PanelConfirmarCompra_Texto")->active_self(), c.bought);
+        EXPECT_FALSE(active("PanelConfirmarCompra"));
         EXPECT_EQ(h.backend->writes, writes + (c.bought ? 1 : 0));  // the purchase is saved at once
         EXPECT_EQ(purchase_sounded(), c.bought);
         EXPECT_EQ(h.text("moedas"), c.bought ? "0" : "34");
@@ -117,17 +124,60 @@ TEST_F(LockerRoom, BuysAGloveWithTheExactBalanceAndRefusesOneCoinShort) {
     }
 }
 
+// The shop says what each pair takes: its price, and what is missing while the balance is
+// short (the padlock then takes no press); Buy is drawn as going on, not as a danger; the shop
+// says what gloves do.
+TEST_F(LockerRoom, EachPairForSaleShowsItsPriceAndTheCoinsMissing) {
+    h.store.set_int(keys::coins, 20);
+    open();
+    open_shop();
+    EXPECT_NE(h.text("Loja_Dica").find("Gloves change how your keeper looks"), std::string::npos);
+    struct Case {
+        int glove;
+        const char* offer;
+        bool for_sale;
+    };
+    for (const Case c : {Case{1, "Tap to buy", true}, Case{2, "Tap to buy", true}, Case{3, "15 more coins", false},
+                         Case{6, "130 more coins", false}}) {
+        SCOPED_TRACE(c.glove);
+        const std::string g = std::to_string(c.glove);
+        EXPECT_EQ(h.text("Cadeado_Falta_" + g), c.offer);
+        EXPECT_EQ(h.find("BotãoCadeado_" + g)->get<platform::ui::Button>()->interactable, c.for_sale);
+    }
+    h.tap("BotãoCadeado_6");
+    EXPECT_FALSE(active("PanelConfirmarCompra"));
+
+    h.tap("BotãoCadeado_2");
+    ASSERT_TRUE(active("PanelConfirmarCompra"));
+    EXPECT_EQ(h.text("PanelConfirmarCompra_Yes_Texto"), "Buy");
+    const auto colour = h.find("PanelConfirmarCompra_Yes")->get<platform::ui::Image>()->color;
+    EXPECT_EQ(colour.r, screens::theme::go.r);
+    EXPECT_EQ(colour.g, screens::theme::go.g);
+    h.tap("PanelConfirmarCompra_Yes");
+    h.frames(1);
+    EXPECT_EQ(h.text("Cadeado_Falta_1"), "10 more coins") << "the offers follow the balance the purchase left";
+    EXPECT_FALSE(h.find("BotãoCadeado_1")->get<platform::ui::Button>()->interactable);
+}
+
+// The balance may fall between the question and the answer (the shop is not the only place
+// that reads it): Buy then refuses with the not-enough text, and No puts the question back.
 TEST_F(LockerRoom, CancelAfterARefusalPutsTheQuestionBackForTheNextGlove) {
     h.store.set_int(keys::coins, 12);
     open();
     open_shop();
-    h.tap("BotãoCadeado_6");
+    h.tap("BotãoCadeado_1");
+    ASSERT_TRUE(active("PanelConfirmarCompra"));
+    h.store.set_int(keys::coins, 4);
     h.tap("PanelConfirmarCompra_Yes");
     ASSERT_TRUE(active("Donthavemoneytext"));
+    EXPECT_TRUE(active("PanelConfirmarCompra")) << "a refusal leaves the panel open";
+    EXPECT_EQ(h.store.get_int("cadeado_1"), 0);
     h.key("Escape");  // the question's No: cancel
     EXPECT_FALSE(active("PanelConfirmarCompra"));
     EXPECT_TRUE(active("Panel_Luvas"));
 
+    h.store.set_int(keys::coins, 12);
+    h.frames(1);
     h.tap("BotãoCadeado_1");
     EXPECT_TRUE(active("PanelConfirmarCompra_Texto"));
     EXPECT_FALSE(active("Donthavemoneytext"));
@@ -135,7 +185,63 @@ TEST_F(LockerRoom, CancelAfterARefusalPutsTheQuestionBackForTheNextGlove) {
     h.tap("PanelConfirmarCompra_Yes");
     EXPECT_EQ(h.store.get_int(keys::coins), 2);
     EXPECT_EQ(h.store.get_int("cadeado_1"), 1);
-    EXPECT_EQ(h.store.get_int("cadeado_6"), 0);
+}
+
+// Any owned pair can be worn without starting a match: Equip stores it, the pair worn is marked,
+// and the locker room's "Your keeper wears" follows.
+TEST_F(LockerRoom, EquipWearsAnOwnedPairAndMarksItWorn) {
+    h.store.set_int("cadeado_2", 1);
+    h.store.set_int(keys::selected_id, 0);
+    open();
+    open_shop();
+    EXPECT_TRUE(active("Calçadas_0"));
+    EXPECT_FALSE(active("Equipar_0"));
+    EXPECT_TRUE(active("Equipar_2"));
+    EXPECT_FALSE(active("Calçadas_2"));
+    EXPECT_FALSE(active("Equipar_3")) << "a pair for sale cannot be worn";
+    EXPECT_FALSE(active("Calçadas_3"));
+
+    press("Equipar_2");
+    EXPECT_EQ(h.store.get_int(keys::selected_id), 2);
+    EXPECT_EQ(screen(), "select") << "no match started";
+    EXPECT_TRUE(active("Calçadas_2"));
+    EXPECT_FALSE(active("Equipar_2"));
+    EXPECT_TRUE(active("Equipar_0"));
+    EXPECT_FALSE(active("Calçadas_0"));
+    h.key("Escape");
+    EXPECT_FALSE(active("Panel_Luvas"));
+    EXPECT_EQ(h.text("Luvas_Escolhidas_Nome"), "Blue stripes gloves");
+    EXPECT_EQ(h.find("Luvas_Escolhidas_Imagem")->get<platform::ui::Image>()->sprite, "glove_2");
+}
+
+// A purchase is celebrated: the fanfare, the pair shown large with its name, coins bursting out;
+// "Wear them" equips it. Pairs owned before the shop opened are not celebrated again.
+TEST_F(LockerRoom, AnUnlockIsCelebratedWithTheFanfareABurstAndThePair) {
+    h.store.set_int("cadeado_5", 1);
+    h.store.set_int(keys::coins, 10);
+    open();
+    open_shop();
+    h.frames(2);
+    EXPECT_FALSE(active("Luvas_Novas"));
+
+    h.tap("BotãoCadeado_1");
+    h.tap("PanelConfirmarCompra_Yes");
+    h.frames(1);
+    ASSERT_TRUE(active("Luvas_Novas"));
+    EXPECT_EQ(h.text("Luvas_Novas_Texto"), "Red band gloves unlocked!");
+    EXPECT_EQ(h.find("Luvas_Novas_Imagem")->get<platform::ui::Image>()->sprite, "glove_1");
+    EXPECT_NE(std::ranges::find(sounds, art::sound("fanfare")), sounds.end());
+    const auto start = platform::ui::canvas_rect(*h.find("Luvas_Novas_Faísca_0"));
+    h.seconds(0.4);
+    const auto flying = platform::ui::canvas_rect(*h.find("Luvas_Novas_Faísca_0"));
+    EXPECT_GT(flying.x - start.x, 50.0f) << "the first spark flies to the right";
+    EXPECT_LT(h.find("Luvas_Novas_Faísca_0")->get<platform::ui::Image>()->fade_alpha(), 1.0f);
+
+    EXPECT_EQ(h.store.get_int(keys::selected_id), 0) << "buying is not wearing";
+    press("Luvas_Novas_Calçar");
+    EXPECT_FALSE(active("Luvas_Novas"));
+    EXPECT_EQ(h.store.get_int(keys::selected_id), 1);
+    EXPECT_TRUE(active("Calçadas_1"));
 }
 
 TEST_F(LockerRoom, ABoughtGloveIsUnlockedAtOnceWhenTheShopOpensAgain) {
@@ -160,10 +266,8 @@ TEST_F(LockerRoom, TheCoinLabelsFollowTheBalanceWithinAFrame) {
     EXPECT_EQ(h.text("moedas"), "77");
 
     open_shop();
-    h.store.set_int(keys::score, 41);
     h.frames(1);
     EXPECT_EQ(h.text("Loja_moedas"), "77");
-    EXPECT_EQ(h.text("GolosSofridosText"), "41");
     press("BotãoCadeado_4");  // 55 coins
     press("PanelConfirmarCompra_Yes");
     EXPECT_EQ(h.text("moedas"), "22");
@@ -236,4 +340,14 @@ TEST_F(LockerRoom, AnUnlockedGloveStartsTheMatchInIt) {
     const auto keepers = h.engine.find_all_with_tag("Player");
     ASSERT_EQ(keepers.size(), 1u);
     EXPECT_EQ(keepers.front()->child("glove")->get<platform::render::Sprite>()->art, "glove_5");
+}
+
+// How to play names every control: the mouse or a finger, the arrows or A/D, a pad, Esc.
+TEST_F(LockerRoom, HowToPlayNamesEveryControl) {
+    open();
+    h.tap("Botão_Ajuda");
+    const std::string text = h.text("Ajuda_Texto");
+    for (const char* control : {"mouse or a finger", "\u2190/\u2192", "A/D", "gamepad", "Esc"}) {
+        EXPECT_NE(text.find(control), std::string::npos) << control;
+    }
 }

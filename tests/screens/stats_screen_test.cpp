@@ -20,7 +20,7 @@ TEST(StatsScreen, ShowsTheStoredStatisticsUnderTheirCaptionsAndGoesBack) {
     h.frames(1);
 
     const std::pair<const char*, const char*> shown[] = {
-        {"superScore", "07"}, {"score", "123"}, {"level", "-"}, {"coins", "02"}, {"season", "03"}, {"Campeão", "Sporting Vale Escuro"},
+        {"superScore", "07"}, {"level", "-"}, {"coins", "02"}, {"season", "03"}, {"Campeão", "Sporting Vale Escuro"},
     };
     for (const auto& [key, text] : shown) {
         SCOPED_TRACE(key);
@@ -28,6 +28,12 @@ TEST(StatsScreen, ShowsTheStoredStatisticsUnderTheirCaptionsAndGoesBack) {
     }
     EXPECT_EQ(h.text("Legenda_superScore"), "Saves");
     EXPECT_EQ(h.text("Legenda_Campeão"), "League leader");
+    // The goals let in, all time, kept current as they change.
+    EXPECT_EQ(h.text("Legenda_score"), "Goals let in, all time");
+    EXPECT_EQ(h.text("GolosSofridosText"), "123");
+    h.store.set_int("score", 124);
+    h.frames(1);
+    EXPECT_EQ(h.text("GolosSofridosText"), "124");
 
     h.key("Escape");
     EXPECT_NE(h.find("Menu"), nullptr);

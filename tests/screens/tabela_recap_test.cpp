@@ -3,6 +3,8 @@
 #include <string>
 
 #include "league/tabela_fixture.hpp"
+#include "platform/ui/layout_rect.hpp"
+#include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 
 namespace keys = state::keys;
@@ -45,4 +47,35 @@ TEST(TabelaRecap, ShowsAfterTheEntryThatBookedARoundAndGoesWhenAskedOrInTime) {
     ASSERT_TRUE(t.active("Resumo"));
     t.h.tap("Resumo");
     EXPECT_FALSE(t.active("Resumo"));
+}
+
+// Round 1 has no movement to show (the teams only had their starting order before it); from
+// round 2 on the arrows tell each team's move, in the table and in the recap, clear of the place.
+TEST(TabelaRecap, MovementArrowsShowFromRoundTwoOnAndStandClearOfThePlace) {
+    TabelaDriver t;
+    t.choose_team(0, 12, 4);
+    t.play_rounds(1);
+    ASSERT_TRUE(t.active("Resumo"));
+    for (int r = 0; r < 14; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.row_text("Movimento_", r), "");
+        const std::string line = t.h.text("Resumo_Posição_" + std::to_string(r));
+        EXPECT_EQ(line, std::to_string(r + 1) + ". " + t.row_text("EquipasText_", r)) << "no arrow, no dash";
+    }
+
+    t.last_match(0, 9);  // team 0 loses round 2 and drops
+    t.enter();
+    int arrows = 0;
+    for (int r = 0; r < 14; ++r) {
+        const std::string arrow = t.row_text("Movimento_", r);
+        if (!arrow.empty()) ++arrows;
+        const std::string line = t.h.text("Resumo_Posição_" + std::to_string(r));
+        EXPECT_EQ(line.rfind(std::to_string(r + 1) + ". " + (arrow.empty() ? "\u2013" : arrow) + " ", 0), 0u) << line;
+    }
+    EXPECT_GT(arrows, 0) << "round 2 moved somebody";
+
+    const auto place = platform::ui::canvas_rect(*t.h.find("Posição_13"));
+    const auto arrow = platform::ui::canvas_rect(*t.h.find("Movimento_13"));
+    EXPECT_EQ(t.h.find("Posição_13")->get<platform::ui::TextLabel>()->align, platform::ui::HorizontalAlign::right);
+    EXPECT_GE(arrow.x - (place.x + place.width), 6.0f) << "a two-digit place ends where its rectangle does, a gap before the arrow";
 }

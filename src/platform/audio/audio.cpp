@@ -1,5 +1,6 @@
 #include "platform/audio/audio.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/engine/engine.hpp"
@@ -12,12 +13,17 @@ Audio& Audio::of(engine::Engine& engine) { return engine.service<Audio>(); }
 
 void Audio::use_backend(std::unique_ptr<Backend> backend) {
     backend_ = std::move(backend);
-    backend_->set_master_volume(master_volume_);
+    backend_->set_master_volume(master_volume_ * level_);
 }
 
 void Audio::set_master_volume(float volume) {
     master_volume_ = volume;
-    backend_->set_master_volume(volume);
+    backend_->set_master_volume(master_volume_ * level_);
+}
+
+void Audio::set_level(float level) {
+    level_ = std::clamp(level, 0.0f, 1.0f);  // NaN stays NaN, which the output hears as silence
+    backend_->set_master_volume(master_volume_ * level_);
 }
 
 VoiceId Audio::play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3, float volume) {

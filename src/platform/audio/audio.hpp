@@ -32,6 +32,11 @@ public:
     /// As set (0.0 muted to 1.0 full); sounds are heard at it kept within 0..1.
     float master_volume() const { return master_volume_; }
     void set_master_volume(float volume);
+    /// The player's own level under the master volume (0..1, 1 at first): what the output
+    /// hears is the master volume times this, so that the sound's on/off switch and its
+    /// volume are kept apart.
+    float level() const { return level_; }
+    void set_level(float level);
 
     /// Plays the clip once, to its end, at `volume` (0..1); nothing holds on to it. The game's
     /// sound is not placed in space, so the point does not change how it sounds. Gives the
@@ -71,6 +76,7 @@ private:
     engine::Engine* engine_;
     std::unique_ptr<Backend> backend_;
     float master_volume_ = 1.0f;
+    float level_ = 1.0f;
     VoiceId next_voice_ = 1;
     std::unordered_map<VoiceId, Waiting> waiting_;
 };

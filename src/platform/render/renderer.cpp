@@ -1,4 +1,5 @@
 #include "platform/render/renderer.hpp"
+#include "platform/render/window_mode.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -166,6 +167,11 @@ void Renderer::set_fullscreen(bool fullscreen) {
 void Renderer::on_input(engine::Engine& engine) {
     // Offscreen there is no screen to fill: the canvas keeps its size.
     if (!offscreen_ && engine.service<input::Input>().key_pressed("F11")) set_fullscreen(!fullscreen());
+    auto& mode = engine.service<WindowMode>();
+    if (mode.requested && !offscreen_) set_fullscreen(*mode.requested);
+    mode.requested.reset();
+    mode.full_screen = fullscreen();
+    mode.can_switch = !offscreen_;
 }
 
 Rect Renderer::to_drawable(const Rect& canvas) const {
