@@ -21,7 +21,8 @@ struct Timeouts {
 /// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`), and a
+/// status-only request ended at its body's first bytes. libcurl
 /// (`curl_library`) loads on a thread of its own from the poll after the first request, so the
 /// frame that asks (the first one, for the connection check) is not held up; the requests made
 /// until it is there start, in order, at the first poll after. Without libcurl every request

@@ -5,6 +5,7 @@
 namespace platform::http {
 
 void Request::finish(Response response) {
+    if (kind_ == BodyKind::none) response.body.clear();
     if (kind_ == BodyKind::image && response.outcome != Outcome::network_failure) {
         std::string problem;
         response.picture = decode_picture(response.body, problem);

@@ -14,8 +14,9 @@ namespace platform::http {
 /// status is 400 or above.
 enum class Outcome { pending, success, network_failure, http_error };
 
-/// What a GET asks for: the body as text, or decoded as a picture.
-enum class BodyKind { text, image };
+/// What a GET asks for: the body as text, decoded as a picture, or only that an answer came
+/// (its status; the body is not kept, and the transfer stops at its first bytes).
+enum class BodyKind { text, image, none };
 
 /// The most body a request keeps; a longer one fails the request.
 inline constexpr std::size_t text_body_cap = 1024 * 1024;
