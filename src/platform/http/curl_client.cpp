@@ -123,7 +123,7 @@ void CurlClient::start(std::unique_ptr<Transfer> transfer) {
     transfers_.push_back(std::move(transfer));
 }
 
-void CurlClient::poll() {
+void CurlClient::take_answers() {
     // libcurl loads beside the frames from the poll after the first request: a request made in
     // a frame does not hold that frame up, the first one included.
     if (!curl_ && !loading_.valid() && !waiting_.empty()) loading_ = loader::on_a_thread([] { return &curl_library(); });
@@ -161,7 +161,7 @@ void CurlClient::finish(Transfer& transfer, int result) {
             response.outcome = Outcome::success;
         }
     }
-    transfer.request->finish(std::move(response));
+    hand_over(transfer.request, std::move(response));
     std::erase_if(transfers_, [&](const auto& t) { return t.get() == &transfer; });
 }
 

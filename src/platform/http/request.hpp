@@ -45,8 +45,8 @@ public:
     BodyKind kind() const { return kind_; }
     const Response& response() const { return response_; }
 
-    /// The client's hand-over of the result. An image request's body is decoded here; a body
-    /// that is no acceptable picture leaves `picture` empty and says why in `error`.
+    /// The client's hand-over of the result: for an image request, with its picture decoded,
+    /// or without one and the reason in `error`.
     void finish(Response response);
 
 private:
