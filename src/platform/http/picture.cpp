@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -71,6 +72,40 @@ bool size_fits(Size size, std::string& problem) {
     return false;
 }
 
+/// The picture scaled down, keeping its shape, to at most `side` pixels a side: each pixel the
+/// average of the block it covers, weighted by alpha so that clear pixels lend no colour.
+render::PixelImage fit_within(render::PixelImage image, int side) {
+    const int longest = std::max(image.width, image.height);
+    if (longest <= side) return image;
+    const auto scaled = [longest, side](int length) { return std::max(1, static_cast<int>(static_cast<long>(length) * side / longest)); };
+    render::PixelImage out{.width = scaled(image.width), .height = scaled(image.height)};
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const int top = static_cast<int>(static_cast<long>(y) * image.height / out.height);
+        const int bottom = static_cast<int>(static_cast<long>(y + 1) * image.height / out.height);
+        for (int x = 0; x < out.width; ++x) {
+            const int left = static_cast<int>(static_cast<long>(x) * image.width / out.width);
+            const int right = static_cast<int>(static_cast<long>(x + 1) * image.width / out.width);
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    const std::uint32_t p = image.rgba[static_cast<std::size_t>(sy) * image.width + sx];
+                    const std::uint32_t alpha = p & 0xffu;
+                    r += (p >> 24) * alpha;
+                    g += (p >> 16 & 0xffu) * alpha;
+                    b += (p >> 8 & 0xffu) * alpha;
+                    a += alpha;
+                }
+            }
+            const auto count = static_cast<std::uint64_t>(bottom - top) * static_cast<std::uint64_t>(right - left);
+            const auto channel = [a](std::uint64_t sum) { return a == 0 ? 0u : static_cast<std::uint32_t>((sum + a / 2) / a); };
+            const auto alpha = static_cast<std::uint32_t>((a + count / 2) / count);
+            out.rgba[static_cast<std::size_t>(y) * out.width + x] = channel(r) << 24 | channel(g) << 16 | channel(b) << 8 | alpha;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool picture_header_fits(std::string_view bytes, std::string& problem) {
@@ -115,7 +150,7 @@ std::optional<render::PixelImage> decode_picture(std::string_view bytes, std::st
         std::copy(row, row + rgba->w, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w);
     }
     SDL_UnlockSurface(rgba.get());
-    return image;
+    return fit_within(std::move(image), picture_fit_side);
 }
 
 }  // namespace platform::http

@@ -23,6 +23,9 @@ inline constexpr std::size_t text_body_cap = 1024 * 1024;
 inline constexpr std::size_t image_body_cap = 8 * 1024 * 1024;
 /// The largest picture side accepted.
 inline constexpr int image_side_cap = 2048;
+/// The largest side a picture is kept at: a larger one is scaled down to it as it is decoded,
+/// which is more than the game ever draws one at, and a quarter of the texture to upload.
+inline constexpr int picture_fit_side = 512;
 
 struct Response {
     Outcome outcome = Outcome::pending;

@@ -90,6 +90,27 @@ TEST(Picture, ASizeOverTheCapIsRefusedByTheHeaderAlone) {
     EXPECT_TRUE(platform::http::picture_header_fits(jpeg_head(2048, 1), problem)) << problem;
 }
 
+// A picture larger than it is ever drawn is kept at `picture_fit_side`, its shape and its
+// colours kept: each pixel the average of its block, clear pixels lending no colour.
+TEST(Picture, ALargePictureIsScaledDownToTheSideItIsKeptAt) {
+    constexpr int width = 2048, height = 1024;
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Left half: black and white columns; right half: red pixels among clear green ones.
+            const bool left = x < width / 2;
+            rgba[static_cast<std::size_t>(y) * width + x] = left ? (x % 2 ? 0xffffffffu : 0x000000ffu) : (x % 2 ? 0xff0000ffu : 0x00ff0000u);
+        }
+    }
+    std::string problem;
+    const auto picture = platform::http::decode_picture(dev_server::encode_png(width, height, rgba), problem);
+    ASSERT_TRUE(picture) << problem;
+    ASSERT_EQ(picture->width, platform::http::picture_fit_side);
+    ASSERT_EQ(picture->height, platform::http::picture_fit_side / 2);
+    EXPECT_EQ(picture->rgba[0], 0x808080ffu) << "black and white average to grey";
+    EXPECT_EQ(picture->rgba[static_cast<std::size_t>(picture->width) - 1], 0xff000080u) << "red, half covered, and no green";
+}
+
 // The frame that takes an image's answer does not decode it: the request is done at a later
 // poll, once the client's picture thread has decoded it. A header over the cap is refused at
 // once, and a request let go of before its picture is decoded is dropped.
