@@ -15,13 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/engine.hpp"
-#include "platform/http/curl_client.hpp"
-#include "platform/http/http.hpp"
-#include "platform/log/log.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/store/store.hpp"
-#include "platform/ui/interface.hpp"
+#include "offscreen_game.hpp"
 #include "png.hpp"
 #include "promo/shop_controller.hpp"
 #include "screens/promo_screen.hpp"
@@ -76,23 +70,11 @@ private:
 };
 
 void BM_PromoLongestFrame(benchmark::State& state) {
-    const int pictures = static_cast<int>(state.range(0));
-    platform::log::Log log({.to_stderr = false, .capture = false, .file = {}});
-    platform::store::Store store(std::make_unique<platform::store::MemoryBackend>());
-    platform::ui::Interface interface;
-    std::unique_ptr<platform::render::Renderer> renderer;
-    try {
-        renderer = std::make_unique<platform::render::Renderer>(platform::render::DisplayMode::offscreen);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
-    PromoServer server(pictures);
-    platform::engine::Engine engine(store, 1);
-    auto& http = platform::http::Http::of(engine);
-    http.use_client(std::make_unique<platform::http::CurlClient>());
-    engine.add_system(interface);
-    engine.add_system(*renderer);
-    engine.register_screen("promo", screens::build_promo);
+    PromoServer server(static_cast<int>(state.range(0)));
+    const auto game = bench_support::OffscreenGame::open(state, "promo", screens::build_promo);
+    if (!game) return;
+    auto& engine = game->engine;
+    auto& http = game->http();
 
     double longest = 0.0;
     double settled = 0.0;  // the frames after, with everything in
