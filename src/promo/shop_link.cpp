@@ -123,6 +123,6 @@ platform::engine::Routine ShopLink::GetRequest(std::string uri) {
     // Under the slot's own name: a new picture replaces the one before, which the renderer
     // then paints afresh, whatever its address.
     std::string sprite = picture_name();
-    engine().service<platform::render::Art>().add(sprite, [picture = *response.picture] { return picture; });
+    engine().service<platform::render::Art>().replace(sprite, [picture = *response.picture] { return picture; });
     show_picture(std::move(sprite));
 }

@@ -25,7 +25,11 @@ class Art {
 public:
     using Painter = std::function<PixelImage()>;
 
-    void add(std::string name, Painter painter) {
+    /// Registers a picture. The screens register theirs each time they are built, with the same
+    /// painters: what was painted under the name is kept.
+    void add(std::string name, Painter painter) { painters_[std::move(name)] = std::move(painter); }
+    /// Sets a picture that may differ from the one of that name before: it is painted afresh.
+    void replace(std::string name, Painter painter) {
         const auto [at, added] = painters_.insert_or_assign(std::move(name), std::move(painter));
         if (!added) changed_.insert(at->first);
     }

@@ -127,7 +127,7 @@ TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
 
 // Opaque pictures are written without blending at full alpha; the same texture must still
 // blend when a sprite or an image shows it see-through, and pictures with holes always blend.
-// A picture replaced under its name is drawn as it is now, not as first painted; one removed is
+// A picture replaced under its name (not merely registered again) is drawn as it is now, not as first painted; one removed is
 // drawn no more (the image shows its own colour only).
 TEST(Renderer, ArtReplacedOrRemovedIsDrawnAsItIsNow) {
     Drawn d;
@@ -141,7 +141,7 @@ TEST(Renderer, ArtReplacedOrRemovedIsDrawnAsItIsNow) {
         image_at(s, "Poster", 100, 100, 200, 200, {1.0f, 1.0f, 1.0f, 1.0f}).sprite = "poster";
     });
     EXPECT_EQ(pixel(capture(d.h), 200, 200), (Rgb{255, 0, 0}));
-    art.add("poster", solid(0x0000FFFFu));
+    art.replace("poster", solid(0x0000FFFFu));
     EXPECT_EQ(pixel(capture(d.h), 200, 200), (Rgb{0, 0, 255})) << "the replaced picture";
     art.remove("poster");
     EXPECT_EQ(art.find("poster"), nullptr);
