@@ -8,7 +8,18 @@
 
 namespace {
 
-bool ends_field(char c) { return c == ',' || c == '\r' || c == '\n'; }
+/// Per character: 1 for a line feed; 2 for a comma, carriage return or quote (where a field
+/// may end, for the count that sizes the grid); 4 for what ends a field (comma, CR, LF).
+constexpr std::array<std::uint8_t, 256> char_kinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds['\n'] = 1 | 4;
+    kinds[','] = 2 | 4;
+    kinds['\r'] = 2 | 4;
+    kinds['"'] = 2;
+    return kinds;
+}();
+
+bool ends_field(char c) { return (char_kinds[static_cast<unsigned char>(c)] & 4u) != 0; }
 
 /// The end of a quoted field that starts at `at` (a quote): the position after its closing
 /// quote, or none when no quote closes at least one character. The field takes as many
@@ -42,14 +53,6 @@ void append_unescaped(std::string& out, std::string_view field) {
     }
     out.append(field);
 }
-
-/// Per character: 1 for a line feed, 2 for a comma, carriage return or quote.
-constexpr std::array<std::uint8_t, 256> char_kinds = [] {
-    std::array<std::uint8_t, 256> kinds{};
-    kinds['\n'] = 1;
-    for (const unsigned char c : {',', '\r', '"'}) kinds[c] = 2;
-    return kinds;
-}();
 
 /// Walks the fields of one line, handing each (quotes still doubled) to `take`.
 template <class Take>
@@ -107,7 +110,7 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view text) {
         const unsigned kind = char_kinds[static_cast<unsigned char>(c)];
         const unsigned line_feed = kind & 1u;
         line_feeds += line_feed;
-        field_ends += (kind >> 1) + (after_line_feed & ~line_feed);
+        field_ends += (kind >> 1 & 1u) + (after_line_feed & ~line_feed);
         after_line_feed = line_feed;
     }
     CsvGrid grid;
