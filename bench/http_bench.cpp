@@ -14,14 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/engine.hpp"
+#include "offscreen_game.hpp"
 #include "platform/http/curl_client.hpp"
-#include "platform/http/http.hpp"
-#include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/store/store.hpp"
-#include "platform/ui/interface.hpp"
 #include "screens/menu_screen.hpp"
 #include "state/keys.hpp"
 
@@ -64,36 +58,18 @@ private:
 
 void BM_MenuFrame(benchmark::State& state) {
     const int in_flight = static_cast<int>(state.range(0));
-    platform::log::Log log({.to_stderr = true, .capture = false, .file = {}});
-    platform::store::Store store(std::make_unique<platform::store::MemoryBackend>());
-    store.set_int(state::keys::ads, 1);  // the menu's own check stays out of the measure
-    platform::input::InputSystem input;
-    platform::ui::Interface interface;
-    std::unique_ptr<platform::render::Renderer> renderer;
-    try {
-        renderer = std::make_unique<platform::render::Renderer>(platform::render::DisplayMode::offscreen);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
     TrickleServer server(in_flight);
-    {
-        platform::engine::Engine engine(store, 1);
-        auto& http = platform::http::Http::of(engine);
-        http.use_client(std::make_unique<platform::http::CurlClient>(platform::http::Timeouts{.connect = 5s, .overall = 3600s}));
-        engine.add_system(input);
-        engine.add_system(interface);
-        engine.add_system(*renderer);
-        engine.register_screen("menu", screens::build_menu);
-        engine.load_screen("menu");
-        engine.apply_pending_loads();
-        std::vector<std::shared_ptr<platform::http::Request>> requests;
-        for (int i = 0; i < in_flight; ++i) requests.push_back(http.get_text(server.url()));
-        for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);  // connected, answering, text drawn once
+    const auto game = bench_support::OffscreenGame::open(state, "menu", screens::build_menu, {.connect = 5s, .overall = 3600s});
+    if (!game) return;
+    game->store.set_int(state::keys::ads, 1);  // the menu's own check stays out of the measure
+    auto& http = game->http();
+    std::vector<std::shared_ptr<platform::http::Request>> requests;
+    for (int i = 0; i < in_flight; ++i) requests.push_back(http.get_text(server.url()));
+    for (int i = 0; i < 30; ++i) game->engine.frame(1.0 / 60.0);  // connected, answering, text drawn once
 
-        for (auto _ : state) engine.frame(1.0 / 60.0);
-        if (http.client().in_flight() != static_cast<std::size_t>(in_flight)) state.SkipWithError("a request ended during the run");
-        state.SetItemsProcessed(state.iterations());
-    }
+    for (auto _ : state) game->engine.frame(1.0 / 60.0);
+    if (http.client().in_flight() != static_cast<std::size_t>(in_flight)) state.SkipWithError("a request ended during the run");
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 

@@ -124,7 +124,9 @@ public:
     T nullTransition{};
 
     E CurrentStateID() const { return currentStateID; }
-    const StatePtr& CurrentState() const { return currentState; }
+    /// A share of the current state: `CurrentState()->Reason()` keeps the state alive through
+    /// the call, even when it takes itself off the machine and moves it on.
+    StatePtr CurrentState() const { return currentState; }
 
     void AddState(StatePtr s) {
         if (!s) {
@@ -137,8 +139,7 @@ public:
             currentState = std::move(s);
             return;
         }
-        const auto same_id = [&s](const StatePtr& state) { return fsm_detail::same(state->ID(), s->ID()); };
-        if (std::ranges::any_of(states, same_id)) {
+        if (find(s->ID()) != states.end()) {
             platform::log::error("FSM ERROR: Impossible to add state {} because state has already been added",
                                  fsm_detail::text_of(s->ID()));
             return;
@@ -153,7 +154,7 @@ public:
             platform::log::error("FSM ERROR: NullStateID is not allowed for a real state");
             return;
         }
-        const auto found = std::ranges::find_if(states, [id](const StatePtr& state) { return fsm_detail::same(state->ID(), id); });
+        const auto found = find(id);
         if (found != states.end()) {
             states.erase(found);
             return;
@@ -179,17 +180,24 @@ public:
             return;
         }
         currentStateID = id;
-        for (const StatePtr& state : states) {
-            if (!fsm_detail::same(state->ID(), id)) continue;
-            currentState->DoBeforeLeaving();
-            currentState = state;
-            currentState->DoBeforeEntering();
-            return;
-        }
-        // No state of that id: the id moves on, the state stays.
+        const auto found = find(id);
+        if (found == states.end()) return;  // no state of that id: the id moves on, the state stays
+        // The hooks may add, delete or move states: both ends are held here, not read from the
+        // list, and the machine is set to the target after the leave hook whatever it did.
+        const StatePtr leaving = currentState;
+        const StatePtr entering = *found;
+        leaving->DoBeforeLeaving();
+        currentStateID = id;
+        currentState = entering;
+        entering->DoBeforeEntering();
     }
 
 private:
+    /// The first state with that id, in insertion order.
+    auto find(E id) const {
+        return std::ranges::find_if(states, [id](const StatePtr& state) { return fsm_detail::same(state->ID(), id); });
+    }
+
     std::vector<StatePtr> states;
     E currentStateID{};
     StatePtr currentState;

@@ -1,5 +1,10 @@
 #include "promo/shop_controller.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include "app/build_settings.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/http/http.hpp"
@@ -16,8 +21,20 @@ namespace {
 using platform::engine::Object;
 
 IProduct::Text cell(const CsvGrid& grid, AssetData column, std::size_t row) {
-    const auto c = static_cast<std::size_t>(column);
-    return c < grid.size() && row < grid[c].size() ? grid[c][row] : std::nullopt;
+    const auto text = grid.cell(static_cast<std::size_t>(column), row);
+    return text ? IProduct::Text(*text) : std::nullopt;
+}
+
+/// n when `name` is "Product" followed by n in decimal without leading zeros.
+std::optional<std::size_t> slot_number(std::string_view name) {
+    constexpr std::string_view prefix = "Product";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    std::size_t n = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    const bool leading_zero = digits.size() > 1 && digits.front() == '0';
+    if (problem != std::errc{} || end != digits.data() + digits.size() || leading_zero) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -49,7 +66,12 @@ platform::engine::Routine ShopController::GetRequest(std::string uri) {
 
 void ShopController::ShowProducts(const std::string& data) {
     const CsvGrid grid = CSVReader::SplitCsvGrid(data);
-    const std::size_t lines = grid.front().size() - 1;
+    // Rows past the last slot the page has change nothing: a long list costs its split only.
+    std::size_t slots = 0;
+    for (const auto& child : object().children()) {
+        if (const auto n = slot_number(child->name())) slots = std::max(slots, *n + 1);
+    }
+    const std::size_t lines = std::min(grid.rows() - 1, slots);
     for (std::size_t row = 0; row < lines; ++row) {
         Object* slot = object().child(state::keys::composed("Product", static_cast<int>(row)));
         if (!slot) continue;

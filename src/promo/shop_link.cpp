@@ -56,6 +56,10 @@ void ShopLink::on_activate() {
     _inputImage = self.child("ProductImageContainer");
 }
 
+void ShopLink::on_destroy() { engine().service<platform::render::Art>().remove(picture_name()); }
+
+std::string ShopLink::picture_name() const { return "promo/" + object().name(); }
+
 void ShopLink::ProductName(Text value) {
     _name = std::move(value);
     if (!_inputName) return;
@@ -84,10 +88,15 @@ void ShopLink::ImageSource(Text value) {
     if (download_) stop_routine(download_);
     download_ = 0;
     if (blank(_imgLink)) {
-        show_picture(placeholder_sprite);
+        show_placeholder();
         return;
     }
     download_ = start_routine(GetRequest(*_imgLink));
+}
+
+void ShopLink::show_placeholder() {
+    show_picture(placeholder_sprite);
+    engine().service<platform::render::Art>().remove(picture_name());
 }
 
 void ShopLink::show_picture(std::string sprite) {
@@ -108,12 +117,12 @@ platform::engine::Routine ShopLink::GetRequest(std::string uri) {
     }
     if (!response.picture) {
         platform::log::warning("Product picture {0}: {1}", uri, response.error);
-        show_picture(placeholder_sprite);
+        show_placeholder();
         co_return;
     }
-    // Named by its address: the renderer keeps what it painted under a name, so a picture is
-    // painted once however often the page opens, and two slots never share a name for two pictures.
-    std::string sprite = "promo/" + uri;
-    engine().service<platform::render::Art>().add(sprite, [picture = *response.picture] { return picture; });
+    // Under the slot's own name: a new picture replaces the one before, which the renderer
+    // then paints afresh, whatever its address.
+    std::string sprite = picture_name();
+    engine().service<platform::render::Art>().replace(sprite, [picture = *response.picture] { return picture; });
     show_picture(std::move(sprite));
 }

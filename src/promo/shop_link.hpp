@@ -18,7 +18,8 @@ class Object;
 /// empty text; a missing or empty link hides the buy button; a missing or empty picture
 /// address, or an answer that is not a picture, shows the neutral placeholder
 /// (`placeholder_sprite`); a picture that fails to download leaves the one shown. A new
-/// address ends the download of the one before, so a late answer never lands.
+/// address ends the download of the one before, so a late answer never lands. The picture is
+/// the slot's own, downloaded afresh each time the page loads and let go of when it goes.
 class ShopLink final : public platform::engine::Behaviour, public IProduct {
 public:
     /// The picture shown where there is no product picture (registered by `register_placeholder`).
@@ -38,6 +39,9 @@ public:
     platform::engine::Object* _inputImage = nullptr;
 
     void on_activate() override;
+    void on_destroy() override;
+    /// The name the slot's downloaded picture is drawn under.
+    std::string picture_name() const;
 
     const Text& ImageSource() const override { return _imgLink; }
     void ImageSource(Text value) override;
@@ -53,6 +57,8 @@ public:
 private:
     platform::engine::Routine GetRequest(std::string uri);
     void show_picture(std::string sprite);
+    /// Shows the placeholder and lets go of the slot's own picture.
+    void show_placeholder();
 
     platform::engine::RoutineRunner::Id download_ = 0;
 };

@@ -29,7 +29,7 @@ void CheckInternet::TryAgain() { on_start(); }
 void CheckInternet::Play(int sceneID) { engine().load_screen(sceneID); }
 
 platform::engine::Routine CheckInternet::CheckInternetConnection() {
-    const auto request = platform::http::Http::of(engine()).get_text(test_address);
+    const auto request = platform::http::Http::of(engine()).get_status(test_address);
     co_await request;
     show(loadingText, false);
     if (request->response().error.empty()) {

@@ -155,3 +155,113 @@ TEST(StateMachine, ValuesWithoutNamesAreWrittenAsNumbersAndNullValuesMayBeSet) {
     EXPECT_TRUE(h.log.contains(Level::error, "FSMState ERROR: State 2 already has transition 0Impossible to assign to another state"));
     EXPECT_EQ(s.GetOutputState(zero), one);
 }
+
+namespace {
+
+/// A state whose hooks run whatever a test gives them, the machine included.
+class Meddling final : public game_core::State<Move, Mode> {
+public:
+    explicit Meddling(Mode id) { stateID = id; }
+    std::function<void()> on_leave, on_enter, on_reason;
+    std::vector<Mode> seen;  ///< the id this state read of itself after each of its hooks
+
+    void DoBeforeLeaving() override { run(on_leave); }
+    void DoBeforeEntering() override { run(on_enter); }
+    void Reason() override { run(on_reason); }
+    void Act() override {}
+
+private:
+    void run(const std::function<void()>& hook) {
+        if (!hook) return;
+        hook();
+        seen.push_back(stateID);  // the state's own memory, read after the hook changed the machine
+    }
+};
+
+}  // namespace
+
+// Hooks may add, delete and move states; the transition still lands on its target, the id and
+// the state agree, and no state is used after the machine let go of it.
+TEST(StateMachine, ATransitionHoldsWhateverItsHooksDoToTheMachine) {
+    using Machine = game_core::FSMSys<Move, Mode>;
+    struct Case {
+        const char* what;
+        std::function<void(Machine&, Meddling& from, Meddling& to)> meddle;
+        Mode lands_on;
+    };
+    const std::vector<Case> cases = {
+        {"the leave hook deletes the state being left, ahead of the target",
+         [](Machine& fsm, Meddling& from, Meddling&) { from.on_leave = [&fsm] { fsm.DeleteState(Mode::Patrol); }; }, Mode::Chase},
+        {"the leave hook deletes the target",
+         [](Machine& fsm, Meddling& from, Meddling&) { from.on_leave = [&fsm] { fsm.DeleteState(Mode::Chase); }; }, Mode::Chase},
+        {"the leave hook adds states until the list moves",
+         [](Machine& fsm, Meddling& from, Meddling&) {
+             from.on_leave = [&fsm] {
+                 for (int i = 0; i < 64; ++i) fsm.AddState(std::make_shared<Meddling>(Mode::Rest));
+                 fsm.AddState(std::make_shared<Meddling>(static_cast<Mode>(100)));
+                 for (int i = 101; i < 164; ++i) fsm.AddState(std::make_shared<Meddling>(static_cast<Mode>(i)));
+             };
+         },
+         Mode::Chase},
+        {"the enter hook moves on at once",
+         [](Machine& fsm, Meddling&, Meddling& to) { to.on_enter = [&fsm] { fsm.PerformTransition(Move::LostPlayer); }; },
+         Mode::Patrol},
+        {"the leave hook deletes both states",
+         [](Machine& fsm, Meddling& from, Meddling&) {
+             from.on_leave = [&fsm] {
+                 fsm.DeleteState(Mode::Chase);
+                 fsm.DeleteState(Mode::Patrol);
+             };
+         },
+         Mode::Chase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Harness h;
+        Machine fsm;
+        auto patrol = std::make_shared<Meddling>(Mode::Patrol);
+        auto chase = std::make_shared<Meddling>(Mode::Chase);
+        patrol->AddTransition(Move::SawPlayer, Mode::Chase);
+        chase->AddTransition(Move::LostPlayer, Mode::Patrol);
+        fsm.AddState(patrol);
+        fsm.AddState(chase);
+        c.meddle(fsm, *patrol, *chase);
+        const std::weak_ptr<Meddling> patrol_kept = patrol, chase_kept = chase;
+        patrol.reset();  // from here on the machine alone holds its states
+        chase.reset();
+
+        fsm.PerformTransition(Move::SawPlayer);
+
+        ASSERT_NE(fsm.CurrentState(), nullptr);
+        EXPECT_EQ(fsm.CurrentStateID(), c.lands_on);
+        EXPECT_EQ(fsm.CurrentState()->ID(), c.lands_on) << "the id and the state agree";
+        for (const auto& kept : {patrol_kept, chase_kept}) {
+            if (const auto state = kept.lock()) {
+                for (const Mode id : state->seen) EXPECT_EQ(id, state->ID());
+            }
+        }
+    }
+}
+
+// A state may take itself off the machine and move it on from its own Reason: it lives to the
+// end of that call.
+TEST(StateMachine, AStateThatLeavesTheMachineFromItsReasonOutlivesTheCall) {
+    test_support::Harness h;
+    game_core::FSMSys<Move, Mode> fsm;
+    auto patrol = std::make_shared<Meddling>(Mode::Patrol);
+    patrol->AddTransition(Move::SawPlayer, Mode::Chase);
+    fsm.AddState(patrol);
+    fsm.AddState(std::make_shared<Meddling>(Mode::Chase));
+    patrol->on_reason = [&fsm] {
+        fsm.DeleteState(Mode::Patrol);
+        fsm.PerformTransition(Move::SawPlayer);
+    };
+    const std::weak_ptr<Meddling> kept = patrol;
+    patrol.reset();
+
+    fsm.CurrentState()->Reason();
+
+    EXPECT_EQ(fsm.CurrentStateID(), Mode::Chase);
+    EXPECT_EQ(fsm.CurrentState()->ID(), Mode::Chase);
+    EXPECT_TRUE(kept.expired()) << "the machine let go of the state it deleted";
+}

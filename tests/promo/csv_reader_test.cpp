@@ -44,27 +44,49 @@ TEST(CSVReader, SplitsALineByTheFieldRules) {
 TEST(CSVReader, TheGridIsOneWiderAndOneLongerThanTheText) {
     const CsvGrid grid = CSVReader::SplitCsvGrid("a,b,c\r\nd\n\ne,f\n");
     // Lines: "a,b,c\r" (4 fields), "d", "", "e,f", "" (after the final line feed).
-    ASSERT_EQ(grid.size(), 5u);
-    for (const auto& column : grid) ASSERT_EQ(column.size(), 6u);
-    EXPECT_EQ(grid[0][0], "a");
-    EXPECT_EQ(grid[2][0], "c");
-    EXPECT_EQ(grid[3][0], "") << "the carriage return's empty field";
-    EXPECT_EQ(grid[0][1], "d");
-    EXPECT_EQ(grid[1][1], std::nullopt) << "a short line leaves its cells empty of anything";
-    EXPECT_EQ(grid[0][2], std::nullopt) << "an empty line";
-    EXPECT_EQ(grid[1][3], "f");
-    EXPECT_EQ(grid[0][4], std::nullopt) << "the line after the final line feed";
-    for (const auto& column : grid) EXPECT_EQ(column[5], std::nullopt) << "the extra row";
-    EXPECT_EQ(grid[4][0], std::nullopt) << "the extra column";
+    ASSERT_EQ(grid.columns(), 5u);
+    ASSERT_EQ(grid.rows(), 6u);
+    EXPECT_EQ(grid.cell(0, 0), "a");
+    EXPECT_EQ(grid.cell(2, 0), "c");
+    EXPECT_EQ(grid.cell(3, 0), "") << "the carriage return's empty field";
+    EXPECT_EQ(grid.cell(0, 1), "d");
+    EXPECT_EQ(grid.cell(1, 1), std::nullopt) << "a short line leaves its cells empty of anything";
+    EXPECT_EQ(grid.cell(0, 2), std::nullopt) << "an empty line";
+    EXPECT_EQ(grid.cell(1, 3), "f");
+    EXPECT_EQ(grid.cell(0, 4), std::nullopt) << "the line after the final line feed";
+    for (std::size_t column = 0; column < grid.columns(); ++column) EXPECT_EQ(grid.cell(column, 5), std::nullopt) << "the extra row";
+    EXPECT_EQ(grid.cell(4, 0), std::nullopt) << "the extra column";
+    EXPECT_EQ(grid.cell(40, 40), std::nullopt) << "past the grid";
 
     const CsvGrid empty = CSVReader::SplitCsvGrid("");
-    EXPECT_EQ(empty.size(), 1u);
-    EXPECT_EQ(empty[0].size(), 2u);
+    EXPECT_EQ(empty.columns(), 1u);
+    EXPECT_EQ(empty.rows(), 2u);
+}
+
+// A long line of commas and then many line feeds stand for a grid of hundreds of millions of
+// cells; the grid keeps what the text holds, and every cell still reads as the rules say.
+TEST(CSVReader, AWideAndLongGridCostsItsTextOnly) {
+    constexpr std::size_t n = 200000;
+    const std::string text = std::string(n, ',') + std::string(n, '\n') + "\"last, one\",x";
+    const CsvGrid grid = CSVReader::SplitCsvGrid(text);
+    ASSERT_EQ(grid.columns(), n + 1) << "n empty fields on the first line";
+    ASSERT_EQ(grid.rows(), n + 2);
+    EXPECT_EQ(grid.cell(0, 0), "");
+    EXPECT_EQ(grid.cell(n - 1, 0), "");
+    EXPECT_EQ(grid.cell(n, 0), std::nullopt);
+    EXPECT_EQ(grid.cell(0, 1), std::nullopt) << "the empty lines";
+    EXPECT_EQ(grid.cell(0, n - 1), std::nullopt);
+    EXPECT_EQ(grid.cell(0, n), "last, one");
+    EXPECT_EQ(grid.cell(1, n), "x");
+    EXPECT_EQ(grid.cell(2, n), std::nullopt);
+    EXPECT_EQ(grid.cell(n - 1, n), std::nullopt);
+    EXPECT_EQ(grid.cell(0, n + 1), std::nullopt) << "the extra row";
 }
 
 // Random text built from the characters that matter to the reader: it never crashes, always
-// ends, and always gives a rectangle with one more column and row than the text has.
-TEST(CSVReader, AnyTextGivesARectangularGrid) {
+// ends, and always gives a grid with one more column and row than the text has, each line's
+// cells its own fields from the first column on.
+TEST(CSVReader, AnyTextGivesTheFieldsOfItsLines) {
     std::mt19937 random(20261223);
     const std::string alphabet = ",\"\r\nab \xc3\xa9";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -73,17 +95,22 @@ TEST(CSVReader, AnyTextGivesARectangularGrid) {
         std::string text;
         for (int i = length(random); i > 0; --i) text.push_back(alphabet[pick(random)]);
         const CsvGrid grid = CSVReader::SplitCsvGrid(text);
-        const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-        ASSERT_FALSE(grid.empty()) << text;
-        for (const auto& column : grid) ASSERT_EQ(column.size(), lines + 1) << text;
-        for (std::size_t row = 0; row < lines; ++row) {
-            // A line's cells are filled from the first column on, with no gap.
-            bool ended = false;
-            for (const auto& column : grid) {
-                if (!column[row]) ended = true;
-                ASSERT_FALSE(ended && column[row]) << text;
-            }
+        std::vector<std::string> lines;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find('\n', start);
+            lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
         }
+        ASSERT_EQ(grid.rows(), lines.size() + 1) << text;
+        std::size_t widest = 0;
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            const Fields fields = CSVReader::SplitCsvLine(lines[row]);
+            widest = std::max(widest, fields.size());
+            for (std::size_t column = 0; column < fields.size(); ++column) ASSERT_EQ(grid.cell(column, row), fields[column]) << text;
+            ASSERT_EQ(grid.cell(fields.size(), row), std::nullopt) << text;
+        }
+        ASSERT_EQ(grid.columns(), widest + 1) << text;
     }
 }
 

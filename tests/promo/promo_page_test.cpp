@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "content.hpp"
+#include "png.hpp"
 #include "platform/http/curl_client.hpp"
 #include "platform/http/http.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/screenshot.hpp"
 #include "platform/services/links.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_input.hpp"
@@ -30,8 +36,9 @@ protected:
             r.status = status;
             r.set_content(list, "text/csv");
         });
-        server.server.Get("/pic.png", [](const httplib::Request&, httplib::Response& r) {
-            r.set_content(dev_server::product_picture(1), "image/png");
+        server.server.Get("/pic.png", [this](const httplib::Request&, httplib::Response& r) {
+            const std::lock_guard lock(picture_mutex);
+            r.set_content(picture_png, "image/png");
         });
         server.server.Get("/text.png", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
         server.start();
@@ -67,10 +74,17 @@ protected:
     }
     bool buy_shown(int i) const { return slot(i).child("ButtonBuy")->active(); }
 
+    void serve_picture(std::string png) {
+        const std::lock_guard lock(picture_mutex);
+        picture_png = std::move(png);
+    }
+
     test_support::Harness h;
     test_support::LoopbackServer server;
     std::string list;
     int status = 200;
+    std::mutex picture_mutex;  ///< the server answers on its own thread
+    std::string picture_png = dev_server::product_picture(1);
 };
 
 TEST_F(PromoPage, ThreeLinesFillThreeSlotsAndTheFourthStaysAsLaidOut) {
@@ -86,7 +100,7 @@ TEST_F(PromoPage, ThreeLinesFillThreeSlotsAndTheFourthStaysAsLaidOut) {
     EXPECT_EQ(name(2), "Stadium");
     EXPECT_EQ(slot(2).get<ShopLink>()->ProductLink(), "market://details?id=c");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sprite(i), "promo/" + pic) << "slot " << i << " shows its downloaded picture";
+        EXPECT_EQ(sprite(i), "promo/Product" + std::to_string(i)) << "slot " << i << " shows its downloaded picture";
         EXPECT_TRUE(buy_shown(i));
     }
     EXPECT_EQ(name(3), "Coming soon");
@@ -127,6 +141,39 @@ TEST_F(PromoPage, AShortRowAndPicturesThatAreMissingOrNoPictures) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sprite(i), ShopLink::placeholder_sprite) << "slot " << i;
     EXPECT_TRUE(h.log.contains(platform::log::Level::warning,
                                "Product picture " + picture("/text.png") + ": not a PNG or JPEG picture"));
+}
+
+// The same address may hold another picture next time: each load shows what came, and leaving
+// the page lets go of its pictures.
+TEST_F(PromoPage, EachLoadShowsThePictureThatCameAndLeavingLetsItGo) {
+    platform::render::Renderer renderer{platform::render::DisplayMode::offscreen};
+    h.engine.add_system(renderer);
+    h.engine.register_screen("away", [](platform::engine::Screen&) {});
+    const auto solid = [](std::uint32_t rgba) { return dev_server::encode_png(8, 8, std::vector<std::uint32_t>(64, rgba)); };
+    const auto drawn = [this] {  // the middle of slot 0's picture
+        std::optional<platform::render::RgbImage> shot;
+        h.engine.service<platform::render::FrameCapture>().request([&](const platform::render::RgbImage& image) { shot = image; });
+        h.frames(1);
+        if (!shot) return std::array<int, 3>{};
+        const std::size_t at = (static_cast<std::size_t>(338) * shot->width + 134) * 3;
+        return std::array<int, 3>{shot->rgb[at], shot->rgb[at + 1], shot->rgb[at + 2]};
+    };
+    const std::string line = "A," + picture("/pic.png") + ",1,l,d";
+    auto& art = h.engine.service<platform::render::Art>();
+
+    serve_picture(solid(0xff0000ffu));
+    open_list(line);
+    EXPECT_EQ(drawn(), (std::array<int, 3>{255, 0, 0}));
+    const std::string shown = sprite(0);
+    ASSERT_NE(art.find(shown), nullptr);
+
+    h.load("away");
+    h.frames(1);
+    EXPECT_EQ(art.find(shown), nullptr) << "the page's picture let go of";
+
+    serve_picture(solid(0x0000ffffu));
+    open_list(line);
+    EXPECT_EQ(drawn(), (std::array<int, 3>{0, 0, 255})) << "the new picture at the same address";
 }
 
 TEST_F(PromoPage, OfflineHidesAllButTheLogoAndTheMessage) {

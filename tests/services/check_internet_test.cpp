@@ -124,6 +124,20 @@ TEST(CheckInternet, AnAnswerLetsThePlayerIn) {
     s.expect_let_in();
 }
 
+// The real test address is a large front page: its size has nothing to do with being online.
+TEST(CheckInternet, AFrontPageOfAnySizeLetsThePlayerIn) {
+    for (const std::size_t size : {platform::http::text_body_cap + 1, 3 * platform::http::text_body_cap}) {
+        SCOPED_TRACE(size);
+        test_support::LoopbackServer server;
+        server.server.Get("/", [size](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(size, 'x'), "text/html"); });
+        server.start();
+        CheckScreen s(server.url("/"));
+        platform::http::Http::of(s.h.engine).use_client(std::make_unique<platform::http::CurlClient>());
+        s.settle();
+        s.expect_let_in();
+    }
+}
+
 TEST(CheckInternet, ShowsTheLoadingTextWhileTheTestRunsAndAdsOneSkipsIt) {
     {
         CheckScreen s("http://127.0.0.1:9/");

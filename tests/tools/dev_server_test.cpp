@@ -72,13 +72,13 @@ TEST(DevServer, ServesTheTestPageTheProductListAndItsPictures) {
     EXPECT_NE(list.body.find("\r\n"), std::string::npos) << "one line ends in CRLF";
     EXPECT_TRUE(list.body.ends_with("\n"));
     const CsvGrid grid = CSVReader::SplitCsvGrid(list.body);
-    ASSERT_GE(grid.size(), 6u);
-    EXPECT_EQ(grid[0][1], "Goal Rush, Deluxe");
-    EXPECT_EQ(grid[4][1], "The \"fast\" football game, with replays.");
-    EXPECT_EQ(grid[2][2], "") << "an empty price";
+    ASSERT_GE(grid.columns(), 6u);
+    EXPECT_EQ(grid.cell(0, 1), "Goal Rush, Deluxe");
+    EXPECT_EQ(grid.cell(4, 1), "The \"fast\" football game, with replays.");
+    EXPECT_EQ(grid.cell(2, 2), "") << "an empty price";
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
-        const std::string address = *grid[1][static_cast<std::size_t>(row)];
+        const std::string address(grid.cell(1, static_cast<std::size_t>(row)).value_or(""));
         ASSERT_TRUE(address.starts_with(server.origin));
         const auto picture = get(address.substr(server.origin.size()), BodyKind::image);
         ASSERT_TRUE(picture.picture) << picture.error;

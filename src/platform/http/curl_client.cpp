@@ -21,6 +21,7 @@ struct CurlClient::Transfer {
     CURL* easy = nullptr;
     std::size_t cap = 0;
     bool over_cap = false;
+    bool answered = false;  ///< a status-only request stopped at the body's first bytes
     std::string body;
     std::string status_line;  ///< of the last answer, after any redirects
     char error[CURL_ERROR_SIZE] = {};
@@ -32,6 +33,10 @@ struct CurlClient::Transfer {
     static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
         auto& self = *static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
+        if (self.request->kind() == BodyKind::none) {
+            self.answered = true;
+            return 0;  // the answer is in; curl ends the transfer with a write error
+        }
         if (self.body.size() + bytes > self.cap) {
             self.over_cap = true;
             return 0;  // curl ends the transfer with a write error
@@ -64,7 +69,7 @@ CurlClient::~CurlClient() {
 std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<Request>(std::move(url), kind);
-    transfer->cap = kind == BodyKind::image ? image_body_cap : text_body_cap;
+    transfer->cap = kind == BodyKind::image ? image_body_cap : kind == BodyKind::text ? text_body_cap : 0;  // 0: no cap
     auto request = transfer->request;
     if (curl_) {
         start(std::move(transfer));
@@ -118,7 +123,7 @@ void CurlClient::start(std::unique_ptr<Transfer> transfer) {
     transfers_.push_back(std::move(transfer));
 }
 
-void CurlClient::poll() {
+void CurlClient::take_answers() {
     // libcurl loads beside the frames from the poll after the first request: a request made in
     // a frame does not hold that frame up, the first one included.
     if (!curl_ && !loading_.valid() && !waiting_.empty()) loading_ = loader::on_a_thread([] { return &curl_library(); });
@@ -138,7 +143,7 @@ void CurlClient::poll() {
 
 void CurlClient::finish(Transfer& transfer, int result) {
     curl_->multi_remove_handle(multi_of(multi_), transfer.easy);
-    const auto code = static_cast<CURLcode>(result);
+    const auto code = transfer.answered && result == CURLE_WRITE_ERROR ? CURLE_OK : static_cast<CURLcode>(result);
     Response response;
     if (transfer.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
         response.outcome = Outcome::network_failure;
@@ -156,7 +161,7 @@ void CurlClient::finish(Transfer& transfer, int result) {
             response.outcome = Outcome::success;
         }
     }
-    transfer.request->finish(std::move(response));
+    hand_over(transfer.request, std::move(response));
     std::erase_if(transfers_, [&](const auto& t) { return t.get() == &transfer; });
 }
 

@@ -18,10 +18,11 @@ struct Timeouts {
     std::chrono::milliseconds overall{20000};
 };
 
-/// The real client, on libcurl's multi interface: `poll` runs one `curl_multi_perform` and
+/// The real client, on libcurl's multi interface: each poll runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for
 /// the first request and for at most 5 redirects; TLS peers and host names verified against
-/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`). libcurl
+/// the system's certificates; bodies capped (`text_body_cap`, `image_body_cap`), and a
+/// status-only request ended at its body's first bytes. libcurl
 /// (`curl_library`) loads on a thread of its own from the poll after the first request, so the
 /// frame that asks (the first one, for the connection check) is not held up; the requests made
 /// until it is there start, in order, at the first poll after. Without libcurl every request
@@ -34,10 +35,10 @@ public:
     CurlClient& operator=(const CurlClient&) = delete;
 
     std::shared_ptr<Request> get(std::string url, BodyKind kind) override;
-    void poll() override;
-    std::size_t in_flight() const override { return waiting_.size() + transfers_.size(); }
 
 private:
+    void take_answers() override;
+    std::size_t awaiting_answers() const override { return waiting_.size() + transfers_.size(); }
     struct Transfer;
     void take_library();
     void start(std::unique_ptr<Transfer> transfer);

@@ -29,6 +29,8 @@ public:
 
     std::shared_ptr<Request> get_text(std::string url) { return client_->get(std::move(url), BodyKind::text); }
     std::shared_ptr<Request> get_image(std::string url) { return client_->get(std::move(url), BodyKind::image); }
+    /// A GET that only learns whether and how the address answers: a body of any size is fine.
+    std::shared_ptr<Request> get_status(std::string url) { return client_->get(std::move(url), BodyKind::none); }
 
     void on_input(engine::Engine&) override {
         if (polled_each_frame_) client_->poll();

@@ -14,14 +14,18 @@ namespace platform::http {
 /// status is 400 or above.
 enum class Outcome { pending, success, network_failure, http_error };
 
-/// What a GET asks for: the body as text, or decoded as a picture.
-enum class BodyKind { text, image };
+/// What a GET asks for: the body as text, decoded as a picture, or only that an answer came
+/// (its status; the body is not kept, and the transfer stops at its first bytes).
+enum class BodyKind { text, image, none };
 
 /// The most body a request keeps; a longer one fails the request.
 inline constexpr std::size_t text_body_cap = 1024 * 1024;
 inline constexpr std::size_t image_body_cap = 8 * 1024 * 1024;
 /// The largest picture side accepted.
 inline constexpr int image_side_cap = 2048;
+/// The largest side a picture is kept at: a larger one is scaled down to it as it is decoded,
+/// which is more than the game ever draws one at, and a quarter of the texture to upload.
+inline constexpr int picture_fit_side = 512;
 
 struct Response {
     Outcome outcome = Outcome::pending;
@@ -44,8 +48,8 @@ public:
     BodyKind kind() const { return kind_; }
     const Response& response() const { return response_; }
 
-    /// The client's hand-over of the result. An image request's body is decoded here; a body
-    /// that is no acceptable picture leaves `picture` empty and says why in `error`.
+    /// The client's hand-over of the result: for an image request, with its picture decoded,
+    /// or without one and the reason in `error`.
     void finish(Response response);
 
 private:

@@ -18,22 +18,22 @@ std::shared_ptr<Request> ScriptedClient::get(std::string url, BodyKind kind) {
     if (held_) {
         pending_.push_back(request);
     } else {
-        answer_now(*request);
+        answer_now(request);
     }
     return request;
 }
 
-void ScriptedClient::poll() {
+void ScriptedClient::take_answers() {
     if (held_) return;
-    for (const auto& request : pending_) answer_now(*request);
+    for (const auto& request : pending_) answer_now(request);
     pending_.clear();
 }
 
-void ScriptedClient::answer_now(Request& request) const {
-    const auto found = answers_.find(request.url());
-    request.finish(found != answers_.end() ? found->second
-                                           : Response{.outcome = Outcome::network_failure,
-                                                      .error = "Could not resolve host: " + request.url()});
+void ScriptedClient::answer_now(const std::shared_ptr<Request>& request) {
+    const auto found = answers_.find(request->url());
+    hand_over(request, found != answers_.end() ? found->second
+                                               : Response{.outcome = Outcome::network_failure,
+                                                          .error = "Could not resolve host: " + request->url()});
 }
 
 }  // namespace platform::http

@@ -9,7 +9,8 @@
 namespace platform::http {
 
 /// The client's twin for unit tests: answers from a table of addresses, at once, so that a
-/// routine awaiting the request goes on without a frame between. An address with no answer
+/// routine awaiting the request goes on without a frame between (a picture, once decoded, at a
+/// later poll). An address with no answer
 /// fails at the network level. `hold(true)` keeps requests pending, to see the waiting state;
 /// the first poll after `hold(false)` answers them.
 class ScriptedClient final : public Client {
@@ -21,13 +22,13 @@ public:
     void hold(bool held) { held_ = held; }
 
     std::shared_ptr<Request> get(std::string url, BodyKind kind) override;
-    void poll() override;
-    std::size_t in_flight() const override { return pending_.size(); }
 
     std::vector<std::string> requested;  ///< every address asked for, in order
 
 private:
-    void answer_now(Request& request) const;
+    void take_answers() override;
+    std::size_t awaiting_answers() const override { return pending_.size(); }
+    void answer_now(const std::shared_ptr<Request>& request);
 
     std::map<std::string, Response> answers_;
     std::vector<std::shared_ptr<Request>> pending_;

@@ -191,6 +191,7 @@ void Renderer::on_render(engine::Engine& engine) {
     asked_ = false;
     if (!drawing_now_) return;
     refresh_letterbox();
+    forget_changed_art(engine);
     const Camera* camera = Camera::main(engine);
     const Color background = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     // The bars are black; without bars one clear paints the background.
@@ -471,6 +472,17 @@ void Renderer::capture(engine::Engine& engine) {
         image = {};
     }
     for (const auto& done : captures.take()) done(image);
+}
+
+void Renderer::forget_changed_art(engine::Engine& engine) {
+    auto& art = engine.service<Art>();
+    if (!art.has_changes()) return;
+    for (const std::string& name : art.take_changed()) {
+        const auto found = art_.find(name);
+        if (found == art_.end()) continue;
+        SDL_DestroyTexture(found->second.texture);
+        art_.erase(found);
+    }
 }
 
 SDL_Texture* Renderer::art_texture(engine::Engine& engine, std::string_view name, std::uint8_t alpha) {

@@ -130,6 +130,8 @@ private:
     void draw_gui(engine::Engine& engine);
     void capture(engine::Engine& engine);
     void fill_rect(const ui::Rect& canvas_rect, engine::Color color);
+    /// Drops the textures of pictures replaced or removed in the art since the last frame.
+    void forget_changed_art(engine::Engine& engine);
     /// The named picture's texture (made the first time), set to be drawn next at `alpha`; null
     /// for a name no art has.
     SDL_Texture* art_texture(engine::Engine& engine, std::string_view name, std::uint8_t alpha);

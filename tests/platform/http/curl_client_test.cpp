@@ -94,6 +94,29 @@ TEST_F(CurlClientTest, AnAnswerIsASuccessWithItsBody) {
     EXPECT_EQ(client.in_flight(), 0u);
 }
 
+// Only the answer counts: a page far over the text cap is a success, and no body is kept.
+TEST_F(CurlClientTest, AStatusOnlyRequestTakesAnAnswerOfAnySizeAndKeepsNoBody) {
+    const struct {
+        const char* path;
+        Outcome outcome;
+        long status;
+    } cases[] = {
+        {"/page", Outcome::success, 200},
+        {"/huge", Outcome::success, 200},
+        {"/to-page", Outcome::success, 200},
+        {"/missing", Outcome::http_error, 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto answer = get(server.url(c.path), BodyKind::none);
+        EXPECT_EQ(answer.outcome, c.outcome);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body, "");
+        EXPECT_EQ(answer.error.empty(), c.outcome == Outcome::success) << answer.error;
+    }
+    EXPECT_TRUE(get("http://127.0.0.1:" + std::to_string(test_support::unused_port()) + "/", BodyKind::none).network_failed());
+}
+
 TEST_F(CurlClientTest, AnErrorStatusIsAnAnswerWithItsStatusLineBodyAndStatus) {
     const auto missing = get(server.url("/missing"));
     EXPECT_EQ(missing.outcome, Outcome::http_error);

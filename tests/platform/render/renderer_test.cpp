@@ -127,6 +127,27 @@ TEST(Renderer, ScreenshotShowsTheWorldAndTheInterfaceAsLaidOut) {
 
 // Opaque pictures are written without blending at full alpha; the same texture must still
 // blend when a sprite or an image shows it see-through, and pictures with holes always blend.
+// A picture replaced under its name (not merely registered again) is drawn as it is now, not as first painted; one removed is
+// drawn no more (the image shows its own colour only).
+TEST(Renderer, ArtReplacedOrRemovedIsDrawnAsItIsNow) {
+    Drawn d;
+    auto& art = d.h.engine.service<platform::render::Art>();
+    const auto solid = [](std::uint32_t rgba) { return [rgba] { return platform::render::PixelImage{1, 1, {rgba}}; }; };
+    art.add("poster", solid(0xFF0000FFu));
+    d.h.fixture([](Screen& s) {
+        auto& camera = s.add("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add<platform::render::Camera>(5.0f, Color{0.0f, 0.0f, 0.0f, 1.0f});
+        image_at(s, "Poster", 100, 100, 200, 200, {1.0f, 1.0f, 1.0f, 1.0f}).sprite = "poster";
+    });
+    EXPECT_EQ(pixel(capture(d.h), 200, 200), (Rgb{255, 0, 0}));
+    art.replace("poster", solid(0x0000FFFFu));
+    EXPECT_EQ(pixel(capture(d.h), 200, 200), (Rgb{0, 0, 255})) << "the replaced picture";
+    art.remove("poster");
+    EXPECT_EQ(art.find("poster"), nullptr);
+    EXPECT_EQ(pixel(capture(d.h), 200, 200), (Rgb{255, 255, 255})) << "no picture: the image's own white";
+}
+
 TEST(Renderer, OpaqueArtCoversAtFullAlphaAndBlendsWhenSeeThrough) {
     Drawn d;
     auto& art = d.h.engine.service<platform::render::Art>();
