@@ -70,7 +70,8 @@ constexpr float mark_step = 24.0f;
 // The five form marks of row r: small coloured squares with W, D or L.
 void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
     using namespace standings;
-    const TextStyle letter{.font_size = 20.0f, .color = theme::text, .bold = true};
+    // A bold W is about as wide as its size: the letter keeps a few pixels clear of the square.
+    const TextStyle letter{.font_size = 17.0f, .color = theme::text, .bold = true};
     const float left = form.x - 4.0f + (form.width - (league::FormColumn::marks - 1) * mark_step - mark_size) / 2.0f;
     for (int m = 0; m < league::FormColumn::marks; ++m) {
         auto& mark = add_panel(line, indexed("Forma_", r) + "_" + std::to_string(m),
