@@ -9,6 +9,7 @@
 #include "platform/engine/routine.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/pointer_elements.hpp"
 #include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
@@ -103,7 +104,11 @@ void RoundRecap::show(const RoundSummary& summary) {
 }
 
 platform::engine::Routine RoundRecap::close_later() {
-    co_await platform::engine::wait_seconds(shown_for);
+    // Its time runs only while it is seen: an ad or a dialog over it holds it.
+    for (float seen = 0.0f; seen < shown_for;) {
+        co_await platform::engine::next_frame();
+        if (platform::ui::seen_on_top(engine(), *panel)) seen += engine().time().delta;
+    }
     close();
 }
 

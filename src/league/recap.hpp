@@ -46,7 +46,7 @@ std::optional<RoundSummary> summarize_round(const platform::store::Store& store,
 
 /// The recap that a normal entry shows after it has booked a round: the player's result large,
 /// the other results, every team's move. Its panel closes when tapped (or Return, Esc) or after
-/// `shown_for` seconds. It notes at start, before the table's controller, how many rounds were
+/// it has been seen for `shown_for` seconds (nothing over it). It notes at start, before the table's controller, how many rounds were
 /// played, and on its first frame compares.
 class RoundRecap final : public platform::engine::Behaviour {
 public:

@@ -7,6 +7,7 @@
 #include "career/music_player.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_input.hpp"
 #include "screens/back_bar.hpp"
@@ -84,6 +85,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
     auto& save = add_button(root, "Gravar", Rect{680.0f - layout::button_width, layout::buttons_top, layout::button_width,
                                                  layout::button_height},
                             theme::go, "Save", caption);
+    save.object().add<platform::ui::FirstFocus>();
     guard_career(root, restore, "Pergunta_Repor", [&editor, &status] {
         editor.Repor();
         status.text = "Default names back. Start a New game to play.";

@@ -9,6 +9,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/field_screen_parts.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -102,8 +103,9 @@ platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& paus
     add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
               "Paused");
     const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-    add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption)
-        .bind([&pause] { pause.OnClickEvent(); });
+    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption);
+    resume.bind([&pause] { pause.OnClickEvent(); });
+    resume.object().add<platform::ui::FirstFocus>();
     return add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
 }
 
@@ -156,6 +158,7 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
         continue_button.engine().load_screen("Tabela");
         show_between_screens_ad(continue_button.engine());
     });
+    continue_button.object().add<platform::ui::FirstFocus>();
     match.botão_continuar = &continue_button.object();
     continue_button.object().set_active(false);
 }

@@ -12,6 +12,7 @@
 #include "platform/render/art.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
@@ -100,6 +101,8 @@ void build_menu(platform::engine::Screen& screen) {
     auto& new_game =
         add_button(play_group, "Botão_NovoJogo", Rect{0.0f, layout::play_step, width, layout::play_height}, theme::control, "New game",
                    big_caption);
+    // The keys start on Continue when there is a career to continue, else on New game.
+    (career::has_career(screen.engine().store()) ? play : new_game).object().add<platform::ui::FirstFocus>();
 
     // Continue and New game show once the connection check has passed; till then its texts.
     auto& check = root.add_child("CheckInternet").add<CheckInternet>();
