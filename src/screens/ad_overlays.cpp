@@ -226,7 +226,8 @@ public:
                       "Your answer stays on this computer; you are asked once.")
                 .wrap = true;
             const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-            add_button(card, "Consentimento_Aceitar", Rect{40.0f, 480.0f, 250.0f, 100.0f}, theme::go, "Accept", caption)
+            // Both answers look alike: neither is the one the game would rather hear.
+            add_button(card, "Consentimento_Aceitar", Rect{40.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Accept", caption)
                 .bind([this] { answer(true); });
             add_button(card, "Consentimento_Recusar", Rect{330.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Decline", caption)
                 .bind([this] { answer(false); });

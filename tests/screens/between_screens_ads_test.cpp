@@ -6,6 +6,7 @@
 #include "career_screens_fixture.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/desktop_ads.hpp"
+#include "platform/services/desktop_consent.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/service_file.hpp"
 #include "platform/ui/button.hpp"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         auto& engine = screens.h.engine;
         auto& file = platform::services::ServiceFile::of(engine);
+        file.set(platform::services::DesktopConsentSdk::answer_key, "accepted");  // answered on an earlier start
         platform::services::Ads::of(engine).use(
             std::make_unique<platform::services::DesktopAdsSdk>(engine, file, screens::make_ad_stage(engine)));
     }
