@@ -76,6 +76,7 @@ void RoundRecap::show(const RoundSummary& summary) {
     set_text(title, "Round " + std::to_string(summary.round) + " results");
     if (summary.player && summary.player_outcome) {
         const Outcome o = *summary.player_outcome;
+        won_ = o == Outcome::win;
         set_text(verdict, o == Outcome::win ? "Win" : o == Outcome::draw ? "Draw" : "Loss");
         if (verdict_background) verdict_background->color = o == Outcome::win ? win : o == Outcome::draw ? draw : loss;
         set_text(player_names, summary.player->first + "  v  " + summary.player->second);
@@ -113,7 +114,9 @@ platform::engine::Routine RoundRecap::close_later() {
 }
 
 void RoundRecap::close() {
-    if (panel) panel->set_active(false);
+    if (!panel || !panel->active_self()) return;
+    panel->set_active(false);
+    if (won_ && after_win) after_win();
 }
 
 }  // namespace league

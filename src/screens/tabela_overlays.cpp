@@ -12,6 +12,7 @@
 #include "platform/ui/text_label.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/service_overlays.hpp"
 #include "screens/theme.hpp"
 #include "state/league_reset.hpp"
 
@@ -69,6 +70,7 @@ void build_recap(Object& root, league::RoundRecap& recap) {
               "Tap to continue");
     shade.object().set_active(false);
     recap.panel = &shade.object();
+    recap.after_win = [&recap] { ask_pending_rating(recap.engine()); };
 }
 
 void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony, Object& finish_button) {
