@@ -48,7 +48,7 @@ constexpr float last_row_top = small_top + 2.0f * small_step;
 constexpr float last_row_height = 72.0f;
 constexpr Rect checking{110.0f, 700.0f, 500.0f, 64.0f};
 constexpr Rect connection_error{90.0f, 660.0f, 540.0f, 104.0f};
-constexpr Rect try_again{160.0f, 776.0f, 400.0f, 96.0f};
+constexpr Rect try_again{140.0f, 776.0f, 440.0f, 96.0f};
 }  // namespace layout
 
 const TextStyle big_caption{.font_size = 38.0f, .color = theme::text, .bold = true};
@@ -109,13 +109,15 @@ void build_menu(platform::engine::Screen& screen) {
     auto& checking = add_label(root, "Texto_AVerificar", layout::checking, {.font_size = 30.0f, .color = theme::muted},
                                "Checking the connection\u2026");
     auto& failed = add_label(root, "Texto_SemLigação", layout::connection_error, {.font_size = 28.0f, .color = theme::gold, .bold = true},
-                             "No connection to the game's server. Check your internet connection and try again.");
+                             "No internet connection.\nThe game needs one to start a match.");
     failed.wrap = true;
-    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", big_caption);
+    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", small_caption);
     try_again.bind([&check] { check.TryAgain(); });
     check.loadingText = &checking.object();
     check.connectionErrorText = &failed.object();
     check.tryAgainButton = &try_again.object();
+    check.tryAgainCaption = try_again.object().child("Botão_TentarNovamente_Texto")->get<platform::ui::TextLabel>();
+    check.tryAgainCaption->wrap = true;  // "Checking the connection…" takes two lines
     check.playButton = &play.object();
     check.NewGame = &new_game.object();
     play.object().set_active(false);
