@@ -109,7 +109,7 @@ void build_menu(platform::engine::Screen& screen) {
     auto& checking = add_label(root, "Texto_AVerificar", layout::checking, {.font_size = 30.0f, .color = theme::muted},
                                "Checking the connection\u2026");
     auto& failed = add_label(root, "Texto_SemLigação", layout::connection_error, {.font_size = 28.0f, .color = theme::gold, .bold = true},
-                             "No internet connection.\nThe game needs one to start a match.");
+                             "No internet connection.\nConnect to start a match.");
     failed.wrap = true;
     auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", small_caption);
     try_again.bind([&check] { check.TryAgain(); });

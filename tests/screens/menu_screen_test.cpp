@@ -135,7 +135,7 @@ TEST(MenuScreen, OfflineSaysNoInternetAndTryAgainShowsTheCheckWhileItRuns) {
     c.open("menu");
     c.h.frames(1);
     ASSERT_TRUE(c.shown("Texto_SemLigação"));
-    EXPECT_EQ(c.h.text("Texto_SemLigação"), "No internet connection.\nThe game needs one to start a match.");
+    EXPECT_EQ(c.h.text("Texto_SemLigação"), "No internet connection.\nConnect to start a match.");
     auto& try_again = *c.h.find("Botão_TentarNovamente")->get<platform::ui::Button>();
     EXPECT_EQ(c.h.text("Botão_TentarNovamente_Texto"), "Try again");
 
