@@ -9,6 +9,7 @@
 #include "platform/engine/routine.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/pointer_elements.hpp"
 #include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
@@ -75,6 +76,7 @@ void RoundRecap::show(const RoundSummary& summary) {
     set_text(title, "Round " + std::to_string(summary.round) + " results");
     if (summary.player && summary.player_outcome) {
         const Outcome o = *summary.player_outcome;
+        won_ = o == Outcome::win;
         set_text(verdict, o == Outcome::win ? "Win" : o == Outcome::draw ? "Draw" : "Loss");
         if (verdict_background) verdict_background->color = o == Outcome::win ? win : o == Outcome::draw ? draw : loss;
         set_text(player_names, summary.player->first + "  v  " + summary.player->second);
@@ -104,12 +106,18 @@ void RoundRecap::show(const RoundSummary& summary) {
 }
 
 platform::engine::Routine RoundRecap::close_later() {
-    co_await platform::engine::wait_seconds(shown_for);
+    // Its time runs only while it is seen: an ad or a dialog over it holds it.
+    for (float seen = 0.0f; seen < shown_for;) {
+        co_await platform::engine::next_frame();
+        if (platform::ui::seen_on_top(engine(), *panel)) seen += engine().time().delta;
+    }
     close();
 }
 
 void RoundRecap::close() {
-    if (panel) panel->set_active(false);
+    if (!panel || !panel->active_self()) return;
+    panel->set_active(false);
+    if (won_ && after_win) after_win();
 }
 
 }  // namespace league

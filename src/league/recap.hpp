@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ std::optional<RoundSummary> summarize_round(const platform::store::Store& store,
 
 /// The recap that a normal entry shows after it has booked a round: the player's result large,
 /// the other results, every team's move. Its panel closes when tapped (or Return, Esc) or after
-/// `shown_for` seconds. It notes at start, before the table's controller, how many rounds were
+/// it has been seen for `shown_for` seconds (nothing over it). It notes at start, before the table's controller, how many rounds were
 /// played, and on its first frame compares.
 class RoundRecap final : public platform::engine::Behaviour {
 public:
@@ -59,6 +60,8 @@ public:
     std::vector<platform::ui::TextLabel*> results;     ///< one per other fixture
     std::vector<platform::ui::TextLabel*> movements;   ///< one per table position
     float shown_for = 6.0f;
+    /// Runs when the recap of a match the player won closes: the moment for a question.
+    std::function<void()> after_win;
 
     void on_start() override;
     void on_frame() override;
@@ -68,6 +71,7 @@ private:
     platform::engine::Routine close_later();
     void show(const RoundSummary& summary);
 
+    bool won_ = false;  ///< the recap shows a match the player won
     bool normal_entry_ = false;
     int played_before_ = 0;
     bool checked_ = false;

@@ -10,8 +10,10 @@
 #include "art/title_art.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/art.hpp"
+#include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_walk.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -151,6 +153,7 @@ private:
             banner.add<platform::ui::Button>().bind([this] {
                 if (banner_clicked_) banner_clicked_();
             });
+            banner.add<platform::ui::PointerOnly>();
             banner.set_active(false);
             placement_ = &root.add<BannerPlacement>();
             placement_->banner = &banner;
@@ -172,6 +175,7 @@ private:
             card.add<platform::ui::Button>().bind([this] {
                 if (ad_clicked_) ad_clicked_();
             });
+            card.add<platform::ui::PointerOnly>();
             title_ = &add_label(card, "Anúncio_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f},
                                 {.font_size = 48.0f, .color = theme::gold, .bold = true});
             body_ = &add_label(card, "Anúncio_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text});
@@ -182,6 +186,8 @@ private:
                 full_screen_->set_active(false);
                 if (auto closed = std::move(ad_closed_)) closed();
             });
+            // Its only control for the keys: the focus and Esc reach it once it unlocks.
+            close.object().add<platform::ui::BackControl>();
             countdown_ = &shade.add<CloseCountdown>();
             countdown_->close = &close;
             countdown_->caption = close.object().child("Anúncio_Fechar_Texto")->get<platform::ui::TextLabel>();
@@ -220,7 +226,8 @@ public:
                       "Your answer stays on this computer; you are asked once.")
                 .wrap = true;
             const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-            add_button(card, "Consentimento_Aceitar", Rect{40.0f, 480.0f, 250.0f, 100.0f}, theme::go, "Accept", caption)
+            // Both answers look alike: neither is the one the game would rather hear.
+            add_button(card, "Consentimento_Aceitar", Rect{40.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Accept", caption)
                 .bind([this] { answer(true); });
             add_button(card, "Consentimento_Recusar", Rect{330.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Decline", caption)
                 .bind([this] { answer(false); });

@@ -7,7 +7,9 @@
 #include "framework/stats_controller.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/art.hpp"
+#include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -33,6 +35,7 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
     picture.sprite = "title";
     Object& card = add_panel(panel, "PubInterna_Ligação", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
     card.add<platform::ui::Button>().bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
+    card.add<platform::ui::PointerOnly>();
     add_label(card, "PubInterna_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true},
               "The maker's games");
     add_label(card, "PubInterna_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text},
@@ -42,6 +45,8 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
     auto& close = add_button(panel, "PubInterna_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
                              {.font_size = 34.0f, .color = theme::text, .bold = true});
     close.bind([&panel] { panel.set_active(false); });
+    // Its only control for the keys: the focus and Esc reach it once it unlocks.
+    close.object().add<platform::ui::BackControl>();
     // The countdown fills a strip along the button's foot.
     auto& ring = add_panel(close.object(), "PubInterna_Contagem", Rect{20.0f, 86.0f, 260.0f, 8.0f}, theme::gold, 4.0f);
     ring.raycast_target = false;

@@ -1,5 +1,6 @@
 #include "screens/edit_teams_screen.hpp"
 
+#include <memory>
 #include <string>
 
 #include "career/editar_equipas.hpp"
@@ -7,10 +8,12 @@
 #include "career/music_player.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_input.hpp"
 #include "screens/back_bar.hpp"
 #include "screens/career_question.hpp"
+#include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 
@@ -41,6 +44,8 @@ constexpr float button_width = 308.0f;
 constexpr float button_height = 96.0f;
 }  // namespace layout
 
+constexpr const char* leave_question = "Pergunta_SairSemGravar";
+
 /// The longest name a field takes, in characters: room for long club names.
 constexpr std::size_t name_limit = 24;
 
@@ -63,6 +68,25 @@ platform::ui::TextInput& add_name_field(Object& root, int i) {
     return input;
 }
 
+/// The names as last filled in or stored: leaving with other names typed asks first.
+class KeptNames {
+public:
+    explicit KeptNames(const Editar_Equipas& editor) : editor_(editor) {}
+    void keep() {
+        for (int i = 0; i < state::team_count; ++i) kept_[i] = editor_.Equipas_Field[i]->text();
+    }
+    bool changed() const {
+        for (int i = 0; i < state::team_count; ++i) {
+            if (editor_.Equipas_Field[i]->text() != kept_[i]) return true;
+        }
+        return false;
+    }
+
+private:
+    const Editar_Equipas& editor_;
+    state::TeamNames kept_{};
+};
+
 }  // namespace
 
 void build_edit_teams(platform::engine::Screen& screen) {
@@ -73,9 +97,19 @@ void build_edit_teams(platform::engine::Screen& screen) {
     for (int i = 0; i < state::team_count; ++i) editor.Nomes_Equipas[i] = state::default_team_names[i];
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
-    add_back_bar(root, "Teams", "< Menu", [&scenes] { scenes.Load_Menu(); });
+    // Back (or Esc) with names typed and not saved asks before they are dropped.
+    auto kept = std::make_shared<KeptNames>(editor);
+    add_back_bar(root, "Teams", "< Menu", [&root, &scenes, kept] {
+        if (kept->changed()) {
+            root.child(leave_question)->set_active(true);
+        } else {
+            scenes.Load_Menu();
+        }
+    });
     add_label(root, "Dica", layout::hint, {.font_size = 24.0f, .color = theme::muted}, "Tap a name to change it.");
     for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, i);
+    // The fields are filled when the editor starts; what they hold then is what is kept.
+    root.add_child("Nomes_Guardados").add<OnStart>([kept] { kept->keep(); });
     auto& status = add_label(root, "Estado", layout::status, {.font_size = 24.0f, .color = theme::gold, .bold = true});
 
     const TextStyle caption{.font_size = 32.0f, .color = theme::text, .bold = true};
@@ -84,14 +118,18 @@ void build_edit_teams(platform::engine::Screen& screen) {
     auto& save = add_button(root, "Gravar", Rect{680.0f - layout::button_width, layout::buttons_top, layout::button_width,
                                                  layout::button_height},
                             theme::go, "Save", caption);
-    guard_career(root, restore, "Pergunta_Repor", [&editor, &status] {
+    save.object().add<platform::ui::FirstFocus>();
+    guard_career(root, restore, "Pergunta_Repor", [&editor, &status, kept] {
         editor.Repor();
+        kept->keep();
         status.text = "Default names back. Start a New game to play.";
     });
-    guard_career(root, save, "Pergunta_Gravar", [&editor, &status] {
+    guard_career(root, save, "Pergunta_Gravar", [&editor, &status, kept] {
         editor.Gravar();
+        kept->keep();
         status.text = "Names saved. Start a New game to play.";
     });
+    add_question(root, leave_question, "Leave without saving? The names you typed will be lost.", [&scenes] { scenes.Load_Menu(); });
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/audio_buttons.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/field_screen_parts.hpp"
 #include "screens/help_panels.hpp"
 #include "screens/screen_parts.hpp"
@@ -125,6 +126,10 @@ platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& paus
     add_button(card, "Pausa_Como_Jogar", Rect{70.0f, 510.0f, 360.0f, 100.0f}, theme::control, "How to play", caption)
         .bind([&help] { help.set_active(true); });
     return add_button(card, "Voltar_Tabela", Rect{70.0f, 640.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
+    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption);
+    resume.bind([&pause] { pause.OnClickEvent(); });
+    resume.object().add<platform::ui::FirstFocus>();
+    return add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
 }
 
 // Leaving asks first: the match then ends through its own end (statistics, the score for the
@@ -176,6 +181,7 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
         continue_button.engine().load_screen("Tabela");
         show_between_screens_ad(continue_button.engine());
     });
+    continue_button.object().add<platform::ui::FirstFocus>();
     match.botão_continuar = &continue_button.object();
     continue_button.object().set_active(false);
 }

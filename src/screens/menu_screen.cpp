@@ -14,6 +14,7 @@
 #include "platform/render/art.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/ad_services.hpp"
 #include "screens/career_question.hpp"
@@ -50,7 +51,7 @@ constexpr float last_row_top = small_top + 2.0f * small_step;
 constexpr float last_row_height = 72.0f;
 constexpr Rect checking{110.0f, 700.0f, 500.0f, 64.0f};
 constexpr Rect connection_error{90.0f, 660.0f, 540.0f, 104.0f};
-constexpr Rect try_again{160.0f, 776.0f, 400.0f, 96.0f};
+constexpr Rect try_again{140.0f, 776.0f, 440.0f, 96.0f};
 }  // namespace layout
 
 const TextStyle big_caption{.font_size = 38.0f, .color = theme::text, .bold = true};
@@ -110,19 +111,23 @@ void build_menu(platform::engine::Screen& screen) {
         play.object().get<platform::ui::Image>()->color = theme::control;
         new_game.object().get<platform::ui::Image>()->color = theme::go;
     });
+    // The keys start on the primary button: Continue with a career to continue, else New game.
+    (career::has_career(screen.engine().store()) ? play : new_game).object().add<platform::ui::FirstFocus>();
 
     // Continue and New game show once the connection check has passed; till then its texts.
     auto& check = root.add_child("CheckInternet").add<CheckInternet>();
     auto& checking = add_label(root, "Texto_AVerificar", layout::checking, {.font_size = 30.0f, .color = theme::muted},
                                "Checking the connection\u2026");
     auto& failed = add_label(root, "Texto_SemLigação", layout::connection_error, {.font_size = 28.0f, .color = theme::gold, .bold = true},
-                             "No connection to the game's server. Check your internet connection and try again.");
+                             "No internet connection.\nConnect to start a match.");
     failed.wrap = true;
-    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", big_caption);
+    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", small_caption);
     try_again.bind([&check] { check.TryAgain(); });
     check.loadingText = &checking.object();
     check.connectionErrorText = &failed.object();
     check.tryAgainButton = &try_again.object();
+    check.tryAgainCaption = try_again.object().child("Botão_TentarNovamente_Texto")->get<platform::ui::TextLabel>();
+    check.tryAgainCaption->wrap = true;  // "Checking the connection…" takes two lines
     check.playButton = &play.object();
     check.NewGame = &new_game.object();
     play.object().set_active(false);

@@ -8,6 +8,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/back_bar.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -95,8 +96,9 @@ void build_new_game(platform::engine::Screen& screen) {
               "Your coins and gloves stay yours.")
         .wrap = true;
 
-    add_button(root, "Começar", layout::start, theme::go, "Start", {.font_size = 38.0f, .color = theme::text, .bold = true})
-        .bind([&scenes] { scenes.Load_Tabela(); });
+    auto& start = add_button(root, "Começar", layout::start, theme::go, "Start", {.font_size = 38.0f, .color = theme::text, .bold = true});
+    start.bind([&scenes] { scenes.Load_Tabela(); });
+    start.object().add<platform::ui::FirstFocus>();
     add_team_arrows(card, build_team_list(root, chosen));
 }
 

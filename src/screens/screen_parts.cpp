@@ -5,6 +5,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/theme.hpp"
 
 namespace screens {
@@ -75,6 +76,7 @@ Object& add_question(Object& parent, std::string name, std::string question, std
     });
     no.bind([&shade] { shade.set_active(false); });
     no.object().add<ui::BackControl>();
+    no.object().add<ui::FirstFocus>();
     shade.set_active(false);
     return shade;
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/audio_buttons.hpp"
 #include "screens/help_panels.hpp"
 #include "screens/on_start.hpp"
@@ -190,6 +191,7 @@ void build_match_bar(Object& root, LerCenas& hub) {
 
     auto& play = add_button(root, "Play", Rect{60.0f, 1000.0f, 600.0f, 140.0f}, theme::go, "Play",
                             {.font_size = 56.0f, .color = theme::text, .bold = true});
+    play.object().add<platform::ui::FirstFocus>();
     auto& start = play.object().add<CanvasButton>();
     start.sceneName = "field";
     play.bind([&start] { start.OnClickEvent(); });

@@ -1,6 +1,9 @@
 #include "screens/service_overlays.hpp"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,7 @@
 #include "platform/services/links.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -148,29 +152,64 @@ sdk::GamesScreens make_games_screens(Engine& engine) {
             .achievements = [&engine](const std::vector<sdk::AchievementState>& states) { show_achievements(engine, states); }};
 }
 
-sdk::RatingDialog make_rating_dialog(Engine& engine) {
-    return [&engine](std::function<void(int)> answered) {
-        show_overlay(engine, "Avaliação", Rect{60.0f, 400.0f, 600.0f, 440.0f}, "Enjoying PARADOR?", [answered](Object& overlay, Object& card) {
-            auto& gone = overlay.add<OnGone>();
-            gone.run = [answered] { answered(0); };
-            add_label(card, "Avaliação_Texto", Rect{30.0f, 96.0f, 540.0f, 60.0f}, {.font_size = 28.0f, .color = theme::muted},
-                      "Tap a star to rate it.");
-            for (int stars = 1; stars <= 5; ++stars) {
-                auto& star = add_button(card, "Avaliação_Estrela_" + std::to_string(stars),
-                                        Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f}, theme::control,
-                                        "\u2605", {.font_size = 56.0f, .color = theme::gold});
-                star.bind([&overlay, &gone, answered, stars] {
-                    gone.run = nullptr;
-                    answered(stars);
-                    overlay.destroy();
-                });
-            }
-            auto& later = add_button(card, "Avaliação_AgoraNão", Rect{150.0f, 310.0f, 300.0f, 96.0f}, theme::control, "Not now", button_style);
-            later.object().add<platform::ui::BackControl>();
-            later.bind([&overlay] { overlay.destroy(); });
-            return false;
+namespace {
+
+/// The rating asked for, waiting for its moment: after a match the player has won.
+struct PendingRating {
+    std::optional<sdk::RatingAsk> ask;
+};
+
+/// The rating dialog: no star is chosen until the player picks one (the stars up to it turn
+/// gold), then Rate gives that many; Not now (where the keys start, and Esc) gives none.
+void show_rating_dialog(Engine& engine, const sdk::RatingAsk& ask) {
+    show_overlay(engine, "Avaliação", Rect{60.0f, 380.0f, 600.0f, 520.0f}, "Enjoying PARADOR?", [answered = ask.answered](Object& overlay, Object& card) {
+        auto& gone = overlay.add<OnGone>();
+        gone.run = [answered] { answered(0); };
+        add_label(card, "Avaliação_Texto", Rect{30.0f, 96.0f, 540.0f, 60.0f}, {.font_size = 28.0f, .color = theme::muted},
+                  "How many stars would you give it?");
+        auto chosen = std::make_shared<int>(0);
+        auto& rate = add_button(card, "Avaliação_Avaliar", Rect{320.0f, 400.0f, 250.0f, 96.0f}, theme::go, "Rate", button_style);
+        rate.interactable = false;
+        std::vector<platform::ui::TextLabel*> marks;
+        for (int stars = 1; stars <= 5; ++stars) {
+            const std::string name = "Avaliação_Estrela_" + std::to_string(stars);
+            auto& star = add_button(card, name, Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f}, theme::control,
+                                    "\u2605", {.font_size = 56.0f, .color = theme::muted});
+            marks.push_back(star.object().child(name + "_Texto")->get<platform::ui::TextLabel>());
+        }
+        for (int stars = 1; stars <= 5; ++stars) {
+            card.child("Avaliação_Estrela_" + std::to_string(stars))->get<platform::ui::Button>()->bind([marks, chosen, &rate, stars] {
+                *chosen = stars;
+                for (int i = 0; i < 5; ++i) marks[static_cast<std::size_t>(i)]->color = i < stars ? theme::gold : theme::muted;
+                rate.interactable = true;
+            });
+        }
+        rate.bind([&overlay, &gone, answered, chosen] {
+            gone.run = nullptr;
+            answered(*chosen);
+            overlay.destroy();
         });
-    };
+        auto& later = add_button(card, "Avaliação_AgoraNão", Rect{30.0f, 400.0f, 250.0f, 96.0f}, theme::control, "Not now", button_style);
+        later.object().add<platform::ui::BackControl>();
+        later.object().add<platform::ui::FirstFocus>();
+        later.bind([&overlay] { overlay.destroy(); });
+        return false;
+    });
+}
+
+}  // namespace
+
+sdk::RatingDialog make_rating_dialog(Engine& engine) {
+    return [&engine](sdk::RatingAsk ask) { engine.service<PendingRating>().ask = std::move(ask); };
+}
+
+void ask_pending_rating(Engine& engine) {
+    auto& pending = engine.service<PendingRating>().ask;
+    if (!pending) return;
+    const sdk::RatingAsk ask = std::move(*pending);
+    pending.reset();
+    if (ask.shown) ask.shown();
+    show_rating_dialog(engine, ask);
 }
 
 std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {

@@ -19,8 +19,14 @@ namespace screens {
 /// achievements ("Conquistas"), each with "…_Fechar".
 platform::services::GamesScreens make_games_screens(platform::engine::Engine& engine);
 
-/// The rating dialog ("Avaliação"): five stars "Avaliação_Estrela_1" … "_5" and "Avaliação_AgoraNão".
+/// The rating dialog ("Avaliação"): five stars "Avaliação_Estrela_1" … "_5", none chosen at
+/// first, "Avaliação_Avaliar" (Rate, once a star is chosen) and "Avaliação_AgoraNão". An ask
+/// waits for `ask_pending_rating`.
 platform::services::RatingDialog make_rating_dialog(platform::engine::Engine& engine);
+
+/// The moment to ask: a match the player has won has just been seen on the table. Shows the
+/// rating dialog if one is asked for.
+void ask_pending_rating(platform::engine::Engine& engine);
 
 /// The share panel ("Partilha"): the picture, the subject and the text, with
 /// "Partilha_AbrirImagem" (the picture through the link service), "Partilha_CopiarTexto" (the

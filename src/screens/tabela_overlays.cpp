@@ -10,7 +10,9 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_label.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/screen_parts.hpp"
+#include "screens/service_overlays.hpp"
 #include "screens/theme.hpp"
 #include "state/league_reset.hpp"
 
@@ -68,6 +70,7 @@ void build_recap(Object& root, league::RoundRecap& recap) {
               "Tap to continue");
     shade.object().set_active(false);
     recap.panel = &shade.object();
+    recap.after_win = [&recap] { ask_pending_rating(recap.engine()); };
 }
 
 void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony, Object& finish_button) {
@@ -110,14 +113,15 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCere
     figures.wrap = true;
     ceremony.figures = &figures;
 
-    // New season comes first in reading order, so that the focus starts on it; Back (or Esc)
-    // closes the panel and leaves the season finished, its button still there.
+    // The focus starts on New season; Back (or Esc) closes the panel and leaves the season
+    // finished, its button still there.
     const TextStyle action{.font_size = 32.0f, .color = theme::text, .bold = true};
-    add_button(card, "Nova_Epoca", Rect{40.0f, 880.0f, 300.0f, 96.0f}, theme::go, "New season", action)
-        .bind([&season_end] {
-            season_end.Nova_Epoca();
-            season_end.engine().load_screen("Tabela");
-        });
+    auto& new_season = add_button(card, "Nova_Epoca", Rect{40.0f, 880.0f, 300.0f, 96.0f}, theme::go, "New season", action);
+    new_season.bind([&season_end] {
+        season_end.Nova_Epoca();
+        season_end.engine().load_screen("Tabela");
+    });
+    new_season.object().add<platform::ui::FirstFocus>();
     auto& back = add_button(card, "Fechar_Trofeu", Rect{360.0f, 880.0f, 240.0f, 96.0f}, theme::control, "Back", action);
     back.object().add<platform::ui::BackControl>();
     back.bind([&season_end, &finish_button] {

@@ -16,6 +16,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text_label.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/on_start.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/tabela_overlays.hpp"
@@ -74,7 +75,8 @@ constexpr float mark_step = 24.0f;
 // The five form marks of row r: small coloured squares with W, D or L.
 void build_form_marks(Object& line, league::FormColumn::Row& row, int r) {
     using namespace standings;
-    const TextStyle letter{.font_size = 20.0f, .color = theme::text, .bold = true};
+    // Regular, not bold: a bold W is wider than its square in a small window and would be cut.
+    const TextStyle letter{.font_size = 20.0f, .color = theme::text};
     const float left = form.x - 4.0f + (form.width - (league::FormColumn::marks - 1) * mark_step - mark_size) / 2.0f;
     for (int m = 0; m < league::FormColumn::marks; ++m) {
         auto& mark = add_panel(line, indexed("Forma_", r) + "_" + std::to_string(m),
@@ -226,6 +228,7 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& play = add_button(root, "Botão1", action, theme::go, "Play match",
                             {.font_size = 28.0f, .color = theme::text, .bold = true});
     play.bind([&play] { play.engine().load_screen("select"); });
+    play.object().add<platform::ui::FirstFocus>();
     auto& caption = *play.object().child("Botão1_Texto")->get<platform::ui::TextLabel>();
     caption.wrap = true;  // a long custom name takes a second line
     play.object().add<OnStart>([&caption] {
@@ -233,6 +236,7 @@ void build_tabela(platform::engine::Screen& screen) {
         if (!next.empty()) caption.text = next;
     });
     auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
+    finish.object().add<platform::ui::FirstFocus>();
     // A whole season played is the game's achievement.
     auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     // The trophy action pays and raises the season once per finished league, however often

@@ -4,6 +4,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/http/http.hpp"
 #include "platform/store/store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 
 namespace {
@@ -16,6 +18,7 @@ CheckInternet::CheckInternet() : test_address(build_settings::connection_test_ad
 
 void CheckInternet::on_start() {
     if (engine().store().get_int(state::keys::ads) == 1) {
+        trying(false);
         show(loadingText, false);
         show(playButton, true);
         show(NewGame, true);
@@ -24,13 +27,24 @@ void CheckInternet::on_start() {
     start_routine(CheckInternetConnection());
 }
 
-void CheckInternet::TryAgain() { on_start(); }
+void CheckInternet::TryAgain() {
+    trying(true);
+    on_start();
+}
+
+void CheckInternet::trying(bool running) {
+    if (auto* button = tryAgainButton ? tryAgainButton->get<platform::ui::Button>() : nullptr) button->interactable = !running;
+    if (!tryAgainCaption) return;
+    if (running && try_again_caption_.empty()) try_again_caption_ = tryAgainCaption->text;
+    if (!try_again_caption_.empty()) tryAgainCaption->text = running ? checking_caption : try_again_caption_;
+}
 
 void CheckInternet::Play(int sceneID) { engine().load_screen(sceneID); }
 
 platform::engine::Routine CheckInternet::CheckInternetConnection() {
     const auto request = platform::http::Http::of(engine()).get_status(test_address);
     co_await request;
+    trying(false);
     show(loadingText, false);
     if (request->response().error.empty()) {
         show(playButton, true);

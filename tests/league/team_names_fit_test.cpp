@@ -5,7 +5,11 @@
 
 #include "career/career_start.hpp"
 #include "league/tabela_fixture.hpp"
+#include "platform/render/fonts.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/text_cache.hpp"
+#include "platform/render/text_fit.hpp"
+#include "platform/ui/layout_rect.hpp"
 #include "platform/ui/text_label.hpp"
 
 namespace keys = state::keys;
@@ -33,4 +37,33 @@ TEST(TeamNamesFit, TheLongestNamesShowWholeOnTheTable) {
             EXPECT_EQ(renderer.shown_text(shown), name);
         }
     }
+}
+
+// The Form column after five rounds, at every window height from a small laptop's to the
+// canvas's own: each mark's letter is drawn whole, at the size and width it is drawn there.
+TEST(TeamNamesFit, TheFormMarksShowWholeInEveryWindowSize) {
+    TabelaDriver t;
+    t.choose_team(3, 4, 2);
+    t.play_rounds(5);
+    platform::render::Fonts fonts;
+    int checked = 0;
+    for (int height = 480; height <= 1280; height += 8) {
+        const float scale = static_cast<float>(height) / platform::ui::canvas_height;
+        for (int row = 0; row < 14; ++row) {
+            for (int mark = 0; mark < 5; ++mark) {
+                const std::string name = "Forma_Letra_" + std::to_string(row) + "_" + std::to_string(mark);
+                const auto* object = t.h.find(name);
+                ASSERT_NE(object, nullptr) << name;
+                const auto& label = *object->get<platform::ui::TextLabel>();
+                const platform::ui::Rect rect = platform::ui::canvas_rect(*object);
+                const platform::ui::Rect area{0.0f, 0.0f, rect.width * scale, rect.height * scale};
+                const auto look = platform::render::drawn_look(label.font_size, scale, area, label.bold, label.wrap, label.align);
+                SCOPED_TRACE(testing::Message() << name << " at " << height << " px: " << label.text);
+                EXPECT_EQ(platform::render::fit_text(fonts.get(look.pixel_size, look.bold), label.text, look.width, look.height, false),
+                          label.text);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 101 * 14 * 5);
 }

@@ -6,9 +6,11 @@
 #include "career_screens_fixture.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/desktop_ads.hpp"
+#include "platform/services/desktop_consent.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/service_file.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/focus_navigation.hpp"
 #include "screens/ad_overlays.hpp"
 #include "screens/ad_services.hpp"
 
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         auto& engine = screens.h.engine;
         auto& file = platform::services::ServiceFile::of(engine);
+        file.set(platform::services::DesktopConsentSdk::answer_key, "accepted");  // answered on an earlier start
         platform::services::Ads::of(engine).use(
             std::make_unique<platform::services::DesktopAdsSdk>(engine, file, screens::make_ad_stage(engine)));
     }
@@ -92,4 +95,32 @@ TEST_F(BetweenScreensAds, NothingFullScreenBeforeTheFirstMatchOfAnInstall) {
     EXPECT_EQ(h().find("Anúncio_EcrãInteiro"), nullptr);
     EXPECT_EQ(h().find("backfill_Intertitial"), nullptr);
     EXPECT_EQ(h().find("AppOpenAdd"), nullptr) << "no app-open ad on the menu before a first match";
+}
+
+// The round's recap is seen before its time runs: under the interstitial it waits, the keys
+// reach neither it nor the ad's body, and the ad's Close takes the focus and Esc once unlocked.
+TEST_F(BetweenScreensAds, TheRecapWaitsUnderTheAdWhoseCloseAloneTakesTheKeys) {
+    start();
+    play_a_match();
+    ASSERT_NE(h().find("Anúncio_EcrãInteiro"), nullptr);
+    ASSERT_NE(h().find("Resumo"), nullptr) << "the round's recap is up under the ad";
+    for (const char* key : {"Tab", "Down", "Return", "Escape", "Space"}) h().key(key);
+    EXPECT_EQ(h().engine.service<platform::ui::KeyboardFocus>().object, nullptr) << "nothing to focus while Close is locked";
+    EXPECT_NE(h().find("Anúncio_EcrãInteiro"), nullptr) << "no key closed or clicked the ad";
+    EXPECT_FALSE(h().log.contains(Level::debug, "Interstitial ad was clicked."));
+    EXPECT_EQ(screens.screen(), "Tabela");
+
+    h().seconds(12.0);  // the player comes back to the window late
+    ASSERT_NE(h().find("Resumo"), nullptr) << "the recap's time does not run under the ad";
+    const auto* focused = h().engine.service<platform::ui::KeyboardFocus>().object;
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name(), "Anúncio_Fechar") << "the unlocked Close takes the focus the keys showed";
+    h().key("Escape");
+    EXPECT_EQ(h().find("Anúncio_EcrãInteiro"), nullptr) << "Esc closes the ad once it may be closed";
+    EXPECT_NE(h().find("Resumo"), nullptr) << "and only the ad";
+
+    h().seconds(5.5);
+    EXPECT_NE(h().find("Resumo"), nullptr) << "six seconds seen, counted from when the ad went";
+    h().seconds(1.0);
+    EXPECT_EQ(h().find("Resumo"), nullptr);
 }

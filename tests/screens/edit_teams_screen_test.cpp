@@ -112,7 +112,7 @@ TEST(EditTeamsScreen, SaveAndRestoreAskFirstWhileACareerIsUnderWayThenContinueSh
     }
 }
 
-TEST(EditTeamsScreen, EscEndsTypingFirstThenLeavesWithoutStoringTheEdits) {
+TEST(EditTeamsScreen, EscEndsTypingFirstThenAsksBeforeLeavingWithoutStoringTheEdits) {
     CareerScreens c;
     c.open("Edit_Teams");
     c.h.tap(field_name(4));
@@ -121,7 +121,43 @@ TEST(EditTeamsScreen, EscEndsTypingFirstThenLeavesWithoutStoringTheEdits) {
     EXPECT_EQ(c.screen(), "Edit_Teams");
     EXPECT_EQ(field(c, 4), "Sociedade Desportiva");
     c.h.key("Escape");
+    ASSERT_TRUE(c.shown("Pergunta_SairSemGravar"));
+    c.h.tap("Pergunta_SairSemGravar_Yes");
     c.h.frames(1);
     EXPECT_EQ(c.screen(), "menu");
     EXPECT_EQ(stored(c, 4), "");
+}
+
+// Esc (or Back) with typed names that are not saved asks before dropping them; with nothing
+// typed, or once saved, it leaves at once.
+TEST(EditTeamsScreen, LeavingWithUnsavedNamesAsksFirst) {
+    CareerScreens c;
+    c.open("Edit_Teams");
+    c.h.key("Escape");
+    c.h.frames(1);
+    EXPECT_EQ(c.screen(), "menu") << "nothing typed: back at once";
+
+    c.open("Edit_Teams");
+    rename(c, 2, "Atlético Serrano");
+    c.h.key("Escape");
+    c.h.frames(1);
+    ASSERT_TRUE(c.shown("Pergunta_SairSemGravar"));
+    EXPECT_EQ(c.screen(), "Edit_Teams");
+    c.h.key("Escape");  // the question's No
+    EXPECT_FALSE(c.shown("Pergunta_SairSemGravar"));
+    EXPECT_EQ(field(c, 2), "Atlético Serrano") << "the typed name stays";
+    c.h.tap("Voltar");
+    ASSERT_TRUE(c.shown("Pergunta_SairSemGravar")) << "the back button asks as Esc does";
+    c.h.tap("Pergunta_SairSemGravar_Yes");
+    c.h.frames(1);
+    EXPECT_EQ(c.screen(), "menu");
+    EXPECT_EQ(stored(c, 2), "") << "dropped, as the player chose";
+
+    c.open("Edit_Teams");
+    rename(c, 2, "Atlético Serrano");
+    c.press("Gravar");
+    c.h.key("Escape");
+    c.h.frames(1);
+    EXPECT_EQ(c.screen(), "menu") << "saved: nothing to lose";
+    EXPECT_EQ(stored(c, 2), "Atlético Serrano");
 }

@@ -21,6 +21,19 @@ void seed_saves(const std::filesystem::path& data, int saves) {
     sqlite3_close(db);
 }
 
+/// A career whose last match ended `saves` to `conceded` and waits for the table to book it.
+void pending_match(const std::filesystem::path& data, int saves, int conceded) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "saved_state.db").c_str(), &db), SQLITE_OK);
+    const std::string sql = "INSERT OR REPLACE INTO saved_state VALUES('Equipa_selecionada_index', 0);"
+                            "INSERT OR REPLACE INTO saved_state VALUES('Equipa_selecionada_nome', 'Lobos');"
+                            "INSERT OR REPLACE INTO saved_state VALUES('Jogo_por_registar', 1);"
+                            "INSERT OR REPLACE INTO saved_state VALUES('Defesas_Team', " + std::to_string(saves) + ");"
+                            "INSERT OR REPLACE INTO saved_state VALUES('GolosSofridos_Team', " + std::to_string(conceded) + ");";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 /// The value the services' file keeps under `key`, empty when none.
 std::string service_value(const std::filesystem::path& data, const std::string& key) {
     sqlite3* db = nullptr;
@@ -38,8 +51,9 @@ std::string service_value(const std::filesystem::path& data, const std::string& 
 
 }  // namespace
 
-// Four starts of the real program with the desktop services: the leaderboard of the stats
-// screen, a share, the rating dialog on the third start only and one reminder throughout.
+// Five starts of the real program with the desktop services: the leaderboard of the stats
+// screen, a share, one reminder throughout, and the rating asked once, from the third start on,
+// after the recap of a match the player won: never over the menu, not after a loss.
 TEST(GamesServicesProgram, LeaderboardShareReviewAndOneReminderAcrossStarts) {
     TempDir data;
     seed_saves(data.path(), 23);
@@ -57,9 +71,17 @@ TEST(GamesServicesProgram, LeaderboardShareReviewAndOneReminderAcrossStarts) {
                "expect-text Partilha_Assunto My scores - PARADOR\n"
                "tap Partilha_Fechar\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "cache" / "sharedImage.png"));
+    const std::string recap_seen = "frames 5\nexpect-active Avaliação false\nload Tabela\nframes 2\nexpect-active Resumo true\n";
     run_script("second.txt", "frames 5\nexpect-active Avaliação false\n");
-    run_script("third.txt", "frames 5\nexpect-active Avaliação true\ntap Avaliação_Estrela_5\n");
-    run_script("fourth.txt", "frames 5\nexpect-active Avaliação false\n");
+    pending_match(data.path(), 1, 4);
+    run_script("third.txt", recap_seen + "expect-text Resumo_Veredicto Loss\ntap Resumo\nframes 2\nexpect-active Avaliação false\n");
+    EXPECT_EQ(service_value(data.path(), "review.due"), "1") << "asked for on the third start, still to show";
+    pending_match(data.path(), 6, 2);
+    run_script("fourth.txt", recap_seen +
+                                 "expect-text Resumo_Veredicto Win\ntap Resumo\nframes 2\nexpect-active Avaliação true\n"
+                                 "tap Avaliação_Estrela_5\ntap Avaliação_Avaliar\nframes 2\nexpect-active Avaliação false\n");
+    pending_match(data.path(), 7, 1);
+    run_script("fifth.txt", recap_seen + "expect-text Resumo_Veredicto Win\ntap Resumo\nframes 2\nexpect-active Avaliação false\n");
     EXPECT_EQ(service_value(data.path(), "review.stars"), "5");
     const std::string schedule = service_value(data.path(), "notify.scheduled");
     EXPECT_EQ(std::count(schedule.begin(), schedule.end(), '\n'), 1) << schedule;

@@ -24,19 +24,21 @@ test_support::ProgramRun run_script(const TempDir& data, const std::string& name
                         data.write(name, script).string()});
 }
 
-// One round by keys alone, from the table: the recap (after round 1) goes with Esc; then the
-// play button (the back control, down to the previous-round control, down again), the
-// locker room's Play (fifth in reading order), a moment each way on the arrow and the A/D
-// keys, and the match left from the pause panel (Esc, Resume, down past the switches and How to
-// play to Back to table, Yes).
+// One round by keys alone, from the table: the recap (after round 1) goes with Esc; on each
+// screen the first key shows the focus on its primary action and the next presses it (the
+// table's play button, the locker room's Play); in the match a moment each way on the arrow and
+// the A/D keys, then the pause panel (Esc) and down from Resume past the switches and How to play
+// to Back to table, whose question starts on No (Return keeps the match and gives the focus back
+// to Back to table); asked again, Left to Yes leaves the match.
 std::string keyboard_round(int round) {
     std::string s;
     if (round > 1) s += "expect-active Resumo true\nkey Escape\nexpect-active Resumo false\n";
-    s += "key Tab\nkey Down\nkey Down\nkey Return\nframes 10\nexpect-active Play true\n";
-    s += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 12\nexpect-active Pausa true\n";
+    s += "key Return\nkey Return\nframes 10\nexpect-active Play true\n";
+    s += "key Return\nkey Return\nframes 12\nexpect-active Pausa true\n";
     s += "key-down Left\nwait 0.4\nkey-up Left\nkey-down D\nwait 0.4\nkey-up D\n";
-    s += "key Escape\nframes 2\nexpect-active pauseMenu true\nkey Tab\nkey Down\nkey Down\nkey Down\nkey Return\nframes 2\n";
-    s += "expect-active Pergunta_Sair true\nkey Tab\nkey Return\nframes 10\n";
+    s += "key Escape\nframes 2\nexpect-active pauseMenu true\nkey Down\nkey Down\nkey Down\nkey Return\nframes 2\n";
+    s += "expect-active Pergunta_Sair true\nkey Return\nframes 2\nexpect-active Pergunta_Sair false\nexpect-active pauseMenu true\n";
+    s += "key Return\nframes 2\nexpect-active Pergunta_Sair true\nkey Left\nkey Return\nframes 10\n";
     s += std::string("expect-active Botão1 ") + (round < 13 ? "true" : "false") + "\n";
     return s;
 }
@@ -48,13 +50,15 @@ std::string keyboard_round(int round) {
 TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
     TempDir data;
     test_support::skip_connection_check(data.path());
-    // The consent question comes first on a fresh install: Accept has the focus first.
-    std::string script = "frames 3\nkey Tab\nkey Return\nframes 2\n";
-    script += "key Tab\nkey Return\nframes 10\nexpect-active Começar true\n";
-    script += "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Return\nframes 10\nexpect-active Botão1 true\n";
+    // The consent question comes first on a fresh install: the first Return shows the focus on
+    // Accept, the second answers; the focus then shows on the menu's New game (no career yet).
+    std::string script = "frames 3\nkey Return\nkey Return\nframes 2\n";
+    script += "key Return\nframes 10\nexpect-active Começar true\n";
+    script += "key Return\nkey Return\nframes 10\nexpect-active Botão1 true\n";
     for (int round = 1; round <= 13; ++round) script += keyboard_round(round);
-    script += "key Escape\nkey Tab\nkey Down\nkey Down\nkey Return\nframes 3\nexpect-active Panel_Trofeu true\n";
-    script += "key Tab\nkey Return\nframes 5\nexpect-text Season_x Season 2\nexpect-text Roundtext Round 1\n";
+    // The season's end: its button is the table's primary action, then the panel's New season.
+    script += "key Escape\nkey Return\nkey Return\nframes 3\nexpect-active Panel_Trofeu true\n";
+    script += "key Return\nframes 5\nexpect-text Season_x Season 2\nexpect-text Roundtext Round 1\n";
     const auto run = run_script(data, "season.txt", script);
     ASSERT_EQ(run.exit_code, 0) << run.err;
 

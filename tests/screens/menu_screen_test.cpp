@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/image.hpp"
+#include "platform/ui/button.hpp"
 #include "screens/career_screens_fixture.hpp"
 #include "screens/theme.hpp"
 
@@ -142,4 +143,37 @@ TEST(MenuScreen, NewGameIsThePrimaryButtonOnlyWithoutACareer) {
         const auto other = c.h.find(career ? "Botão_NovoJogo" : "Botão_Jogar")->get<platform::ui::Image>()->color;
         EXPECT_EQ(other.g, screens::theme::control.g);
     }
+}
+
+// Offline, the menu says so plainly; Try again reads "Checking the connection…" and takes no
+// second press while its test runs, then shows its result.
+TEST(MenuScreen, OfflineSaysNoInternetAndTryAgainShowsTheCheckWhileItRuns) {
+    CareerScreens c;
+    auto network = std::make_unique<platform::http::ScriptedClient>();
+    auto& client = *network;
+    platform::http::Http::of(c.h.engine).use_client(std::move(network));  // nothing answers
+    c.open("menu");
+    c.h.frames(1);
+    ASSERT_TRUE(c.shown("Texto_SemLigação"));
+    EXPECT_EQ(c.h.text("Texto_SemLigação"), "No internet connection.\nConnect to start a match.");
+    auto& try_again = *c.h.find("Botão_TentarNovamente")->get<platform::ui::Button>();
+    EXPECT_EQ(c.h.text("Botão_TentarNovamente_Texto"), "Try again");
+
+    client.hold(true);
+    c.h.tap("Botão_TentarNovamente");
+    EXPECT_EQ(c.h.text("Botão_TentarNovamente_Texto"), "Checking the connection\u2026");
+    EXPECT_FALSE(try_again.interactable) << "one test at a time";
+    c.h.tap("Botão_TentarNovamente");
+    EXPECT_EQ(client.requested.size(), 2u);
+    client.hold(false);
+    c.h.frames(2);
+    EXPECT_EQ(c.h.text("Botão_TentarNovamente_Texto"), "Try again") << "still offline: the button is back";
+    EXPECT_TRUE(try_again.interactable);
+    EXPECT_TRUE(c.shown("Texto_SemLigação"));
+
+    client.answer(std::string(build_settings::connection_test_address), "<html></html>");
+    c.h.tap("Botão_TentarNovamente");
+    c.h.frames(2);
+    EXPECT_TRUE(c.shown("Botão_NovoJogo"));
+    EXPECT_FALSE(c.shown("Botão_TentarNovamente"));
 }

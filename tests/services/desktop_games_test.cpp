@@ -14,7 +14,10 @@
 #include "platform/services/wall_clock.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/text_label.hpp"
+#include "screens/service_overlays.hpp"
 #include "screens/stats_screen.hpp"
+#include "screens/theme.hpp"
 #include "services/gpgs_ids.hpp"
 #include "services/notifications.hpp"
 #include "services/share.hpp"
@@ -143,7 +146,7 @@ TEST(DesktopGames, TheStatsScreenShowsWhenTheReminderIsNextDue) {
               fmt::format("Next reminder: {} at {:02}:{:02}", Share::date_stamp(due), due.tm_hour, due.tm_min));
 }
 
-TEST(DesktopReview, TheRatingDialogShowsOnceAndKeepsTheStarsGiven) {
+TEST(DesktopReview, TheRatingDialogWaitsForAWonMatchStartsWithNoStarAndShowsOnce) {
     DesktopGames f;
     f.harness.fixture([](platform::engine::Screen&) {});
     auto& reviews = dynamic_cast<sdk::DesktopReviewService&>(sdk::Reviews::of(f.harness.engine).get());
@@ -151,14 +154,27 @@ TEST(DesktopReview, TheRatingDialogShowsOnceAndKeepsTheStarsGiven) {
     ASSERT_TRUE(flow->done());
     const auto launch = reviews.launch_review_flow(*flow->result().info);
     f.harness.frames(1);
+    EXPECT_EQ(f.harness.find("Avaliação"), nullptr) << "not over whatever screen is up";
+    EXPECT_TRUE(reviews.due());
+    screens::ask_pending_rating(f.harness.engine);  // a won match has just been seen
+    f.harness.frames(1);
     ASSERT_NE(f.harness.find("Avaliação"), nullptr);
     EXPECT_FALSE(launch->done()) << "the launch lasts while the dialog shows";
+    const auto star_colour = [&](int stars) { return f.harness.find("Avaliação_Estrela_" + std::to_string(stars) + "_Texto")->get<platform::ui::TextLabel>()->color; };
+    for (int stars = 1; stars <= 5; ++stars) EXPECT_NE(star_colour(stars), screens::theme::gold) << "no star chosen yet: " << stars;
+    EXPECT_FALSE(f.harness.find("Avaliação_Avaliar")->get<platform::ui::Button>()->interactable) << "nothing to give yet";
+
     f.harness.tap("Avaliação_Estrela_4");
+    for (int stars = 1; stars <= 5; ++stars) EXPECT_EQ(star_colour(stars) == screens::theme::gold, stars <= 4) << stars;
+    EXPECT_FALSE(launch->done()) << "a star is a choice, not yet the answer";
+    f.harness.tap("Avaliação_Estrela_2");
+    f.harness.tap("Avaliação_Avaliar");
     EXPECT_TRUE(launch->done());
     EXPECT_EQ(f.harness.find("Avaliação"), nullptr);
-    EXPECT_EQ(reviews.stars(), 4);
+    EXPECT_EQ(reviews.stars(), 2);
 
     const auto again = reviews.launch_review_flow(*flow->result().info);
+    screens::ask_pending_rating(f.harness.engine);
     f.harness.frames(1);
     EXPECT_TRUE(again->done()) << "at most once, as a store's prompt";
     EXPECT_EQ(f.harness.find("Avaliação"), nullptr);
@@ -170,16 +186,38 @@ TEST(DesktopReview, NotNowAndADialogTakenDownWithItsScreenBothEndTheLaunch) {
         f.harness.fixture([](platform::engine::Screen&) {});
         auto& reviews = sdk::Reviews::of(f.harness.engine).get();
         const auto launch = reviews.launch_review_flow({"flow"});
+        screens::ask_pending_rating(f.harness.engine);
         f.harness.frames(1);
         if (not_now) {
-            f.harness.tap("Avaliação_AgoraNão");
+            f.harness.key("Return");  // the keys start on Not now
+            f.harness.key("Return");
         } else {
             f.harness.find("Avaliação")->destroy();
             f.harness.frames(1);
         }
         EXPECT_TRUE(launch->done());
+        EXPECT_EQ(f.harness.find("Avaliação"), nullptr);
         EXPECT_EQ(dynamic_cast<sdk::DesktopReviewService&>(reviews).stars(), 0);
     }
+}
+
+// A rating asked for on a start without a won match stays due in the services' file: a later
+// start asks at its first won match.
+TEST(DesktopReview, ARatingStillDueIsAskedOnALaterStart) {
+    DesktopGames f;
+    f.harness.fixture([](platform::engine::Screen&) {});
+    sdk::Reviews::of(f.harness.engine).get().launch_review_flow({"flow"});
+    auto& file = sdk::ServiceFile::of(f.harness.engine);
+    sdk::Reviews::of(f.harness.engine).use(std::make_unique<sdk::DesktopReviewService>(file, screens::make_rating_dialog(f.harness.engine)));
+    f.harness.frames(1);
+    EXPECT_EQ(f.harness.find("Avaliação"), nullptr);
+    screens::ask_pending_rating(f.harness.engine);
+    f.harness.frames(1);
+    ASSERT_NE(f.harness.find("Avaliação"), nullptr);
+    EXPECT_FALSE(dynamic_cast<sdk::DesktopReviewService&>(sdk::Reviews::of(f.harness.engine).get()).due()) << "shown: no longer due";
+    f.harness.tap("Avaliação_Estrela_5");
+    f.harness.tap("Avaliação_Avaliar");
+    EXPECT_EQ(file.get("review.stars"), "5");
 }
 
 TEST(DesktopShare, ThePanelOpensThePictureThroughTheLinksAndOnlyThatFile) {

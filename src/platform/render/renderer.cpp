@@ -394,13 +394,7 @@ void Renderer::draw_text(const void* owner, int part, std::string_view text, con
     const Rect area = to_drawable(rect);
     const SDL_Color c = sdl_color(color);
     // The text is fitted to its rectangle when rendered: cut with an ellipsis, never past it.
-    const TextLook look{.pixel_size = static_cast<int>(std::lround(font_size * box_.scale)),
-                        .bold = bold,
-                        .wrap = wrap,
-                        .width = std::max(1, static_cast<int>(area.width)),
-                        .height = std::max(1, static_cast<int>(area.height)),
-                        .align = align,
-                        .rgb = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b};
+    const TextLook look = drawn_look(font_size, box_.scale, area, bold, wrap, align, (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
     const TextTexture& rendered = text_->get(owner, part, text, look);
     if (!rendered.texture) return;
     SDL_SetTextureAlphaMod(rendered.texture, c.a);

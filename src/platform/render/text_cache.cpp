@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log/log.hpp"
 #include "platform/render/fonts.hpp"
@@ -23,6 +24,17 @@ int ttf_align(ui::HorizontalAlign align) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 }  // namespace
+
+TextLook drawn_look(float font_size, float scale, const ui::Rect& area, bool bold, bool wrap, ui::HorizontalAlign align,
+                    std::uint32_t rgb) {
+    return {.pixel_size = static_cast<int>(std::lround(font_size * scale)),
+            .bold = bold,
+            .wrap = wrap,
+            .width = std::max(1, static_cast<int>(area.width)),
+            .height = std::max(1, static_cast<int>(area.height)),
+            .align = align,
+            .rgb = rgb};
+}
 
 TextCache::~TextCache() { clear(); }
 
@@ -51,8 +63,9 @@ void TextCache::render(Slot& slot) {
     SDL_Surface* surface = nullptr;
     if (slot.look.wrap) {
         TTF_SetFontWrappedAlign(font, ttf_align(slot.look.align));
-        // The lines are already broken to the width; 0 breaks at line breaks only.
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.shown.c_str(), colour, static_cast<Uint32>(std::max(0, slot.look.width)));
+        // The lines are already broken to the width: 0 breaks them at their line breaks only, so
+        // SDL_ttf, which measures a line otherwise, never breaks one of them again.
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, slot.shown.c_str(), colour, 0);
     } else {
         surface = TTF_RenderUTF8_Blended(font, slot.shown.c_str(), colour);
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ui/layout_rect.hpp"
 #include "platform/ui/text_label.hpp"
 
 struct SDL_Renderer;
@@ -27,6 +28,12 @@ struct TextLook {
     std::uint32_t rgb = 0xFFFFFF;  ///< the colour, 0xRRGGBB
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };
+
+/// The look of text `font_size` canvas pixels high drawn into `area` (drawable pixels) at
+/// `scale` drawable pixels per canvas pixel: how the renderer sizes every label, so a check of
+/// what fits at some window size measures what is drawn there.
+TextLook drawn_look(float font_size, float scale, const ui::Rect& area, bool bold, bool wrap, ui::HorizontalAlign align,
+                    std::uint32_t rgb = 0xFFFFFF);
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;  ///< the text in its look's colour; null for empty text

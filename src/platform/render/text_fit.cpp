@@ -78,8 +78,21 @@ std::string with_ellipsis(TTF_Font* font, std::string line, int width) {
 }
 
 std::string fit_line(TTF_Font* font, const std::string& line, int width) {
-    if (width <= 0 || fitting_bytes(font, line, width) == line.size()) return line;
+    if (width <= 0 || width_of(font, line) <= width) return line;
     return with_ellipsis(font, line, width);
+}
+
+/// Where a line of `paragraph` ends when its first `fitting` bytes fit by their advances: at
+/// the last space whose line is no wider, as drawn, than `width` (a glyph's ink may reach past
+/// its advance), else inside the word, at least one character a line.
+std::size_t line_break(TTF_Font* font, const std::string& paragraph, std::size_t fitting, int width) {
+    for (std::size_t space = fitting > 0 ? paragraph.rfind(' ', fitting) : std::string::npos; space != std::string::npos && space > 0;
+         space = paragraph.rfind(' ', space - 1)) {
+        if (width_of(font, paragraph.substr(0, space)) <= width) return space;
+    }
+    std::size_t take = fitting;
+    while (take > 0 && width_of(font, paragraph.substr(0, take)) > width) take = ui::utf8::previous(paragraph, take);
+    return take > 0 ? take : ui::utf8::next(paragraph, 0);
 }
 
 /// Greedy lines of at most `width` pixels, broken at the last space that fits, or inside a word
@@ -91,14 +104,12 @@ std::vector<std::string> break_lines(TTF_Font* font, std::string_view text, int 
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string paragraph(text.substr(at, end - at));
         std::size_t take = fitting_bytes(font, paragraph, width);
-        if (take >= paragraph.size()) {
+        if (take >= paragraph.size() && width_of(font, paragraph) <= width) {
             lines.push_back(paragraph);
             at = end + (end < text.size() ? 1 : 0);
             continue;
         }
-        const std::size_t space = take > 0 ? paragraph.rfind(' ', take) : std::string::npos;
-        if (space != std::string::npos && space > 0) take = space;
-        if (take == 0) take = ui::utf8::next(paragraph, 0);  // at least one character a line
+        take = line_break(font, paragraph, take, width);
         std::string line = paragraph.substr(0, take);
         while (!line.empty() && line.back() == ' ') line.pop_back();
         lines.push_back(std::move(line));

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/services/deferred_calls.hpp"
+#include "platform/services/desktop_consent.hpp"
 #include "platform/services/service_file.hpp"
 
 namespace platform::services {
@@ -20,6 +21,8 @@ struct DesktopAdsSdk::Shared {
 
     void later(double seconds, std::function<void()> run) { calls.later(seconds, std::move(run)); }
     bool loads_fail() const { return file.get(fail_loads_key) == "1"; }
+    /// No ad shows before the player has answered the consent question.
+    bool consent_answered() const { return file.get(DesktopConsentSdk::answer_key).has_value(); }
 };
 
 namespace {
@@ -48,15 +51,30 @@ public:
                 return;
             }
             banner->response_ = response_for("Banner", banner->unit_id_);
-            banner->shared_->stage->show_banner(banner->id_, [self] {
-                if (auto shown = self.lock()) shown->clicked.raise();
-            });
             banner->loaded.raise();
-            banner->impression_recorded.raise();
+            banner->show_once_answered();
         });
     }
 
 private:
+    static constexpr double consent_look_seconds = 0.25;
+
+    /// The loaded banner goes up once the consent question has been answered.
+    void show_once_answered() {
+        if (destroyed_) return;
+        std::weak_ptr<DesktopBanner> self = weak_from_this();
+        if (!shared_->consent_answered()) {
+            shared_->later(consent_look_seconds, [self] {
+                if (auto banner = self.lock()) banner->show_once_answered();
+            });
+            return;
+        }
+        shared_->stage->show_banner(id_, [self] {
+            if (auto shown = self.lock()) shown->clicked.raise();
+        });
+        impression_recorded.raise();
+    }
+
     std::shared_ptr<DesktopAdsSdk::Shared> shared_;
     int id_;
     std::string unit_id_;
@@ -79,6 +97,10 @@ protected:
     void present(double close_after, std::function<void()> unlocked) {
         shown_ = true;
         std::weak_ptr<DesktopFullScreen> self = this->weak_from_this();
+        if (!shared_->consent_answered()) {
+            this->failed_to_open.raise("Code: 2, Message: The consent question is not answered yet");
+            return;
+        }
         const bool up = shared_->stage->show_full_screen(
             kind_, close_after, std::move(unlocked),
             [self] {

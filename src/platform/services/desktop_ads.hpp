@@ -19,7 +19,9 @@ class ServiceFile;
 /// a moment and a load half a second of real time, answered between frames; a loaded banner
 /// shows on the stage at the bottom right, an interstitial or app-open ad full screen with its
 /// close button after 3 s, a rewarded ad after a 5 s countdown that ends with the reward.
-/// The developer setting "ads.fail_loads" = "1" in the services file makes every load fail.
+/// Nothing shows before the consent question has been answered (its answer in the services
+/// file): a loaded banner waits for it, a full-screen ad fails to open. The developer setting
+/// "ads.fail_loads" = "1" in the services file makes every load fail.
 class DesktopAdsSdk final : public AdsSdk {
 public:
     DesktopAdsSdk(engine::Engine& engine, ServiceFile& file, std::shared_ptr<AdStage> stage);

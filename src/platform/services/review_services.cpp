@@ -14,9 +14,12 @@ std::shared_ptr<ReviewLaunchCall> ScriptedReviewService::launch_review_flow(cons
 
 namespace {
 constexpr const char* stars_key = "review.stars";
-}
+constexpr const char* due_key = "review.due";
+}  // namespace
 
-DesktopReviewService::DesktopReviewService(ServiceFile& file, RatingDialog dialog) : file_(file), dialog_(std::move(dialog)) {}
+DesktopReviewService::DesktopReviewService(ServiceFile& file, RatingDialog dialog) : file_(file), dialog_(std::move(dialog)) {
+    if (due() && dialog_) ask(nullptr);
+}
 
 std::shared_ptr<ReviewFlowCall> DesktopReviewService::request_review_flow() {
     auto call = std::make_shared<ReviewFlowCall>();
@@ -26,20 +29,32 @@ std::shared_ptr<ReviewFlowCall> DesktopReviewService::request_review_flow() {
 
 std::shared_ptr<ReviewLaunchCall> DesktopReviewService::launch_review_flow(const ReviewInfo&) {
     auto call = std::make_shared<ReviewLaunchCall>();
-    if (prompted() || !dialog_) {
+    if (prompted() || due() || !dialog_) {
         call->finish(0);
         return call;
     }
-    // Marked before it shows: a game closed over the dialog does not ask again.
-    file_.set(stars_key, "0");
-    dialog_([this, call](int stars) {
-        if (stars > 0) file_.set(stars_key, std::to_string(stars));
-        call->finish(0);
-    });
+    file_.set(due_key, "1");
+    ask(call);
     return call;
 }
 
+void DesktopReviewService::ask(std::shared_ptr<ReviewLaunchCall> launch) {
+    dialog_({.shown =
+                 [this] {
+                     // Marked as it shows: a game closed over the dialog does not ask again.
+                     file_.set(stars_key, "0");
+                     file_.set(due_key, "0");
+                 },
+             .answered =
+                 [this, launch](int stars) {
+                     if (stars > 0) file_.set(stars_key, std::to_string(stars));
+                     if (launch) launch->finish(0);
+                 }});
+}
+
 bool DesktopReviewService::prompted() const { return file_.get(stars_key).has_value(); }
+
+bool DesktopReviewService::due() const { return file_.get(due_key) == "1" && !prompted(); }
 
 int DesktopReviewService::stars() const {
     const auto kept = file_.get(stars_key);

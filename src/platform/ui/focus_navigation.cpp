@@ -6,8 +6,9 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
-#include "platform/ui/canvas_walk.hpp"
+#include "platform/ui/back_control.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/pointer_elements.hpp"
 
 namespace platform::ui {
 
@@ -39,20 +40,20 @@ Vec2 arrow_direction(const std::string& name) {
     return {};
 }
 
+/// A control the focus may take: one that accepts presses from the keys, and the topmost
+/// element at its centre leads to it.
+bool focusable(const std::vector<FocusNavigation::Target>& elements, const FocusNavigation::Target& element) {
+    if (!is_control(*element.object) || !accepts_presses(*element.object) || element.object->get<PointerOnly>()) return false;
+    return control_of(topmost_at(elements, element.rect.center())) == element.object;
+}
+
 }  // namespace
 
 std::vector<FocusNavigation::Target> FocusNavigation::targets(engine::Engine& engine) {
-    std::vector<Target> elements;  // everything that stops the pointer, in drawing order
-    walk_canvas(engine, [&](Object& o, const Rect& rect) {
-        if (takes_pointer(o)) elements.push_back({&o, rect});
-    });
+    const std::vector<Target> elements = pointer_elements(engine);
     std::vector<Target> found;
     for (const Target& element : elements) {
-        if (!is_control(*element.object) || !accepts_presses(*element.object)) continue;
-        const Vec2 centre = element.rect.center();
-        // The topmost element at the control's centre must lead to the control itself.
-        auto top = std::find_if(elements.rbegin(), elements.rend(), [&](const Target& t) { return t.rect.contains(centre); });
-        if (top != elements.rend() && control_of(top->object) == element.object) found.push_back(element);
+        if (focusable(elements, element)) found.push_back(element);
     }
     // Reading order: rows by their top edge (a few pixels apart still count as one row), then left to right.
     std::stable_sort(found.begin(), found.end(), [](const Target& a, const Target& b) {
@@ -62,6 +63,23 @@ std::vector<FocusNavigation::Target> FocusNavigation::targets(engine::Engine& en
         return ca.x < cb.x;
     });
     return found;
+}
+
+bool FocusNavigation::reachable(engine::Engine& engine, const Object& object) {
+    const std::vector<Target> elements = pointer_elements(engine);
+    const auto at = std::find_if(elements.begin(), elements.end(), [&](const Target& t) { return t.object == &object; });
+    return at != elements.end() && focusable(elements, *at);
+}
+
+int FocusNavigation::start(const std::vector<Target>& targets) {
+    if (targets.empty()) return -1;
+    const auto first = [&](auto&& wanted) {
+        const auto at = std::find_if(targets.begin(), targets.end(), wanted);
+        return at == targets.end() ? -1 : static_cast<int>(at - targets.begin());
+    };
+    if (const int marked = first([](const Target& t) { return t.object->get<FirstFocus>() != nullptr; }); marked >= 0) return marked;
+    if (const int other = first([](const Target& t) { return t.object->get<BackControl>() == nullptr; }); other >= 0) return other;
+    return 0;
 }
 
 int FocusNavigation::toward(const std::vector<Target>& targets, int from, Vec2 direction) {
@@ -90,15 +108,19 @@ Object* FocusNavigation::on_keys(engine::Engine& engine, const input::Input& inp
         if (!moves && !is_press(key)) continue;
         if (key.name != "Tab" && !is_press(key) && arrows_taken(engine, live)) continue;
 
+        // The keys are in use on this screen: the focus shows from now on, when a control can take it.
+        shown_ = true;
+        screen_ = engine.screen();
         const std::vector<Target> all = targets(engine);
         if (all.empty()) continue;
         Object* focused = current(engine, live);
         const auto at = std::find_if(all.begin(), all.end(), [focused](const Target& t) { return t.object == focused; });
+        int index = static_cast<int>(at - all.begin());
         if (at == all.end()) {
-            set(engine, all.front().object);  // the first key only shows where the focus starts
-            continue;
+            index = start(all);
+            set(engine, all[static_cast<std::size_t>(index)].object);
+            if (!moves) continue;  // a press only shows where the focus is; a move goes on from there
         }
-        const int index = static_cast<int>(at - all.begin());
         const int count = static_cast<int>(all.size());
         if (key.name == "Tab") {
             set(engine, all[static_cast<std::size_t>((index + (key.shift ? count - 1 : 1)) % count)].object);
@@ -115,23 +137,49 @@ Object* FocusNavigation::on_keys(engine::Engine& engine, const input::Input& inp
     return typing;
 }
 
-void FocusNavigation::drop(engine::Engine& engine) { set(engine, nullptr); }
+void FocusNavigation::drop(engine::Engine& engine) {
+    shown_ = false;
+    covered_.clear();
+    set(engine, nullptr);
+}
 
 void FocusNavigation::refresh(engine::Engine& engine, const std::vector<Object*>& live) {
-    engine.service<KeyboardFocus>().object = current(engine, live);
+    if (screen_ != engine.screen()) {
+        shown_ = false;
+        covered_.clear();
+    }
+    Object* focused = current(engine, live);
+    if (shown_ && !(focused && reachable(engine, *focused))) {
+        // The latest covered control that is uncovered again takes the focus back, and whatever
+        // was covered after it is forgotten with the covers that have gone.
+        Object* back = nullptr;
+        for (auto at = covered_.rbegin(); at != covered_.rend() && !back; ++at) {
+            Object* candidate = at->get(live);
+            if (candidate && reachable(engine, *candidate)) {
+                back = candidate;
+                covered_.erase(std::prev(at.base()), covered_.end());
+            }
+        }
+        if (back) {
+            focused = back;
+        } else {
+            // Covered, gone or refusing presses: the focus goes to where it starts on what lies on top.
+            if (focused) covered_.push_back(Held{focused, focused->name()});
+            const std::vector<Target> all = targets(engine);
+            const int at = start(all);
+            focused = at >= 0 ? all[static_cast<std::size_t>(at)].object : nullptr;
+        }
+        set(engine, focused);
+    }
+    engine.service<KeyboardFocus>().object = focused;
 }
 
 Object* FocusNavigation::current(engine::Engine& engine, const std::vector<Object*>& live) const {
-    if (!object_ || screen_ != engine.screen() || std::find(live.begin(), live.end(), object_) == live.end() ||
-        object_->name() != name_) {
-        return nullptr;
-    }
-    return object_;
+    return screen_ == engine.screen() ? focused_.get(live) : nullptr;
 }
 
 void FocusNavigation::set(engine::Engine& engine, Object* object) {
-    object_ = object;
-    name_ = object ? object->name() : std::string{};
+    focused_.set(object);
     screen_ = engine.screen();
     engine.service<KeyboardFocus>().object = object;
 }

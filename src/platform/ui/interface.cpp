@@ -36,16 +36,6 @@ void set_hovered(Object* control, bool hovered) {
 
 }  // namespace
 
-void Interface::Held::set(Object* o) {
-    object = o;
-    name = o ? o->name() : std::string{};
-}
-
-Object* Interface::Held::get(const std::vector<Object*>& live) const {
-    if (!object || std::find(live.begin(), live.end(), object) == live.end() || object->name() != name) return nullptr;
-    return object;
-}
-
 void Interface::on_input(engine::Engine& engine) {
     const auto& input = engine.service<input::Input>();
     engine.collect_objects(live_);

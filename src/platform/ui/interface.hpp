@@ -5,6 +5,7 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/system.hpp"
 #include "platform/ui/focus_navigation.hpp"
+#include "platform/ui/held.hpp"
 #include "platform/ui/layout_rect.hpp"
 
 namespace platform::engine {
@@ -39,14 +40,6 @@ public:
     TextInput* focused_field() const { return focused_; }
 
 private:
-    /// An object held across frames, dropped when it is no longer active.
-    struct Held {
-        engine::Object* object = nullptr;
-        std::string name;
-        void set(engine::Object* o);
-        engine::Object* get(const std::vector<engine::Object*>& live) const;
-    };
-
     void route_interface(engine::Engine& engine, engine::Object* element);
     void route_world(engine::Engine& engine, engine::Object* under);
     void route_keys(engine::Engine& engine);

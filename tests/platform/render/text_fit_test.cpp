@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/render/fonts.hpp"
+#include "platform/render/offscreen_sdl.hpp"
+#include "platform/render/text_cache.hpp"
 #include "platform/render/text_fit.hpp"
+#include "platform/render/texture_upload.hpp"
 #include "state/team_names.hpp"
 
 using platform::render::fit_text;
@@ -116,4 +119,41 @@ TEST_F(TextFit, WrappedTextKeepsToItsLinesAndEndsInAnEllipsis) {
     for (const std::string& line : word) EXPECT_LE(width_of(font, line), 400);
     EXPECT_EQ(fit_text(font, "Pedraluz FC\nis the Champion!", 400, 3 * line_skip, true), "Pedraluz FC\nis the Champion!");
     EXPECT_EQ(fit_text(font, "one two", 400, line_skip / 2, true), "one two") << "at least one line";
+}
+
+// The texts the game wraps, at sizes and widths of every window: the drawn block has exactly the
+// lines the fitting broke the text into, none of them wider than the box, so no line is broken
+// a second time into an orphan word.
+TEST(TextFitDrawn, WrappedTextIsDrawnInTheLinesItWasBrokenInto) {
+    test_support::OffscreenSdl sdl(64, 64);
+    ASSERT_NE(sdl.renderer, nullptr);
+    platform::render::Fonts fonts;
+    platform::render::TextCache cache(sdl.renderer, fonts, platform::render::preferred_texture_format(sdl.renderer));
+    const std::string texts[] = {
+        "Every shot you stop is a goal for your team; every shot that gets in is a goal for the opponent.",
+        "Saves add time to the clock and goals take it away: the match ends when it runs out.",
+        "Not enough coins yet. Play matches and catch coins to earn more.",
+        "Leaving now ends the match: it counts as a loss.\n\nIt counts as it stands.",
+    };
+    int drawn = 0;
+    for (const int size : {11, 14, 17, 20, 24, 28, 34}) {
+        for (const bool bold : {false, true}) {
+            TTF_Font* font = fonts.get(size, bold);
+            ASSERT_NE(font, nullptr);
+            for (const std::string& text : texts) {
+                for (int width = 140; width <= 620; width += 12) {
+                    SCOPED_TRACE(testing::Message() << size << (bold ? " bold, " : ", ") << width << " px: " << text);
+                    const platform::render::TextLook look{.pixel_size = size, .bold = bold, .wrap = true, .width = width};
+                    const auto& rendered = cache.get(&text, width * 100 + size * 2 + bold, text, look);
+                    ASSERT_NE(rendered.texture, nullptr);
+                    const auto lines = lines_of(std::string(cache.shown(&text, width * 100 + size * 2 + bold)));
+                    EXPECT_EQ(rendered.height, static_cast<int>(lines.size()) * TTF_FontLineSkip(font));
+                    EXPECT_LE(rendered.width, width);
+                    for (const std::string& line : lines) EXPECT_LE(width_of(font, line), width) << line;
+                    ++drawn;
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn, 1000);
 }

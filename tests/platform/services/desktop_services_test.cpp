@@ -6,6 +6,7 @@
 #include "platform/services/desktop_consent.hpp"
 #include "platform/services/service_file.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "screens/ad_overlays.hpp"
 #include "support/harness.hpp"
 
@@ -23,12 +24,15 @@ struct DesktopFixture {
         h.fixture([](platform::engine::Screen&) {});
         h.frames(1);
     }
+    /// The player answered the consent question on an earlier start.
+    void consent_answered() { file.set(DesktopConsentSdk::answer_key, "declined"); }
 };
 
 }  // namespace
 
 TEST(DesktopAds, StartsOnceAnswersLaterAndARewardedViewEndsWithTheRewardAfterFiveSeconds) {
     DesktopFixture f;
+    f.consent_answered();
     int ready = 0;
     f.ads.initialize([&] { ++ready; });
     f.ads.initialize([&] { ++ready; });
@@ -76,6 +80,7 @@ TEST(DesktopAds, TheDeveloperSettingMakesEveryLoadFail) {
 
 TEST(DesktopAds, ALoadedBannerShowsUntilDestroyedAndItsPressIsAClick) {
     DesktopFixture f;
+    f.consent_answered();
     auto banner = f.ads.create_banner("unit", AdSize::banner(), AdPosition::bottom_right);
     int clicks = 0;
     banner->clicked += [&] { ++clicks; };
@@ -88,6 +93,38 @@ TEST(DesktopAds, ALoadedBannerShowsUntilDestroyedAndItsPressIsAClick) {
     banner->destroy();
     f.h.frames(1);
     EXPECT_EQ(f.h.find("Anúncio_Banner"), nullptr);
+}
+
+// No ad before the consent answer: a loaded banner waits for it and a full-screen ad does not
+// open; the dialog's two answers look alike, and either one lets the house ads show.
+TEST(DesktopAds, NothingShowsBeforeTheConsentQuestionIsAnswered) {
+    DesktopFixture f;
+    auto banner = f.ads.create_banner("unit", AdSize::banner(), AdPosition::bottom_right);
+    int loaded = 0;
+    banner->loaded += [&] { ++loaded; };
+    banner->load({});
+    std::shared_ptr<InterstitialAd> interstitial;
+    f.ads.load_interstitial("unit", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<std::string>) { interstitial = std::move(ad); });
+    std::shared_ptr<ConsentForm> form;
+    f.consent.load_form([&](std::shared_ptr<ConsentForm> loaded_form, FormError) { form = std::move(loaded_form); });
+    f.h.seconds(1.0);
+    ASSERT_TRUE(form);
+    form->show(nullptr);
+    f.h.frames(1);
+    EXPECT_EQ(loaded, 1) << "the banner has its ad";
+    EXPECT_EQ(f.h.find("Anúncio_Banner"), nullptr) << "but it waits for the answer";
+    ASSERT_TRUE(interstitial);
+    std::optional<std::string> not_opened;
+    interstitial->failed_to_open += [&](const std::string& error) { not_opened = error; };
+    interstitial->show();
+    EXPECT_TRUE(not_opened) << "no full-screen ad over the question";
+    EXPECT_EQ(f.h.find("Anúncio_EcrãInteiro"), nullptr);
+
+    const auto look = [&](const char* name) { return f.h.find(name)->get<platform::ui::Image>()->color; };
+    EXPECT_EQ(look("Consentimento_Aceitar"), look("Consentimento_Recusar")) << "neither answer is drawn as the one to give";
+    f.h.tap("Consentimento_Recusar");
+    f.h.seconds(0.5);
+    EXPECT_NE(f.h.find("Anúncio_Banner"), nullptr) << "answered: the house banner shows";
 }
 
 TEST(DesktopConsent, RequiredUntilAnsweredOnceAndTheAnswerIsKeptInTheServicesFile) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/focus_navigation.hpp"
@@ -96,7 +97,7 @@ TEST(FocusNavigation, OnlyControlsAClickCouldReachTakeTheFocus) {
     shade.add<Image>().raycast_target = true;
     button(shade, "Ok", 260, 120, g.pressed);
     g.h.frames(1);
-    g.h.key("Tab");
+    g.h.key("Return");
     EXPECT_EQ(focused(g.h), "Ok");
     for (const char* expected : {"C", "D", "Ok"}) {
         g.h.key("Tab");
@@ -104,7 +105,8 @@ TEST(FocusNavigation, OnlyControlsAClickCouldReachTakeTheFocus) {
     }
     g.h.find("Ok")->set_active(false);
     g.h.frames(1);
-    EXPECT_EQ(focused(g.h), "(none)") << "a control that went away takes the focus with it";
+    EXPECT_EQ(focused(g.h), "C") << "a control that went away hands the focus to where it starts";
+    EXPECT_EQ(g.pressed, "");
 }
 
 TEST(FocusNavigation, TheKeeperKeepsTheArrowsWhileTheGameRuns) {
@@ -112,7 +114,7 @@ TEST(FocusNavigation, TheKeeperKeepsTheArrowsWhileTheGameRuns) {
     auto& keeper = g.h.engine.screen()->root().add_child("Keeper");
     keeper.add<platform::ui::TakesArrows>();
     g.h.frames(1);
-    g.h.key("Tab");
+    g.h.key("Return");
     g.h.key("Right");
     EXPECT_EQ(focused(g.h), "A") << "the arrow moved the keeper, not the focus";
     g.h.key("Tab");
@@ -143,4 +145,69 @@ TEST(FocusNavigation, ReturnOpensAListAndTheArrowsChooseInIt) {
     h.key("Return");
     EXPECT_FALSE(list->expanded());
     EXPECT_EQ(list->value(), 1);
+}
+
+// Where the focus starts: the marked primary action, else the first control that is no back
+// control; the first move goes on from there, and a question opened over the focus takes it
+// to its safe answer, keeps it inside, and gives it back when it closes.
+TEST(FocusNavigation, TheFocusStartsOnThePrimaryActionAndAQuestionKeepsItOnItsSafeAnswer) {
+    Grid g;
+    g.h.find("A")->add<platform::ui::BackControl>();
+    g.h.key("Return");
+    EXPECT_EQ(focused(g.h), "B") << "not the back control at the top left";
+    EXPECT_EQ(g.pressed, "");
+
+    g.h.find("D")->add<platform::ui::FirstFocus>();
+    g.h.pointer(10, 10);
+    g.h.input().queue_button(true);
+    g.h.frames(1);
+    g.h.input().queue_button(false);
+    g.h.frames(1);
+    g.h.key("Left");
+    EXPECT_EQ(focused(g.h), "C") << "the first key shows the focus on the primary action and moves it on";
+
+    // A question over the whole canvas: Yes and No, No marked as the place to start.
+    auto& shade = g.h.engine.screen()->root().child("Canvas")->add_child("Question");
+    shade.add<LayoutRect>(LayoutRect::at(0, 0, 720, 1280));
+    shade.add<Image>().raycast_target = true;
+    button(shade, "Yes", 100, 600, g.pressed);
+    button(shade, "No", 400, 600, g.pressed).object().add<platform::ui::FirstFocus>();
+    g.h.frames(1);
+    EXPECT_EQ(focused(g.h), "No") << "the question takes the focus to its safe answer";
+    for (const char* key : {"Tab", "Tab", "Down", "Up", "Right"}) {
+        g.h.key(key);
+        const std::string now = focused(g.h);
+        EXPECT_TRUE(now == "Yes" || now == "No") << key << " moved the focus out of the question to " << now;
+    }
+    g.h.key("Right");
+    ASSERT_EQ(focused(g.h), "No");
+    g.h.key("Return");
+    EXPECT_EQ(g.pressed, "No");
+    shade.set_active(false);
+    g.h.frames(1);
+    EXPECT_EQ(focused(g.h), "C") << "back on the control the question covered";
+}
+
+// An ad's body is for the pointer only; a control that unlocks under a shown focus takes it.
+TEST(FocusNavigation, APointerOnlyControlNeverTakesTheFocusAndAnUnlockedOneDoes) {
+    Grid g;
+    g.h.key("Return");
+    ASSERT_EQ(focused(g.h), "A");
+    auto& ad = g.h.engine.screen()->root().child("Canvas")->add_child("Ad");
+    ad.add<LayoutRect>(LayoutRect::at(0, 0, 720, 1280));
+    ad.add<Image>().raycast_target = true;
+    button(ad, "Body", 60, 400, g.pressed).object().add<platform::ui::PointerOnly>();
+    auto& close = button(ad, "Close", 260, 1000, g.pressed);
+    close.interactable = false;
+    g.h.frames(1);
+    EXPECT_EQ(focused(g.h), "(none)") << "nothing to take it while the close button is locked";
+    for (const char* key : {"Tab", "Down", "Return", "Space"}) g.h.key(key);
+    EXPECT_EQ(g.pressed, "") << "no key reaches the ad's body or what lies under it";
+    close.interactable = true;
+    g.h.frames(1);
+    EXPECT_EQ(focused(g.h), "Close");
+    g.h.key("Tab");
+    EXPECT_EQ(focused(g.h), "Close") << "its only control";
+    g.h.key("Return");
+    EXPECT_EQ(g.pressed, "Close");
 }
