@@ -10,8 +10,8 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/audio_buttons.hpp"
 #include "platform/ui/focus_navigation.hpp"
+#include "screens/audio_buttons.hpp"
 #include "screens/field_screen_parts.hpp"
 #include "screens/help_panels.hpp"
 #include "screens/screen_parts.hpp"
@@ -118,18 +118,15 @@ platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& paus
     add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
               "Paused");
     const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-    add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption)
-        .bind([&pause] { pause.OnClickEvent(); });
+    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption);
+    resume.bind([&pause] { pause.OnClickEvent(); });
+    resume.object().add<platform::ui::FirstFocus>();
     // The music and sound switches, and how to play, without leaving the match.
     add_audio_buttons(card, Rect{70.0f, 280.0f, 360.0f, 200.0f});
     Object& help = add_help_panel(hud, "Pausa_Ajuda", "How to play", how_to_play_text);
     add_button(card, "Pausa_Como_Jogar", Rect{70.0f, 510.0f, 360.0f, 100.0f}, theme::control, "How to play", caption)
         .bind([&help] { help.set_active(true); });
     return add_button(card, "Voltar_Tabela", Rect{70.0f, 640.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
-    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption);
-    resume.bind([&pause] { pause.OnClickEvent(); });
-    resume.object().add<platform::ui::FirstFocus>();
-    return add_button(card, "Voltar_Tabela", Rect{70.0f, 290.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
 }
 
 // Leaving asks first: the match then ends through its own end (statistics, the score for the

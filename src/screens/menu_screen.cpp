@@ -104,15 +104,16 @@ void build_menu(platform::engine::Screen& screen) {
     auto& new_game =
         add_button(play_group, "Botão_NovoJogo", Rect{0.0f, layout::play_step, width, layout::play_height}, theme::control, "New game",
                    big_caption);
-    // Without a career there is nothing to continue: New game is the primary button, on top.
+    // Without a career there is nothing to continue: New game is the primary button, on top. The
+    // keys start on the primary button.
     play_group.add<OnStart>([&play, &new_game] {
-        if (career::has_career(play.engine().store())) return;
+        const bool resuming = career::has_career(play.engine().store());
+        (resuming ? play : new_game).object().add<platform::ui::FirstFocus>();
+        if (resuming) return;
         std::swap(play.object().get<platform::ui::LayoutRect>()->position, new_game.object().get<platform::ui::LayoutRect>()->position);
         play.object().get<platform::ui::Image>()->color = theme::control;
         new_game.object().get<platform::ui::Image>()->color = theme::go;
     });
-    // The keys start on the primary button: Continue with a career to continue, else New game.
-    (career::has_career(screen.engine().store()) ? play : new_game).object().add<platform::ui::FirstFocus>();
 
     // Continue and New game show once the connection check has passed; till then its texts.
     auto& check = root.add_child("CheckInternet").add<CheckInternet>();
