@@ -25,6 +25,9 @@ NextMatch next_match(const platform::store::Store& store) {
     next.team = names[player];
     if (const int other = opponent(next.round, player); other != player) next.opponent = other;
     if (next.opponent >= 0) next.opponent_name = names[next.opponent];
+    for (int k = 0; k < fixtures_per_round; ++k) {
+        if (fixture(next.round, k).second == player) next.player_first = false;
+    }
     return next;
 }
 

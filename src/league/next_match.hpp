@@ -15,6 +15,7 @@ struct NextMatch {
     int opponent = -1;  ///< team index, -1 when the player's team is not one of the fourteen
     std::string team;   ///< the player's team as the league names it
     std::string opponent_name;
+    bool player_first = true;  ///< the player's team is the fixture's first (shown on the left)
 
     bool season_over() const { return round == 0; }
 };

@@ -47,17 +47,29 @@ void add_coin_icon(Object& parent, std::string name, float x, float y, float siz
     icon.raycast_target = false;
 }
 
-// "Pedraluz FC vs Costazul SC": the player's team and the opponent of the round this match
-// decides; nothing when no round is left to decide.
-std::string teams_of_this_match(const platform::store::Store& saved) {
+// The match said as football, in the order the table lists its fixture: the two teams, each
+// with its goals (the player's team's are the keeper's saves, the other's the goals let in).
+struct ScoreLine {
+    std::string names[2];
+    bool player_first = true;
+};
+
+ScoreLine score_line_of_this_match(const platform::store::Store& saved) {
     const league::NextMatch next = league::next_match(saved);
     if (next.opponent < 0) return {};
-    return next.team + " vs " + next.opponent_name;
+    ScoreLine line{{next.team, next.opponent_name}, next.player_first};
+    if (!line.player_first) std::swap(line.names[0], line.names[1]);
+    return line;
 }
 
-// The top bar: pause, clock and level on the first line; the two teams on the second; saves,
-// coins and goals on the third, the player's team's goals (saves) on the left as in the line
-// above.
+// The two figures of a score line: `left` and `right` are the fixture's first and second team's.
+void bind_figures(netstop::MissionOne& match, const ScoreLine& line, platform::ui::TextLabel& left, platform::ui::TextLabel& right) {
+    match.DefesaText.push_back(line.player_first ? &left : &right);
+    match.GolosSofridosText.push_back(line.player_first ? &right : &left);
+}
+
+// The top bar: pause, clock and level on the first line; the score line ("Pedraluz FC 0 – 3
+// Costazul SC") on the second; the coins caught on the third.
 void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButton& pause) {
     Object& bar = add_backdrop(hud, "Barra", Rect{0.0f, 0.0f, platform::ui::canvas_width, bar_height}, palette::bar);
     auto& pause_button = add_button(bar, "Pausa", Rect{20.0f, 20.0f, 84.0f, 72.0f}, theme::control, "II",
@@ -70,27 +82,29 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
     add_label(bar, "level", Rect{540.0f, 24.0f, 160.0f, 64.0f},
               {.font_size = 38.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
 
-    add_label(bar, "Jogo_Equipas", Rect{20.0f, 100.0f, 680.0f, 40.0f}, {.font_size = 27.0f, .color = theme::text},
-              teams_of_this_match(hud.engine().store()));
-
-    const float line = 144.0f;
+    const ScoreLine line = score_line_of_this_match(hud.engine().store());
+    const float top = 100.0f;
     const float height = 44.0f;
-    const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
-    const TextStyle figure{.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
-    add_label(bar, "Defesas_Legenda", Rect{24.0f, line, 90.0f, height}, caption, "Saves");
-    match.DefesaText.push_back(&add_label(bar, "Defesas_Placar", Rect{116.0f, line, 80.0f, height}, figure, "0"));
+    // The player's team in gold, as the table marks it.
+    TextStyle name{.font_size = 24.0f, .color = line.player_first ? theme::gold : theme::text, .align = HorizontalAlign::right};
+    TextStyle second_name = name;
+    second_name.align = HorizontalAlign::left;
+    second_name.color = line.player_first ? theme::text : theme::gold;
+    const TextStyle figure{.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::right, .bold = true};
+    TextStyle second_figure = figure;
+    second_figure.align = HorizontalAlign::left;
+    add_label(bar, "Equipa_Primeira", Rect{16.0f, top, 262.0f, height}, name, line.names[0]);
+    auto& first = add_label(bar, "Placar_Primeira", Rect{282.0f, top, 56.0f, height}, figure, "0");
+    TextStyle dash = figure;
+    dash.align = HorizontalAlign::center;
+    add_label(bar, "Placar_Traço", Rect{338.0f, top, 44.0f, height}, dash, "\u2013");
+    auto& second = add_label(bar, "Placar_Segunda", Rect{382.0f, top, 56.0f, height}, second_figure, "0");
+    add_label(bar, "Equipa_Segunda", Rect{442.0f, top, 262.0f, height}, second_name, line.names[1]);
+    bind_figures(match, line, first, second);
 
-    add_coin_icon(bar, "Moeda_Placar", 282.0f, line + 4.0f, 36.0f);
-    add_label(bar, "coins", Rect{326.0f, line, 120.0f, height},
+    add_coin_icon(bar, "Moeda_Placar", 282.0f, 148.0f, 36.0f);
+    add_label(bar, "coins", Rect{326.0f, 144.0f, 120.0f, 44.0f},
               {.font_size = 32.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0000");
-
-    TextStyle right_caption = caption;
-    right_caption.align = HorizontalAlign::right;
-    add_label(bar, "GolosSofridos_Legenda", Rect{500.0f, line, 120.0f, height}, right_caption, "Goals");
-    TextStyle right_figure = figure;
-    right_figure.align = HorizontalAlign::right;
-    match.GolosSofridosText.push_back(
-        &add_label(bar, "GolosSofridos_Placar", Rect{620.0f, line, 76.0f, height}, right_figure, "0"));
 }
 
 // The banner names the level and what it brings: "Level 3: faster shots".
@@ -156,17 +170,27 @@ void build_game_over(Object& hud, netstop::MissionOne& match) {
     match.youlose = &add_result(card, "youlose", palette::lose, "You lose");
     match.youdraw = &add_result(card, "youdraw", palette::draw, "Draw");
 
+    // The final score in the table's order, the teams above it, "saves" under the player's figure
+    // and "goals conceded" under the other.
+    const ScoreLine line = score_line_of_this_match(hud.engine().store());
+    const TextStyle player_team{.font_size = 24.0f, .color = theme::gold, .bold = true};
+    const TextStyle other_team{.font_size = 24.0f, .color = theme::text, .bold = true};
+    add_label(card, "Equipa_Primeira_Final", Rect{20.0f, 166.0f, 250.0f, 36.0f}, line.player_first ? player_team : other_team,
+              line.names[0]);
+    add_label(card, "Equipa_Segunda_Final", Rect{290.0f, 166.0f, 250.0f, 36.0f}, line.player_first ? other_team : player_team,
+              line.names[1]);
     const TextStyle score{.font_size = 96.0f, .color = theme::text, .bold = true};
     TextStyle left = score;
     left.align = HorizontalAlign::right;
     TextStyle right = score;
     right.align = HorizontalAlign::left;
-    match.DefesaText.push_back(&add_label(card, "Defesas_Final", Rect{40.0f, 190.0f, 200.0f, 130.0f}, left, "0"));
-    add_label(card, "Traço_Final", Rect{240.0f, 190.0f, 80.0f, 130.0f}, score, "-");
-    match.GolosSofridosText.push_back(&add_label(card, "GolosSofridos_Final", Rect{320.0f, 190.0f, 200.0f, 130.0f}, right, "0"));
+    auto& first = add_label(card, "Placar_Primeira_Final", Rect{40.0f, 200.0f, 200.0f, 120.0f}, left, "0");
+    add_label(card, "Traço_Final", Rect{240.0f, 200.0f, 80.0f, 120.0f}, score, "-");
+    auto& second = add_label(card, "Placar_Segunda_Final", Rect{320.0f, 200.0f, 200.0f, 120.0f}, right, "0");
+    bind_figures(match, line, first, second);
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted};
-    add_label(card, "Defesas_Final_Legenda", Rect{40.0f, 320.0f, 240.0f, 36.0f}, caption, "saves");
-    add_label(card, "GolosSofridos_Final_Legenda", Rect{280.0f, 320.0f, 240.0f, 36.0f}, caption, "goals conceded");
+    add_label(card, "Legenda_Primeira_Final", Rect{40.0f, 320.0f, 240.0f, 36.0f}, caption, line.player_first ? "saves" : "goals conceded");
+    add_label(card, "Legenda_Segunda_Final", Rect{280.0f, 320.0f, 240.0f, 36.0f}, caption, line.player_first ? "goals conceded" : "saves");
 
     add_coin_icon(card, "Moeda_Final", 190.0f, 386.0f, 48.0f);
     match.CoinsText = &add_label(card, "CoinsText", Rect{250.0f, 380.0f, 160.0f, 60.0f},

@@ -55,5 +55,5 @@ TEST(KeyboardMatch, TheKeeperReachesBothPostsAndTheSavesCount) {
     EXPECT_GT(counts->totalCollectedObjects, 0) << "sweeping the goal stops some shots";
     EXPECT_EQ(t.get(keys::defesas_team), counts->totalCollectedObjects);
     EXPECT_EQ(t.get(keys::super_score), counts->totalCollectedObjects);
-    EXPECT_EQ(t.h.text("Defesas_Final"), std::to_string(counts->totalCollectedObjects));
+    EXPECT_EQ(t.h.text("Placar_Primeira_Final"), std::to_string(counts->totalCollectedObjects));
 }

@@ -15,6 +15,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/layout_rect.hpp"
+#include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
 
@@ -88,8 +89,8 @@ TEST_F(FieldScreen, AWholeMatchWithoutInputEndsAndContinueBooksItsScore) {
         SCOPED_TRACE(panel);
         EXPECT_EQ(active(panel), std::string(panel) == shown);
     }
-    EXPECT_EQ(h.text("Defesas_Final"), std::to_string(saves));
-    EXPECT_EQ(h.text("GolosSofridos_Final"), std::to_string(conceded));
+    EXPECT_EQ(h.text("Placar_Primeira_Final"), std::to_string(saves));
+    EXPECT_EQ(h.text("Placar_Segunda_Final"), std::to_string(conceded));
 
     h.tap("botão_continuar");
     ASSERT_EQ(h.engine.screen()->name(), "Tabela");
@@ -292,21 +293,25 @@ TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHides
     EXPECT_EQ(match.player->coins(), 2) << "and counts once";
 }
 
-TEST(FieldScreenTeams, TheTopBarNamesThePlayersTeamAndTheOpponentOfThisRound) {
+// The top bar and the end card say the match as football, in the order the table lists its
+// fixture: the player's team on its side, with the saves as its goals.
+TEST(FieldScreenTeams, TheScoreLineFollowsTheTablesFixtureOrder) {
     struct Case {
         int team;
         int rounds_played;
         bool custom_names;
-        const char* shown;
+        const char* first;
+        const char* second;
+        bool player_first;
     };
     const Case cases[] = {
-        {0, 0, false, "Pedraluz FC vs Costazul SC"},
-        {0, 1, false, "Pedraluz FC vs Operário Pinhalvo"},
-        {0, 1, true, "Clube 0 vs Clube 12"},
-        {13, 0, false, "Costazul SC vs Pedraluz FC"},
+        {0, 0, false, "Pedraluz FC", "Costazul SC", true},
+        {0, 1, false, "Pedraluz FC", "Operário Pinhalvo", true},
+        {0, 1, true, "Clube 0", "Clube 12", true},
+        {13, 0, false, "Pedraluz FC", "Costazul SC", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(testing::Message() << c.first << " v " << c.second);
         TabelaDriver t;
         t.choose_team(c.team);
         for (int round = 1; round <= c.rounds_played; ++round) {
@@ -316,8 +321,23 @@ TEST(FieldScreenTeams, TheTopBarNamesThePlayersTeamAndTheOpponentOfThisRound) {
             t.store.set_string(state::keys::composed(state::keys::equipa, i), "Clube " + std::to_string(i));
         }
         t.h.load("field");
+        t.h.seconds(3.0);
+        auto& match = *t.h.find("MissionOne")->get<netstop::MissionOne>();
+        match.player->object()->get<netstop::PlayerController>()->totalCollectedObjects += 2;
         t.h.frames(1);
-        EXPECT_EQ(t.h.text("Jogo_Equipas"), c.shown);
+        EXPECT_EQ(t.h.text("Equipa_Primeira"), c.first);
+        EXPECT_EQ(t.h.text("Equipa_Segunda"), c.second);
+        const std::string saves = std::to_string(match.player->savedGoals());
+        const std::string conceded = std::to_string(match.goal->goals());
+        EXPECT_EQ(t.h.text("Placar_Primeira"), c.player_first ? saves : conceded);
+        EXPECT_EQ(t.h.text("Placar_Segunda"), c.player_first ? conceded : saves);
+        // The end card, hidden until the whistle, says it alike.
+        const auto card_text = [&t](const char* name) { return t.h.engine.find_any(name)->get<platform::ui::TextLabel>()->text; };
+        EXPECT_EQ(card_text("Equipa_Primeira_Final"), c.first);
+        EXPECT_EQ(card_text("Placar_Primeira_Final"), t.h.text("Placar_Primeira"));
+        EXPECT_EQ(card_text("Placar_Segunda_Final"), t.h.text("Placar_Segunda"));
+        EXPECT_EQ(card_text("Legenda_Primeira_Final"), c.player_first ? "saves" : "goals conceded");
+        EXPECT_EQ(card_text("Legenda_Segunda_Final"), c.player_first ? "goals conceded" : "saves");
     }
 }
 
