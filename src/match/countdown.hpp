@@ -22,14 +22,18 @@ public:
     void start();
     /// Stops the count and hides its label (a pause in the middle of it).
     void stop();
-    /// True from `start` until the last beat has passed.
-    bool running() const { return left_ > 0.0f; }
+    /// Holds play with nothing counted until `start` (a hint before the first kick-off).
+    void hold();
+    /// True from `start` until the last beat has passed, and while held.
+    bool running() const { return held_ || left_ > 0.0f; }
+    bool holding() const { return held_; }
 
     void on_frame() override;
 
 private:
     void show();
     float left_ = 0.0f;  ///< real seconds of the count still to go
+    bool held_ = false;
     game_core::ShownNumber<int> shown_;
 };
 

@@ -1,8 +1,10 @@
 // The match's interface on the portrait canvas.
+#include "career/career_start.hpp"
 #include "framework/button_behaviour.hpp"
 #include "framework/time_manager.hpp"
 #include "league/next_match.hpp"
 #include "match/countdown.hpp"
+#include "match/first_match_hint.hpp"
 #include "match/mission_one.hpp"
 #include "screens/ad_services.hpp"
 #include "platform/engine/engine.hpp"
@@ -16,6 +18,7 @@
 #include "screens/help_panels.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
+#include "state/keys.hpp"
 
 namespace screens::field {
 namespace {
@@ -125,6 +128,23 @@ void build_countdown(Object& hud, netstop::MissionOne& match) {
     match.countdown = &count;
 }
 
+// A career's first match (round 1 of the first season) holds its kick-off under a hint that names
+// the controls, until the player first steers the keeper.
+void build_first_match_hint(Object& hud, netstop::Countdown& count) {
+    const auto& saved = hud.engine().store();
+    if (!career::has_career(saved) || saved.get_int(state::keys::season) > 1 || league::next_match(saved).round != 1) return;
+    Object& hint = add_backdrop(hud, "Dica_Primeiro_Jogo", Rect{60.0f, 520.0f, 600.0f, 250.0f}, palette::shade, 24.0f);
+    auto& text = add_label(hint, "Dica_Primeiro_Jogo_Texto", Rect{24.0f, 16.0f, 552.0f, 218.0f},
+                           {.font_size = 30.0f, .color = theme::text, .bold = true},
+                           "Move your keeper to start: the mouse or a finger, \u2190/\u2192 or A/D, or a pad's stick.\n"
+                           "Every shot you stop is a goal for your team.");
+    text.wrap = true;
+    hint.set_active(false);
+    auto& behaviour = hud.add_child("Dica").add<netstop::FirstMatchHint>();
+    behaviour.countdown = &count;
+    behaviour.hint = &hint;
+}
+
 // The pause panel: resume turns the pause off again. Returns its back-to-table button.
 platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& pause) {
     Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
@@ -214,6 +234,7 @@ void build_hud(Object& hud, netstop::MissionOne& match) {
     build_top_bar(hud, match, pause);
     build_level_up(hud, match);
     build_countdown(hud, match);
+    build_first_match_hint(hud, *match.countdown);
     auto& leave = build_pause_menu(hud, pause);
     build_game_over(hud, match);
     // Last, so that it shows over the pause panel and its No is the topmost back control.

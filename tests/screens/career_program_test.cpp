@@ -23,8 +23,8 @@ std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
 }  // namespace
 
 // A new player's first season, through the real screens in the real program: the menu with no
-// career, a team of their own, the locker room, a pair of gloves bought and worn, one match left
-// early (it counts as it stands), and the career found as it was left, within the run and after
+// career, a team of their own, the locker room, a pair of gloves bought and worn, the first
+// match's hint, one match left early (a loss), and the career found as it was left, within the run and after
 // starting the game again.
 TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
     TempDir data;
@@ -61,8 +61,12 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
         "tap BotãoDesbloqueado_2\n"  // through the loading screen into the match, in that glove
         "frames 10\n"
         "expect-active Guarda_redes_2(Clone) true\n"
+        "expect-active Dica_Primeiro_Jogo true\n"  // the career's first match waits for the keeper to move
+        "pointer 300 900\n"
+        "frames 1\n"
+        "expect-active Dica_Primeiro_Jogo false\n"
         "wait 3\n"
-        "tap Pausa\n"  // leaving counts the match as it stands
+        "tap Pausa\n"  // leaving counts the match as a loss
         "tap Voltar_Tabela\n"
         "tap Pergunta_Sair_Yes\n"
         "frames 2\n"

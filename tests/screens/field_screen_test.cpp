@@ -35,6 +35,14 @@ struct FieldScreen : ::testing::Test {
         t.enter();
         h.load("field");
     }
+    /// A career's first match waits for the keeper to be steered: the player takes hold of it
+    /// where it stands, and the kick-off's count starts.
+    void take_the_keeper() {
+        h.frames(1);
+        const Object& keeper = *h.find("MissionOne")->get<netstop::MissionOne>()->player->object();
+        const auto at = platform::render::Camera::main(h.engine)->world_to_screen(keeper.world_position());
+        h.pointer(at.x, at.y);
+    }
     bool active(std::string_view name) const { return t.active(name); }
     // Runs the match with the pointer where it is until the continue button shows.
     void play_to_the_end() {
@@ -80,6 +88,7 @@ TEST(FieldScreenGloves, TheKeeperWearsTheChosenGlove) {
 }
 
 TEST_F(FieldScreen, AWholeMatchWithoutInputEndsAndContinueBooksItsScore) {
+    take_the_keeper();
     play_to_the_end();
     const int saves = t.get(state::keys::defesas_team);
     const int conceded = t.get(state::keys::golos_sofridos_team);
@@ -103,6 +112,7 @@ TEST_F(FieldScreen, AWholeMatchWithoutInputEndsAndContinueBooksItsScore) {
 }
 
 TEST_F(FieldScreen, AGoalConcededRipplesTheNet) {
+    take_the_keeper();
     const auto* goal = h.find("qvk_goal")->get<netstop::goalController>();
     const Object* net = h.find("rede");
     ASSERT_NE(net, nullptr);
@@ -241,6 +251,7 @@ int in_play(const std::vector<Object*>& pool) {
 }  // namespace
 
 TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHidesNothingInPlay) {
+    take_the_keeper();
     h.frames(1);
     auto& match = *h.find("MissionOne")->get<netstop::MissionOne>();
     ASSERT_EQ(match.coinPool.size(), 2u);
@@ -383,4 +394,36 @@ TEST_F(FieldScreen, ThePausePanelHasTheSwitchesAndHowToPlay) {
     EXPECT_FALSE(active("Pausa_Ajuda"));
     EXPECT_TRUE(active("pauseMenu"));
     EXPECT_TRUE(game_core::TimeManager::isPaused());
+}
+
+// A career's first match waits under a hint that names the controls until the keeper is first
+// steered, then counts 3-2-1; any other match kicks off with the count at once.
+TEST(FieldScreenHint, ACareersFirstMatchWaitsForTheKeeperToMoveThenCountsIn) {
+    struct Case {
+        const char* what;
+        int season;
+        int rounds_played;
+        bool hint;
+    };
+    for (const Case c : {Case{"first match", 1, 0, true}, Case{"round 2", 1, 1, false}, Case{"a later season", 2, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        TabelaDriver t;
+        career::start_career(t.store, 0, TabelaDriver::name_of(0));
+        t.store.set_int(state::keys::season, c.season);
+        for (int round = 1; round <= c.rounds_played; ++round) t.store.set_int(state::keys::composed(state::keys::ronda, round), 2);
+        t.h.load("field");
+        t.h.frames(1);
+        EXPECT_EQ(t.active("Dica_Primeiro_Jogo"), c.hint);
+        EXPECT_EQ(t.active("Contagem_Número"), !c.hint) << "the count starts at once without the hint";
+        if (!c.hint) continue;
+        EXPECT_NE(t.h.text("Dica_Primeiro_Jogo_Texto").find("A/D"), std::string::npos);
+        t.h.frames(300);  // five seconds of waiting: nothing moves, the clock stands
+        EXPECT_EQ(t.h.engine.time_scale(), 0.0f);
+        EXPECT_EQ(t.h.text("crono"), "30 sec");
+        EXPECT_FALSE(t.active("Contagem_Número"));
+        t.h.pointer(200.0f, 900.0f);  // the player steers
+        t.h.frames(1);
+        EXPECT_FALSE(t.active("Dica_Primeiro_Jogo"));
+        EXPECT_EQ(t.h.text("Contagem_Número"), "3");
+    }
 }

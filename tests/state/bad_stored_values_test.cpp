@@ -57,6 +57,9 @@ struct Career {
         h.tap("Play");  // the locker room's, through "loading"
         for (int i = 0; i < 60 && h.engine.screen()->name() != "field"; ++i) h.frames(1);
         ASSERT_EQ(h.engine.screen()->name(), "field");
+        h.frames(1);
+        const auto pointer = h.input().pointer();  // a career's first match waits for the keeper to be steered
+        h.pointer(pointer.x + 1.0f, pointer.y);
         for (int second = 0; second < 600 && !h.find("botão_continuar"); ++second) h.seconds(1.0);
         ASSERT_NE(h.find("botão_continuar"), nullptr) << "the match never ended";
         h.tap("botão_continuar");
