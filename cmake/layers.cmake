@@ -46,10 +46,12 @@ target_include_directories(parador_platform PUBLIC src ${PROJECT_BINARY_DIR}/gen
 target_compile_definitions(parador_platform PUBLIC PARADOR_VERSION="${PROJECT_VERSION}" PRIVATE SPDLOG_FMT_EXTERNAL)
 target_link_libraries(parador_platform
   PUBLIC fmt::fmt
-  PRIVATE spdlog::spdlog SDL2::SDL2 SQLite::SQLite3 box2d::box2d SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image
+  PRIVATE spdlog::spdlog SDL2::SDL2 SQLite::SQLite3 box2d::box2d SDL2_ttf::SDL2_ttf
           Fontconfig::Fontconfig parador_warnings)
-# SDL2_mixer and libcurl are loaded at run time (platform/loader): only their headers at build time.
+# SDL2_mixer, SDL2_image and libcurl are loaded at run time (platform/loader): only their headers
+# at build time.
 target_include_directories(parador_platform SYSTEM PRIVATE
+  $<TARGET_PROPERTY:SDL2_image::SDL2_image,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 

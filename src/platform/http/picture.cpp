@@ -1,11 +1,11 @@
 #include "platform/http/picture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
 #include "platform/http/request.hpp"
+#include "platform/render/image_library.hpp"
 
 namespace platform::http {
 namespace {
@@ -26,15 +26,20 @@ std::optional<render::PixelImage> decode_picture(std::string_view bytes, std::st
         problem = "not a PNG or JPEG picture";
         return std::nullopt;
     }
+    const render::ImageLibrary& images = render::image_library();
+    if (!images.ready()) {
+        problem = images.problem();
+        return std::nullopt;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) {
         problem = SDL_GetError();
         return std::nullopt;
     }
-    Surface decoded(png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    Surface decoded(png ? images.load_png(source) : images.load_jpg(source));
     SDL_RWclose(source);
     if (!decoded) {
-        problem = std::string("the picture does not decode: ") + IMG_GetError();
+        problem = std::string("the picture does not decode: ") + SDL_GetError();
         return std::nullopt;
     }
     if (decoded->w < 1 || decoded->h < 1 || decoded->w > image_side_cap || decoded->h > image_side_cap) {
