@@ -46,15 +46,31 @@ target_include_directories(parador_platform PUBLIC src ${PROJECT_BINARY_DIR}/gen
 target_compile_definitions(parador_platform PUBLIC PARADOR_VERSION="${PROJECT_VERSION}" PRIVATE SPDLOG_FMT_EXTERNAL)
 target_link_libraries(parador_platform
   PUBLIC fmt::fmt
-  PRIVATE spdlog::spdlog SDL2::SDL2 SQLite::SQLite3 box2d::box2d SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image
+  PRIVATE spdlog::spdlog SDL2::SDL2 SQLite::SQLite3 box2d::box2d SDL2_ttf::SDL2_ttf
           Fontconfig::Fontconfig parador_warnings)
-# SDL2_mixer and libcurl are loaded at run time (platform/loader): only their headers at build time.
+# SDL2_mixer, SDL2_image and libcurl are loaded at run time (platform/loader): only their headers
+# at build time.
 target_include_directories(parador_platform SYSTEM PRIVATE
+  $<TARGET_PROPERTY:SDL2_image::SDL2_image,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 
 add_library(parador_game STATIC ${PARADOR_GAME_SOURCES})
 target_link_libraries(parador_game PUBLIC parador_platform PRIVATE parador_above_platform parador_warnings)
+
+# The menu's title is painted once, here, by the game's own painter; the game embeds its pixels.
+add_executable(parador_paint_title tools/paint_title/main.cpp src/art/title_painting.cpp src/art/paint.cpp)
+target_include_directories(parador_paint_title PRIVATE src)
+target_link_libraries(parador_paint_title PRIVATE parador_warnings)
+set(PARADOR_TITLE_PIXELS ${PROJECT_BINARY_DIR}/generated/title.rgba)
+add_custom_command(
+  OUTPUT ${PARADOR_TITLE_PIXELS}
+  COMMAND parador_paint_title ${PARADOR_TITLE_PIXELS}
+  DEPENDS parador_paint_title
+  COMMENT "Painting the menu's title")
+set_source_files_properties(src/art/title_art.cpp PROPERTIES
+  OBJECT_DEPENDS ${PARADOR_TITLE_PIXELS}
+  COMPILE_DEFINITIONS "PARADOR_TITLE_PIXELS=\"${PARADOR_TITLE_PIXELS}\"")
 
 add_library(parador_app STATIC ${PARADOR_APP_SOURCES})
 target_link_libraries(parador_app PUBLIC parador_game PRIVATE CLI11::CLI11 parador_above_platform parador_warnings)

@@ -18,6 +18,8 @@ Object::~Object() {
     routines_.stop_all();
     if (routines_tracked_) engine().forget_routines(*this);
     children_.clear();
+    ending_ = true;  // a component's end that looks up another finds only those still there
+    lookups_.clear();
     components_.clear();
 }
 
@@ -221,6 +223,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) behaviours_.push_back(behaviour);
     components_.push_back(std::move(component));
+    lookups_.clear();  // a type that had none may have one now
     tree_changed();
     if (awake_ && live()) {
         ref.created_ = true;

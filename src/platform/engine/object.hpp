@@ -86,12 +86,21 @@ public:
         attach(std::move(component));
         return ref;
     }
+    /// The first component that is a T, or null. Each type's answer is kept until a component
+    /// is added: the per-frame walks ask every object for the same few types, and a failed
+    /// `dynamic_cast` compares type names letter by letter.
     template <typename T>
     T* get() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const void* key = &lookup_key<T>;
+        for (const Lookup& kept : lookups_) {
+            if (kept.type == key) return static_cast<T*>(kept.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        }
+        if (!ending_) lookups_.push_back({key, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> get_all() const {
@@ -165,6 +174,16 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// get<T>()'s answers since the last component was added, by type.
+    struct Lookup {
+        const void* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    bool ending_ = false;  ///< its components are being destroyed: nothing is kept
+    /// One address per component type asked for: its key among the lookups.
+    template <typename T>
+    static constexpr char lookup_key = 0;
     std::vector<Behaviour*> behaviours_;
     RoutineRunner routines_;
     bool active_self_ = true;

@@ -1,13 +1,13 @@
 #include "platform/http/picture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "platform/http/request.hpp"
+#include "platform/render/image_library.hpp"
 
 namespace platform::http {
 namespace {
@@ -124,15 +124,20 @@ bool picture_header_fits(std::string_view bytes, std::string& problem) {
 
 std::optional<render::PixelImage> decode_picture(std::string_view bytes, std::string& problem) {
     if (!picture_header_fits(bytes, problem)) return std::nullopt;
+    const render::ImageLibrary& images = render::image_library();
+    if (!images.ready()) {
+        problem = images.problem();
+        return std::nullopt;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) {
         problem = SDL_GetError();
         return std::nullopt;
     }
-    Surface decoded(bytes.starts_with(png_magic) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    Surface decoded(bytes.starts_with(png_magic) ? images.load_png(source) : images.load_jpg(source));
     SDL_RWclose(source);
     if (!decoded) {
-        problem = std::string("the picture does not decode: ") + IMG_GetError();
+        problem = std::string("the picture does not decode: ") + SDL_GetError();
         return std::nullopt;
     }
     // The decoder's own size, should it read another than the header said.

@@ -1,9 +1,9 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "platform/files/own_files.hpp"
+#include "platform/render/image_library.hpp"
 #include "platform/render/screenshot.hpp"
 
 namespace platform::render {
@@ -47,18 +47,29 @@ bool write_png(const std::filesystem::path& path, const RgbImage& image, std::st
         problem = SDL_GetError();
         return false;
     }
+    const ImageLibrary& images = image_library();
+    if (!images.ready()) {
+        SDL_FreeSurface(surface);
+        problem = images.problem();
+        return false;
+    }
     std::string png;
     SDL_RWops* stream = appending_to(png);
-    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
-    if (!encoded) problem = stream ? IMG_GetError() : SDL_GetError();
+    const bool encoded = stream && images.save_png(surface, stream, 1) == 0;
+    if (!encoded) problem = SDL_GetError();
     SDL_FreeSurface(surface);
     return encoded && files::replace_file(path, png, problem);
 }
 
 bool read_picture(const std::filesystem::path& path, RgbImage& image, std::string& problem) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const ImageLibrary& images = image_library();
+    if (!images.ready()) {
+        problem = images.problem();
+        return false;
+    }
+    SDL_Surface* loaded = images.load(path.c_str());
     if (!loaded) {
-        problem = IMG_GetError();
+        problem = SDL_GetError();
         return false;
     }
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);

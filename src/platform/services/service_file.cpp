@@ -13,16 +13,23 @@ constexpr const char* table_sql =
     "CREATE TABLE IF NOT EXISTS service_state(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT";
 }
 
-ServiceFile::~ServiceFile() { close(); }
+ServiceFile::ServiceFile(engine::Engine& engine) : gathers_(true) { engine.add_system(*this); }
+
+ServiceFile::~ServiceFile() {
+    commit();
+    close();
+}
 
 ServiceFile& ServiceFile::of(engine::Engine& engine) { return engine.service<ServiceFile>(); }
 
 void ServiceFile::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    pending_.clear();
 }
 
 void ServiceFile::open(const std::filesystem::path& file) {
+    commit();
     close();
     if (files::is_link(file)) {
         log::warning("The services file {} is {}, not a file of the game's own; services keep their state for this run only",
@@ -61,10 +68,11 @@ void ServiceFile::open(const std::filesystem::path& file) {
     db_ = db;
     // What the run set before the file was open goes to it; the file's own values win otherwise.
     for (const auto& [key, value] : values_) {
-        if (!stored.contains(key)) write(key, value);
+        if (!stored.contains(key)) pending_.insert(key);
     }
     stored.merge(values_);
     values_ = std::move(stored);
+    if (!gathers_) commit();
 }
 
 std::optional<std::string> ServiceFile::get(std::string_view key) const {
@@ -78,9 +86,22 @@ void ServiceFile::set(std::string_view key, std::string_view value) {
     std::string& kept = at->second;
     if (!fresh && kept == value) return;  // nothing changed: no write, no sync
     kept = value;
-    if (db_ && !write(std::string(key), kept)) {
-        log::warning("The services file cannot be written ({}); {} is kept for this run only", sqlite3_errmsg(db_), key);
+    if (!db_) return;
+    pending_.insert(std::string(key));
+    if (!gathers_) commit();
+}
+
+void ServiceFile::commit() {
+    if (!db_ || pending_.empty()) return;
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) ok = write(*key, values_.find(*key)->second);
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        log::warning("The services file cannot be written ({}); {} changed values are kept for this run only",
+                     sqlite3_errmsg(db_), pending_.size());
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    pending_.clear();
 }
 
 bool ServiceFile::write(const std::string& key, const std::string& value) {

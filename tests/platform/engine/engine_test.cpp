@@ -279,6 +279,32 @@ TEST(Engine, MessagesReachTheActiveObjectByName) {
     EXPECT_EQ(journal, (std::vector<std::string>{"target.message:OnTouchBegan:hit"}));
 }
 
+namespace {
+struct Marker : Component {};
+struct Tally final : Marker {
+    int count = 0;
+};
+struct Other final : Component {};
+}  // namespace
+
+TEST(Engine, AComponentLookUpSeesComponentsAddedAfterItAndBaseTypes) {
+    Harness h;
+    Object* made = nullptr;
+    h.fixture([&](Screen& s) { made = &s.root().add_child("holder"); });
+    Object& o = *made;
+    EXPECT_EQ(o.get<Tally>(), nullptr);
+    EXPECT_EQ(o.get<Marker>(), nullptr);
+    Other& other = o.add<Other>();
+    EXPECT_EQ(o.get<Tally>(), nullptr) << "asked again after a component of another type came";
+    EXPECT_EQ(o.get<Other>(), &other);
+    Tally& tally = o.add<Tally>();
+    EXPECT_EQ(o.get<Tally>(), &tally) << "a type that had none finds the one added since";
+    EXPECT_EQ(o.get<Marker>(), &tally) << "found through its base type";
+    o.add<Tally>();
+    EXPECT_EQ(o.get<Tally>(), &tally) << "the first of its type, as before";
+    EXPECT_EQ(o.get_all<Marker>().size(), 2u);
+}
+
 TEST(Random, RangesAndSeeding) {
     Random a(42);
     Random b(42);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "platform/log/log.hpp"
 #include "platform/services/service_file.hpp"
+#include "support/harness.hpp"
 #include "support/run_program.hpp"
 
 using platform::services::ServiceFile;
@@ -60,4 +63,34 @@ TEST(ServiceFile, AValueSetAgainUnchangedIsNotWrittenAgain) {
     ServiceFile after;
     after.open(path);
     EXPECT_EQ(after.get("review.starts"), "4") << "a changed one is";
+}
+
+namespace {
+/// What another connection reads under `key` in the file, if anything.
+std::optional<std::string> in_file(const std::filesystem::path& path, const std::string& key) {
+    ServiceFile reader;
+    reader.open(path);
+    return reader.get(key);
+}
+}  // namespace
+
+TEST(ServiceFile, TheEnginesFileWritesAFramesChangesTogetherAtTheNextFrame) {
+    test_support::TempDir dir;
+    const auto path = dir.path() / ServiceFile::file_name;
+    {
+        test_support::Harness h;
+        ServiceFile& file = ServiceFile::of(h.engine);
+        file.open(path);
+        // What a start does in its first frame: several small changes, one after the other.
+        file.set("notify.last_id", "1");
+        file.set("notify.scheduled", "1\tchannel_id");
+        file.set("notify.last_id", "2");
+        EXPECT_EQ(file.get("notify.last_id"), "2") << "reads see the change at once";
+        EXPECT_FALSE(in_file(path, "notify.last_id")) << "the file waits for the frame to end";
+        h.frames(1);
+        EXPECT_EQ(in_file(path, "notify.last_id"), "2");
+        EXPECT_EQ(in_file(path, "notify.scheduled"), "1\tchannel_id");
+        file.set("consent.answer", "accepted");
+    }
+    EXPECT_EQ(in_file(path, "consent.answer"), "accepted") << "the engine's end writes what is still gathered";
 }
