@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what a desktop and its software centre read:
-# the desktop entry and the AppStream metadata pass Debian's validators (offline: nothing is
-# fetched), the icons are PNGs of their sizes, the manual page names every option of --help, the
-# metadata's screenshots are the ones the build took, and the installed program runs.
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID VERSION
+# What a player or a packager gets from the release build, built without a network (./test cuts
+# it off): installed into a fresh prefix, the program, the desktop entry and the AppStream
+# metadata pass Debian's validators (offline: nothing is fetched), the icons are PNGs of their
+# sizes, the manual page names every option of --help, the metadata's screenshots are the ones
+# the build took (played in a save that skips the connection check), the build starts no dev
+# server, and the installed program runs.
+# Usage: check_install.sh CMAKE APP_ID VERSION, with PARADOR_RELEASE_BUILD naming the build.
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 version=$4
+cmake=$1 app_id=$2 version=$3
+source "$(dirname "$0")/release_build.sh"
+build=$release_build
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in desktop-file-validate appstreamcli; do
@@ -53,6 +57,13 @@ help=$("$prefix/bin/parador" --help)
 for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
     grep -qF -- "${option//-/\\-}" "$man_page" || fail "the manual page does not name $option"
 done
+
+# A release reaches only the public addresses and never starts the loopback dev server.
+settings="$build/generated/app/build_settings.hpp"
+grep -q 'starts_dev_server = false;' "$settings" || fail "the release build would start the dev server ($settings)"
+if grep -E 'inline constexpr std::string_view [a-z_]+ = "https?://(127\.|localhost)' "$settings"; then
+    fail "the release build points at loopback ($settings)"
+fi
 
 [[ "$("$prefix/bin/parador" --version)" == "parador $version" ]] || fail "the installed program's --version is not \"parador $version\""
 echo "installed and valid: $prefix"
