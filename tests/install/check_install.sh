@@ -22,8 +22,8 @@ trap 'rm -rf "$prefix"' EXIT
 
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-man_page="$prefix/share/man/man6/parador.6"
-for file in "$prefix/bin/parador" "$desktop" "$metainfo" "$man_page"; do
+man_page="$prefix/share/man/man6/parador.6.gz"
+for file in "$prefix/games/parador" "$desktop" "$metainfo" "$man_page"; do
     [[ -f "$file" ]] || fail "not installed: ${file#"$prefix"/}"
 done
 
@@ -35,7 +35,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
-for size in 64 128 256; do
+for size in 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [[ -f "$icon" ]] || fail "no ${size}x${size} icon"
     [[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] || fail "$icon is not a PNG"
@@ -53,9 +53,9 @@ done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)"
 [[ $shots -gt 0 ]] || fail "the metadata has no screenshots"
 
 # The manual page and --help come from one option list.
-help=$("$prefix/bin/parador" --help)
+help=$("$prefix/games/parador" --help)
 for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
-    grep -qF -- "${option//-/\\-}" "$man_page" || fail "the manual page does not name $option"
+    zgrep -qF -- "${option//-/\\-}" "$man_page" || fail "the manual page does not name $option"
 done
 
 # A release reaches only the public addresses and never starts the loopback dev server.
@@ -65,5 +65,5 @@ if grep -E 'inline constexpr std::string_view [a-z_]+ = "https?://(127\.|localho
     fail "the release build points at loopback ($settings)"
 fi
 
-[[ "$("$prefix/bin/parador" --version)" == "parador $version" ]] || fail "the installed program's --version is not \"parador $version\""
+[[ "$("$prefix/games/parador" --version)" == "parador $version" ]] || fail "the installed program's --version is not \"parador $version\""
 echo "installed and valid: $prefix"

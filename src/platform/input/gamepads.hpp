@@ -3,11 +3,18 @@
 #include <SDL.h>
 
 #include <array>
+#include <filesystem>
 #include <map>
 
 namespace platform::input {
 
 class Input;
+
+/// Adds the mappings of a player's own controller database (SDL's gamecontrollerdb.txt lines,
+/// one pad a line) to SDL's, for pads it does not know or maps wrongly: call it once the
+/// gamepads have started, before the first events. A missing file adds nothing and says nothing;
+/// one SDL cannot read gives a warning. Returns how many mappings were added or changed.
+int add_gamepad_mappings(const std::filesystem::path& file);
 
 /// The gamepads plugged in, through SDL's game-controller layer (its mapping database names
 /// every pad's buttons alike). The d-pad and the A and B buttons act as the arrow keys, Return
