@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a player or a packager gets from the release build, built without a network (./test cuts
 # it off): installed into a fresh prefix, the program, the desktop entry and the AppStream
-# metadata pass Debian's validators (offline: nothing is fetched), the icons are PNGs of their
-# sizes, the manual page names every option of --help, the metadata's screenshots are the ones
+# metadata pass Debian's validators (offline: nothing is fetched), the metadata names the
+# controls, the content rating and the licence, the icons are PNGs of their sizes, the manual page names every option of --help, the metadata's screenshots are the ones
 # the build took (played in a save that skips the connection check), the build starts no dev
 # server, and the installed program runs.
 # Usage: check_install.sh CMAKE APP_ID VERSION, with PARADOR_RELEASE_BUILD naming the build.
@@ -32,6 +32,16 @@ grep -qx 'Categories=Game;SportsGame;' "$desktop" || fail "the desktop entry's c
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused $metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+# What a software centre shows: the controls the game plays with, its content rating (sharing,
+# the local leaderboard, the house ads) and a real licence, the same as the installed one.
+for control in keyboard gamepad pointing touch; do
+    grep -q "<control>$control</control>" "$metainfo" || fail "the metadata does not name the $control control"
+done
+for attribute in social-info social-chat money-advertising; do
+    grep -q "<content_attribute id=\"$attribute\">" "$metainfo" || fail "the content rating does not declare $attribute"
+done
+grep -qx '  <project_license>MIT</project_license>' "$metainfo" || fail "the metadata's licence is not MIT"
+grep -q '^License: Expat' "$prefix/share/doc/parador/copyright" || fail "the installed copyright file names no Expat (MIT) licence"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
