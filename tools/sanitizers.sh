@@ -8,8 +8,11 @@ source tools/setup.sh
 use_sanitizer_options
 build_preset asan
 # The balance measurement (150 whole matches) is left to the dev suite: it checks tuning, not memory.
-# The kill test runs its 20 kills there too; here 5 of them check the same under the sanitizers.
-PARADOR_KILLS="${PARADOR_KILLS:-5}" ctest --preset asan -E '^FieldBalance\.StandingStill' "$@"
+# The kill test's 20 kills are the dev suite's (tools/kill-soak.sh makes 500): what it proves is
+# the save's crash safety, the same under the sanitizers, so a few kills show its code runs clean
+# there, at a quarter of its time.
+export PARADOR_KILLS=${PARADOR_KILLS:-5}
+ctest --preset asan -E '^FieldBalance\.StandingStill' "$@"
 
 season_folder=$(mktemp -d)
 trap 'rm -rf "$season_folder"' EXIT

@@ -45,16 +45,32 @@ install_missing_packages() {
     step "installing $count…" apt_install "${missing[@]}"
 }
 
-# build_preset NAME: configures the CMake preset NAME once, then builds it.
+# build_preset NAME [PREFIX...]: configures the CMake preset NAME once, then builds it; both
+# run under PREFIX when given (a command that runs the rest, such as `unshare`).
 build_preset() {
-    if [[ ! -f "build/$1/build.ninja" ]]; then
-        step "configuring the $1 build…" cmake --preset "$1"
+    local preset=$1
+    shift
+    if [[ ! -f "build/$preset/build.ninja" ]]; then
+        step "configuring the $preset build…" "$@" cmake --preset "$preset"
     fi
-    step "building ($1)…" cmake --build --preset "$1"
+    step "building ($preset)…" "$@" cmake --build --preset "$preset"
 }
 
 build_dev() {
     build_preset dev
+}
+
+# The release build, in a network namespace of its own with no network in it where the system
+# lets an account make one: a build step that reached for the network fails here, not at a
+# packager's. Names the build in PARADOR_RELEASE_BUILD for the install and package tests.
+build_release() {
+    if unshare --user --map-root-user --net true 2>/dev/null; then
+        build_preset release unshare --user --map-root-user --net
+    else
+        echo "(this system makes no network namespace: the release builds with the network there is)" >&2
+        build_preset release
+    fi
+    export PARADOR_RELEASE_BUILD=$PWD/build/release
 }
 
 # Sanitizer reports end the run at the first one, with a stack trace, in the programs the

@@ -34,5 +34,6 @@ std::filesystem::path base_folder(const char* variable, const char* fallback) {
 std::filesystem::path data_folder() { return base_folder("XDG_DATA_HOME", ".local/share") / game_folder; }
 std::filesystem::path cache_folder() { return base_folder("XDG_CACHE_HOME", ".cache") / game_folder; }
 std::filesystem::path config_folder() { return base_folder("XDG_CONFIG_HOME", ".config") / game_folder; }
+std::filesystem::path state_folder() { return base_folder("XDG_STATE_HOME", ".local/state") / game_folder; }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/build_settings.hpp"
-#include "app/folders.hpp"
 #include "app/games_services.hpp"
 #include "app/window_memory.hpp"
 #include "art/app_icon.hpp"
@@ -15,6 +14,7 @@
 #include "platform/audio/backend.hpp"
 #include "platform/http/curl_client.hpp"
 #include "platform/http/http.hpp"
+#include "platform/input/gamepad_mappings.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/log/library_messages.hpp"
 #include "platform/engine/screen.hpp"
@@ -63,20 +63,23 @@ platform::render::DisplayMode display_mode(const Options& options, const std::op
 }
 }  // namespace
 
-Game::Game(const Options& options, const std::filesystem::path& data_folder)
-    : log_({.to_stderr = true, .file = data_folder / "parador.log", .verbose = options.verbose}),
-      store_(std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name)),
+Game::Game(const Options& options, const RunFolders& folders)
+    : log_move_(settle_log(folders)),
+      log_({.to_stderr = true, .file = log_file(folders), .verbose = options.verbose}),
+      store_(std::make_unique<platform::store::SqliteBackend>(folders.data / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
     platform::log::route_library_messages(options.verbose);
+    if (log_move_.failed) platform::log::warning("{}", log_move_.note);
+    else if (!log_move_.note.empty()) platform::log::info("{}", log_move_.note);
     if (store_.access() == platform::store::Access::none) {
-        throw SaveUnavailable("cannot use the save in " + data_folder.string() + " (the error above says why)");
+        throw SaveUnavailable("cannot use the save in " + folders.data.string() + " (the error above says why)");
     }
     // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
     if (!(options.headless && options.autoplay)) {
         std::optional<WindowMemory> memory;
         if (!options.headless) {
-            window_memory_file_ = window_memory_file();
+            window_memory_file_ = window_memory_file(folders.config);
             memory = read_window_memory(window_memory_file_);
         }
         platform::render::WindowStart start;
@@ -94,6 +97,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
         if (options.headless) renderer_->set_drawing(platform::render::Drawing::when_asked);
         events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
         engine_->add_system(*events_);
+        platform::input::add_gamepad_mappings(folders.config / "gamecontrollerdb.txt");
     }
     // Links open in the system's browser from a window; a headless run only records them.
     auto& links = platform::services::Links::of(*engine_);
@@ -104,14 +108,13 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     }
     // The outside services keep their own state beside the save, never in it.
     auto& service_file = platform::services::ServiceFile::of(*engine_);
-    service_file.open(data_folder / platform::services::ServiceFile::file_name);
+    service_file.open(folders.data / platform::services::ServiceFile::file_name);
     // Ads and consent are the desktop's own, drawn by the game, headless or not.
     platform::services::Ads::of(*engine_).use(
         std::make_unique<platform::services::DesktopAdsSdk>(*engine_, service_file, screens::make_ad_stage(*engine_)));
     platform::services::Consent::of(*engine_).use(
         std::make_unique<platform::services::DesktopConsentSdk>(*engine_, service_file, screens::make_consent_stage(*engine_)));
-    // A headless run keeps its pictures with its data, out of the user's own cache.
-    use_desktop_games_services(*engine_, options.headless ? data_folder / "cache" : cache_folder(), options.headless);
+    use_desktop_games_services(*engine_, folders.cache, options.headless);
     platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
     if (options.headless) platform::http::Http::of(*engine_).answer_between_frames();
     dev_server_ = start_dev_server(options);
@@ -123,7 +126,7 @@ Game::Game(const Options& options, const std::filesystem::path& data_folder)
     // which driver once it answers); headless runs keep the silent backend the engine starts with.
     if (!options.headless) platform::audio::Audio::of(*engine_).use_backend(platform::audio::open_mixer_in_background());
     platform::log::info("PARADOR {} starts: data folder {}, video {}, audio {}, renderer {}", PARADOR_VERSION,
-                        std::filesystem::absolute(data_folder).string(), renderer_ ? renderer_->video_driver() : "none",
+                        std::filesystem::absolute(folders.data).string(), renderer_ ? renderer_->video_driver() : "none",
                         options.headless ? "none (silent)" : "opening", renderer_ ? renderer_->renderer_name() : "none");
     screens::register_all(*engine_);
     if (const char* first = screens::first_screen(*engine_)) {

@@ -8,6 +8,7 @@
 
 #include "app/dev_server.hpp"
 #include "app/options.hpp"
+#include "app/run_folders.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
@@ -31,13 +32,14 @@ struct SaveUnavailable : std::runtime_error {
 /// The running program: the log, the saved-state store in the data folder, the engine with
 /// every screen of the game, the input and interface systems, and the renderer: a window in
 /// real time, or with --headless SDL's offscreen driver at a fixed frame step, drawing only the
-/// frames whose pixels are asked for (screenshots, the first frame). A window opens
-/// where it was last closed (the config folder's window.conf) unless the command line says.
+/// frames whose pixels are asked for (screenshots, the first frame). A window opens where it was
+/// last closed (the config folder's window.conf) unless the command line says; the player's
+/// gamecontrollerdb.txt there adds gamepad mappings.
 class Game {
 public:
     /// Throws SaveUnavailable when the save cannot be opened (the log says why), and
     /// std::runtime_error when the window cannot be opened.
-    Game(const Options& options, const std::filesystem::path& data_folder);
+    Game(const Options& options, const RunFolders& folders);
     ~Game();
 
     platform::engine::Engine& engine() { return *engine_; }
@@ -61,6 +63,7 @@ private:
     /// Logs the screen on show when it is a new one.
     void note_screen();
 
+    LogMove log_move_;  ///< the old log's move to the state folder, made before the log opens
     platform::log::Log log_;
     std::unique_ptr<DevServer> dev_server_;  ///< stopped after the engine, whose requests end first
     platform::store::Store store_;

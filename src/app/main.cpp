@@ -9,6 +9,7 @@
 #include "app/data_folder.hpp"
 #include "app/game.hpp"
 #include "app/options.hpp"
+#include "app/run_folders.hpp"
 #include "app/script.hpp"
 #include "app/script_interaction.hpp"
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     // Run: the script's commands, or the game until it closes.
     std::optional<app::Game> game_holder;
     try {
-        game_holder.emplace(options, *data_folder);
+        game_holder.emplace(options, app::run_folders(options.data_dir, *data_folder));
     } catch (const app::SaveUnavailable& e) {
         std::cerr << "parador: " << e.what() << '\n';
         return app::exit_usage;

@@ -16,6 +16,8 @@ namespace {
 using platform::log::printable;
 
 constexpr const char* summary = "PARADOR: a football league career where you keep goal in every match of yours";
+/// The --help group, and the manual page's section, of the options for developing the game.
+constexpr const char* developer_group = "Developer options";
 
 /// A whole number in [low, high] written plainly (no sign for positives, no spaces).
 template <typename Number>
@@ -77,7 +79,9 @@ std::string check(const Given& given, const CLI::App& cli, Options& options) {
 void describe(CLI::App& cli, Options& options, Given& given) {
     cli.description(std::string(summary) + ".");
     cli.set_version_flag("--version", std::string("parador ") + PARADOR_VERSION);
-    cli.add_option("--data-dir", given.data_dir, "Folder for the save and the log (default: ~/.local/share/parador)")
+    cli.add_option("--data-dir", given.data_dir,
+                   "Keep everything the game writes (the save, the log, the window's place, the cache) in DIR "
+                   "(default: the XDG folders, see FILES)")
         ->type_name("DIR");
     cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
     cli.add_flag("--windowed", options.windowed, "Play in a window (F11 switches)");
@@ -90,13 +94,15 @@ void describe(CLI::App& cli, Options& options, Given& given) {
                                max_autoplay_rounds))
         ->type_name("N");
     cli.add_flag("--dev-server", options.dev_server,
-                 "Start the loopback dev server when nothing answers on its port (./play does); it stops when the "
-                 "game ends");
+                 "In a dev build, start the loopback dev server when nothing answers on its port (./play does); it "
+                 "stops when the game ends")
+        ->group(developer_group);
     cli.add_flag("--exit-after-first-frame", options.exit_after_first_frame,
-                 fmt::format("Present the first frame, print \"{}\" on stdout and exit (times the start-up)", first_frame_line));
+                 fmt::format("Present the first frame, print \"{}\" on stdout and exit (times the start-up)", first_frame_line))
+        ->group(developer_group);
     cli.footer("Move the keeper with the mouse or a finger. Esc goes back (in a match it pauses); F11 switches\n"
                "between the window and full screen. Without --windowed or --fullscreen the window opens as it\n"
-               "was last left. The save and the log (parador.log) are in the data folder.");
+               "was last left. The save is in ~/.local/share/parador, the log (parador.log) in ~/.local/state/parador.");
     // A value given twice: the last one counts.
     for (const char* name : {"--data-dir", "--seed", "--script", "--autoplay"}) {
         cli.get_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -161,24 +167,47 @@ std::string manual_page() {
     page += ".SH NAME\nparador \\- " + roff(std::string_view(summary).substr(std::string_view("PARADOR: ").size())) + "\n";
     page += ".SH SYNOPSIS\n.B parador\n[\\fIOPTIONS\\fR]\n";
     page += ".SH DESCRIPTION\n" + roff(cli.get_description()) + "\n.PP\n" + roff(cli.get_footer()) + "\n";
-    page += ".SH OPTIONS\n";
-    for (const CLI::Option* option : cli.get_options()) {
-        std::string names;
-        for (const std::string& name : option->get_snames()) names += (names.empty() ? "" : ", ") + ("\\fB\\-" + roff(name) + "\\fR");
-        for (const std::string& name : option->get_lnames()) {
-            names += (names.empty() ? "" : ", ") + ("\\fB\\-\\-" + roff(name) + "\\fR");
+    // The player's options, then the developer's in a section of their own.
+    for (const bool developer : {false, true}) {
+        page += developer ? ".SH DEVELOPER OPTIONS\nFor working on the game; a player needs none of them.\n" : ".SH OPTIONS\n";
+        for (const CLI::Option* option : cli.get_options()) {
+            if ((option->get_group() == developer_group) != developer) continue;
+            std::string names;
+            for (const std::string& name : option->get_snames()) names += (names.empty() ? "" : ", ") + ("\\fB\\-" + roff(name) + "\\fR");
+            for (const std::string& name : option->get_lnames()) {
+                names += (names.empty() ? "" : ", ") + ("\\fB\\-\\-" + roff(name) + "\\fR");
+            }
+            if (option->get_type_size() != 0) names += " \\fI" + roff(option->get_type_name()) + "\\fR";
+            page += ".TP\n" + names + "\n" + roff(option->get_description()) + "\n";
         }
-        if (option->get_type_size() != 0) names += " \\fI" + roff(option->get_type_name()) + "\\fR";
-        page += ".TP\n" + names + "\n" + roff(option->get_description()) + "\n";
     }
     page +=
+        ".SH ENVIRONMENT\n"
+        ".TP\n\\fBXDG_DATA_HOME\\fR, \\fBXDG_STATE_HOME\\fR, \\fBXDG_CONFIG_HOME\\fR, \\fBXDG_CACHE_HOME\\fR\n"
+        "The base folders of FILES, each taken when it is an absolute path (defaults \\fI~/.local/share\\fR, "
+        "\\fI~/.local/state\\fR, \\fI~/.config\\fR, \\fI~/.cache\\fR); \\fB\\-\\-data\\-dir\\fR overrides them all.\n"
+        ".TP\n\\fBHOME\\fR\n"
+        "The home folder under which the defaults lie (the account's, from the password database, when unset).\n"
+        ".TP\n\\fBSDL_VIDEODRIVER\\fR, \\fBSDL_AUDIODRIVER\\fR\n"
+        "The video driver (such as x11 or wayland) and the sound driver (such as pulseaudio, pipewire or alsa) "
+        "SDL uses; \\fB\\-\\-headless\\fR draws offscreen and plays silent whatever they say.\n"
+        ".TP\n\\fBSDL_GAMECONTROLLERCONFIG\\fR, \\fBSDL_GAMECONTROLLERCONFIG_FILE\\fR\n"
+        "Gamepad mappings, one a line, or the file that holds them, which SDL adds to its own database at start.\n"
+        ".TP\n\\fBDISPLAY\\fR, \\fBWAYLAND_DISPLAY\\fR\n"
+        "The display the window opens on.\n"
         ".SH FILES\n"
+        "Without \\fB\\-\\-data\\-dir\\fR, the files follow the XDG base-directory rules; with it, each one below is in "
+        "\\fIDIR\\fR (the cache in \\fIDIR/cache\\fR) and the game touches nothing else.\n"
         ".TP\n\\fI$XDG_DATA_HOME/parador/saved_state.db\\fR\n"
-        "The save: one SQLite file (default folder \\fI~/.local/share/parador\\fR, or \\fB\\-\\-data\\-dir\\fR).\n"
-        ".TP\n\\fI$XDG_DATA_HOME/parador/parador.log\\fR\n"
-        "The log, beside the save; it rotates at 1 MiB, keeping \\fIparador.1.log\\fR and \\fIparador.2.log\\fR.\n"
+        "The save: one SQLite file (default folder \\fI~/.local/share/parador\\fR). Beside it, \\fIservices.db\\fR keeps "
+        "what the outside services remember (the consent answer, the leaderboard of saves, the reminder).\n"
+        ".TP\n\\fI$XDG_STATE_HOME/parador/parador.log\\fR\n"
+        "The log (default folder \\fI~/.local/state/parador\\fR); it rotates at 1 MiB, keeping \\fIparador.1.log\\fR "
+        "and \\fIparador.2.log\\fR. A log that an older version kept beside the save is moved here once.\n"
         ".TP\n\\fI$XDG_CONFIG_HOME/parador/window.conf\\fR\n"
         "The window's last size, place and full-screen state (default folder \\fI~/.config/parador\\fR).\n"
+        ".TP\n\\fI$XDG_CONFIG_HOME/parador/gamecontrollerdb.txt\\fR\n"
+        "Your own gamepad mappings, in SDL's game controller database format, added at start to those SDL knows.\n"
         ".TP\n\\fI$XDG_CACHE_HOME/parador\\fR\n"
         "Throw-away files such as the shared screenshot (default \\fI~/.cache/parador\\fR).\n"
         ".SH EXIT STATUS\n"

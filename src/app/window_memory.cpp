@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "app/folders.hpp"
 #include "platform/files/own_files.hpp"
 #include "platform/log/log.hpp"
 
@@ -29,7 +28,7 @@ std::optional<int> setting_number(const std::map<std::string, std::string>& valu
 
 }  // namespace
 
-std::filesystem::path window_memory_file() { return config_folder() / "window.conf"; }
+std::filesystem::path window_memory_file(const std::filesystem::path& config_folder) { return config_folder / "window.conf"; }
 
 std::string window_memory_text(const WindowMemory& memory) {
     const auto& p = memory.place;

@@ -15,8 +15,8 @@ struct WindowMemory {
     bool operator==(const WindowMemory&) const = default;
 };
 
-/// "window.conf" in the config folder.
-std::filesystem::path window_memory_file();
+/// "window.conf" in that folder (the config folder of the run).
+std::filesystem::path window_memory_file(const std::filesystem::path& config_folder);
 
 /// The remembered window in `file`: nothing when there is no file (the first start), or it is
 /// damaged or cannot be read, a link there being refused (a warning names the file; the window

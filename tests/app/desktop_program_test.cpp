@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_memory.hpp"
+#include "support/environment.hpp"
 #include "support/run_program.hpp"
 #include "support/virtual_display.hpp"
 
@@ -65,9 +67,35 @@ TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAn
     EXPECT_EQ(run.err.find("[debug]"), std::string::npos) << run.err;
 }
 
+// Without --data-dir the log is in the XDG state folder, and a log an older version kept beside
+// the save moves there, once, with a line saying so.
+TEST(DesktopProgram, WithoutADataFolderTheLogGoesToTheStateFolderAndTheOldOneMovesThere) {
+    TempDir home;
+    test_support::Environment environment;
+    environment.set("HOME", home.path().string());
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) environment.set(name, std::nullopt);
+    const auto saves = home.path() / ".local/share/parador";
+    const auto logs = home.path() / ".local/state/parador";
+    test_support::skip_connection_check(saves);
+    std::ofstream(saves / "parador.log") << "2026-01-02 10:00:00.000 [info] a line of the old log\n";
+    const auto script = home.write("frames.txt", "frames 3\nquit\n");
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const auto run = run_parador({"--headless", "--script", script.string()});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(saves / "parador.log")) << "a log beside the save";
+        const std::string log = slurp(logs / "parador.log");
+        EXPECT_NE(log.find("a line of the old log"), std::string::npos) << log;
+        EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] The log moved from \S+/\.local/share/parador to \S+/\.local/state/parador)")), 1)
+            << log;
+        EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR closes after)")), start) << log;
+    }
+}
+
 // The real window on a real (virtual) X display: it opens where it was left, a place off every
-// display comes back on the display, the place is kept on closing, and ALSA, finding no sound
-// card, says nothing on the terminal.
+// display comes back on the display, the place is kept on closing (in the --data-dir folder, not
+// the account's config folder), and ALSA, finding no sound card, says nothing on the terminal.
 TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no Xvfb to open a window on (tools/packages.txt lists xvfb)";
@@ -77,10 +105,11 @@ TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
     // Under the sanitizers, LeakSanitizer itself crashes at the exit of a program that drew with
     // the GL driver (its threads); this test is about the window, so the leak check is left out.
     if (const char* asan = std::getenv("ASAN_OPTIONS")) ::setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
-    const auto memory = home.path() / "parador" / "window.conf";
+    const auto data = home.path() / "data";
+    const auto memory = data / "window.conf";
     const auto script = home.write("close.txt", "frames 5\nquit\n");
     auto open_and_close = [&] {
-        return run_parador({"--data-dir", (home.path() / "data").string(), "--script", script.string()});
+        return run_parador({"--data-dir", data.string(), "--script", script.string()});
     };
 
     struct Case {
@@ -99,6 +128,7 @@ TEST(DesktopProgram, ARealWindowComesBackWhereItWasLeftAndOntoTheDisplay) {
         ASSERT_EQ(run.exit_code, 0) << "on display " << display.name() << ": " << run.err;
         EXPECT_EQ(app::read_window_memory(memory), c.back);
         EXPECT_EQ(run.err.find("ALSA lib"), std::string::npos) << run.err;  // ALSA's own lines start so
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "parador")) << "the account's config folder was touched";
     }
     ::unsetenv("XDG_CONFIG_HOME");
 }

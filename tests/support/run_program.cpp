@@ -11,9 +11,6 @@
 #include <random>
 #include <sstream>
 
-#include "platform/store/sqlite_backend.hpp"
-#include "platform/store/store.hpp"
-#include "state/keys.hpp"
 
 extern char** environ;
 
@@ -26,14 +23,6 @@ std::string slurp(const std::filesystem::path& path) {
     return s.str();
 }
 }  // namespace
-
-void skip_connection_check(const std::filesystem::path& data_dir) {
-    std::filesystem::create_directories(data_dir);
-    platform::store::Store save(
-        std::make_unique<platform::store::SqliteBackend>(data_dir / platform::store::SqliteBackend::file_name));
-    save.set_int(state::keys::ads, 1);
-    save.save();
-}
 
 StartedProgram::StartedProgram(const std::vector<std::string>& args) {
     const auto out_path = capture_.path() / "out";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/offline_save.hpp"
+
 namespace test_support {
 
 /// A fresh folder under the system's temporary folder, removed with the object.
@@ -56,10 +58,8 @@ private:
 /// Runs the built `parador` with these arguments (no shell), and waits for it.
 ProgramRun run_parador(const std::vector<std::string>& args);
 
-/// Sets the saved "ads" to 1 in the save of that data folder (made if need be), so the menu
-/// lets the player in without its connectivity check: for runs about other things, which
-/// reach no server.
-void skip_connection_check(const std::filesystem::path& data_dir);
+/// Runs about other things skip the menu's connection check: they reach no server.
+using app::skip_connection_check;
 
 /// A whole number from the environment (how long or how often a long run goes), else `fallback`.
 unsigned long env_number(const char* name, unsigned long fallback);

@@ -1,4 +1,5 @@
 #include "platform/input/gamepads.hpp"
+#include "platform/input/gamepad_mappings.hpp"
 
 #include <cmath>
 
@@ -26,6 +27,18 @@ const char* key_of(Uint8 button) {
 }
 
 }  // namespace
+
+int add_gamepad_mappings(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return 0;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) {
+        platform::log::warning("Cannot read the gamepad mappings in {0}: {1}", file.string(), SDL_GetError());
+        return 0;
+    }
+    platform::log::info("Gamepad mappings from {0}: {1}", file.string(), added);
+    return added;
+}
 
 Gamepads::Gamepads() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {

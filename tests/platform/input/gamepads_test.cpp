@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/gamepad_mappings.hpp"
 #include "platform/input/gamepads.hpp"
 #include "platform/input/input.hpp"
+#include "support/run_program.hpp"
 
+using platform::input::add_gamepad_mappings;
 using platform::input::Gamepads;
 using platform::input::Input;
 
@@ -61,4 +68,32 @@ TEST(Gamepads, ButtonsActAsKeysAndTheStickSteersAndPressesArrows) {
     SDL_Event other{};
     other.type = SDL_KEYDOWN;
     EXPECT_FALSE(pads.handle(other, input));
+}
+
+// A player's own gamecontrollerdb.txt (the config folder's) names a pad SDL does not know.
+TEST(Gamepads, APlayersControllerDatabaseAddsItsMappings) {
+    Gamepads pads;  // the game-controller layer the mappings go to
+    const std::string guid = "03000000fade0000cafe000000000000";  // no real pad's
+    const std::string mapping = guid + ",Keeper Test Pad,a:b0,b:b1,dpleft:h0.8,dpright:h0.2,leftx:a0,lefty:a1,platform:Linux,";
+    struct Case {
+        std::string what;
+        std::optional<std::string> file;  ///< nullopt: no file
+        int added;
+    };
+    const std::vector<Case> cases{
+        {"no file: nothing added", std::nullopt, 0},
+        {"a line that is no mapping: nothing added", "# my pads\nnot a mapping\n", 0},
+        {"a mapping line, among comments", "# my pads\n" + mapping + "\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::TempDir config;
+        const auto file = config.path() / "gamecontrollerdb.txt";
+        if (c.file) config.write("gamecontrollerdb.txt", *c.file);
+        EXPECT_EQ(add_gamepad_mappings(file), c.added);
+    }
+    char* known = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
+    ASSERT_NE(known, nullptr) << "SDL has no mapping for the pad after the file's was added";
+    EXPECT_NE(std::string(known).find("Keeper Test Pad"), std::string::npos) << known;
+    SDL_free(known);
 }
