@@ -1,6 +1,6 @@
 # The Debian package of an install to /usr: `cpack -G DEB` in the build folder makes
 # parador_<version>_amd64.deb. dpkg-shlibdeps finds the libraries the program links; the ones it
-# opens at run time by file name (SDL2_mixer and libcurl through platform/loader, ALSA for its
+# opens at run time by file name (SDL2_mixer, SDL2_image and libcurl through platform/loader, ALSA for its
 # messages, Xlib to ask for a window manager) and the font it draws with are named here, since
 # no link shows them. The package test checks every such file name against this list.
 set(CPACK_GENERATOR DEB)
@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PARADOR_MAKER_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcurl4, libasound2, libx11-6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libcurl4, libasound2, libx11-6, fonts-dejavu-core")
 # The control file's description: the summary, then the long text (CPack indents it).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football league career where you keep goal in every match of yours")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Take charge of one of fourteen clubs and play thirteen-round league
