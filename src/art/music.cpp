@@ -17,7 +17,8 @@ constexpr std::size_t frames_per_beat = 22500;  // 128 beats a minute at 48 kHz
 constexpr double beat_seconds = static_cast<double>(frames_per_beat) / rate;
 constexpr int beats_per_bar = 4;
 constexpr int bars = 16;
-constexpr std::size_t loop_frames = frames_per_beat * beats_per_bar * bars;
+constexpr std::size_t loop_frames = music_loop_frames;
+static_assert(loop_frames == frames_per_beat * beats_per_bar * bars);
 
 /// A place between left (-1) and right (1), as the gains of the two sides (equal power).
 struct Pan {
