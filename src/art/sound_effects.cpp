@@ -10,7 +10,7 @@ namespace art::effects {
 using platform::audio::Clip;
 using namespace art::synth;
 
-Clip save_kick() {
+Clip save_kick(std::stop_token) {
     Signal out(length::save);
     Noise noise(0x5a7e);
     Filter slap;
@@ -105,13 +105,13 @@ Signal crowd_roar() {
 
 }  // namespace
 
-Clip goal() {
+Clip goal(std::stop_token) {
     Signal out = net_swish();
     mix_into(out, crowd_roar(), frames(0.12), 2.3f);
     return finish("goal", std::move(out), 0.85f);
 }
 
-Clip post_clang() {
+Clip post_clang(std::stop_token) {
     // The modes of a struck metal bar ring at these multiples of the lowest one; each is a
     // pair a little apart, whose beating gives the shimmer of metal.
     struct Mode {
@@ -143,7 +143,7 @@ Clip post_clang() {
     return finish("post", std::move(out), 0.85f);
 }
 
-Clip coin_blip() {
+Clip coin_blip(std::stop_token) {
     const double first_hz = note_hz(83);   // B5
     const double second_hz = note_hz(88);  // E6
     const std::size_t switch_at = frames(0.065);
@@ -163,7 +163,7 @@ Clip coin_blip() {
     return finish("coin", std::move(out), 0.55f);  // a square wave sounds loud for its peak
 }
 
-Clip purchase_chime() {
+Clip purchase_chime(std::stop_token) {
     constexpr int notes[] = {84, 88, 91, 96};  // C6 E6 G6 C7
     constexpr double spacing = 0.085;
     Signal out(length::purchase);
@@ -184,7 +184,7 @@ Clip purchase_chime() {
     return finish("purchase", std::move(out), 0.8f);
 }
 
-Clip fanfare() {
+Clip fanfare(std::stop_token) {
     // A call of four quick notes, then the chord they spell, held and fading.
     struct Note {
         int midi;
@@ -208,7 +208,7 @@ Clip fanfare() {
     return finish("fanfare", std::move(out), 0.8f);
 }
 
-Clip menu_click() {
+Clip menu_click(std::stop_token) {
     Signal out(length::click);
     Noise noise(0xc11c);
     Filter tick;

@@ -27,8 +27,15 @@ constexpr std::array<SoundRecipe, 8> recipes{{
     {"music", music_loop_frames, 2, music_loop},
 }};
 
-/// The clips made so far, and those being made, for the engine's whole run.
+/// The clips made so far, and those being made, for the engine's whole run. Ending, it asks
+/// the clips still being made to stop, so the game's end does not wait for a whole clip.
 struct SoundBank {
+    SoundBank() = default;
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+    ~SoundBank() { stop.request_stop(); }
+
+    std::stop_source stop;
     std::unordered_map<std::string_view, std::shared_ptr<const platform::audio::Clip>> made;
     std::unordered_map<std::string_view, platform::audio::ClipOnTheWay> coming;
 };
@@ -42,7 +49,7 @@ const SoundRecipe* recipe_of(std::string_view name) {
 }
 
 std::shared_ptr<const platform::audio::Clip> made_by(const SoundRecipe& recipe) {
-    return std::make_shared<const platform::audio::Clip>(recipe.make());
+    return std::make_shared<const platform::audio::Clip>(recipe.make({}));
 }
 
 /// The recipe's clip without samples: its name and length only.
@@ -85,7 +92,7 @@ platform::audio::ClipOnTheWay sound_in_background(std::string_view name) {
     if (!recipe) return {};
     if (auto it = bank.made.find(name); it != bank.made.end() && it->second->has_samples()) return ready(it->second);
     // The recipe is plain code on its own data; the bank's futures wait for it when the engine ends.
-    return bank.coming.emplace(recipe->name, platform::audio::make_clip_in_background(recipe->make)).first->second;
+    return bank.coming.emplace(recipe->name, platform::audio::make_clip_in_background(recipe->make, bank.stop.get_token())).first->second;
 }
 
 }  // namespace art

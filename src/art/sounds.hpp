@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <string_view>
 
 #include "platform/audio/clip.hpp"
@@ -15,7 +16,8 @@ struct SoundRecipe {
     std::string_view name;
     std::size_t frames;  ///< at 48 kHz, as `make` makes it
     int channels;
-    platform::audio::Clip (*make)();
+    /// Gives up early, with a clip without samples, once the stop is asked.
+    platform::audio::Clip (*make)(std::stop_token);
 };
 
 /// Every sound of the game: "save", "goal", "post", "coin", "purchase", "click", the season's

@@ -6,6 +6,8 @@
 #include <future>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "art/music.hpp"
 #include "art/sound_effects.hpp"
@@ -13,6 +15,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/backend.hpp"
+#include "platform/audio/clip_maker.hpp"
 #include "platform/audio/clips.hpp"
 #include "platform/log/log.hpp"
 #include "support/harness.hpp"
@@ -72,7 +75,7 @@ TEST(Sounds, AreCleanAndLevelled) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
         SCOPED_TRACE(std::string(e.name));
-        const Clip clip = art::sound_recipes()[i].make();
+        const Clip clip = art::sound_recipes()[i].make({});
         EXPECT_EQ(clip.name, e.name);
         EXPECT_EQ(clip.sample_rate, 48000);
         EXPECT_EQ(clip.channels, e.channels);
@@ -97,7 +100,7 @@ TEST(Sounds, AreCleanAndLevelled) {
 TEST(Sounds, AreTheSameEveryTime) {
     for (const art::SoundRecipe& recipe : art::sound_recipes()) {
         SCOPED_TRACE(std::string(recipe.name));
-        EXPECT_TRUE(recipe.make().samples == recipe.make().samples);
+        EXPECT_TRUE(recipe.make({}).samples == recipe.make({}).samples);
     }
 }
 
@@ -114,7 +117,7 @@ TEST(Sounds, AreMadeOnceAndFoundByName) {
 TEST(Sounds, EveryRecipeStatesTheLengthItMakes) {
     for (const art::SoundRecipe& recipe : art::sound_recipes()) {
         SCOPED_TRACE(std::string(recipe.name));
-        const Clip clip = recipe.make();
+        const Clip clip = recipe.make({});
         EXPECT_EQ(clip.frames(), recipe.frames);
         EXPECT_EQ(clip.channels, recipe.channels);
     }
@@ -170,6 +173,32 @@ TEST(Sounds, OnceHeardAClipStatedBeforeIsMadeAndAStatedOneNeverSounds) {
     EXPECT_TRUE(heard->has_samples());
     EXPECT_EQ(heard->frames(), stated->frames());
     EXPECT_NE(audio.start(heard, {}), 0u);
+}
+
+TEST(Sounds, TheMusicAskedToStopGivesUpWithoutSamples) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Clip given_up = art::music_loop(stop.get_token());
+    EXPECT_EQ(given_up.name, "music");
+    EXPECT_FALSE(given_up.has_samples());
+}
+
+namespace {
+
+/// A recipe that makes its clip only if nobody asks it to stop within a generous while.
+Clip made_unless_stopped(std::stop_token stop) {
+    for (int waited = 0; waited < 10000 && !stop.stop_requested(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (stop.stop_requested()) return {.name = "slow"};
+    return {.name = "slow", .samples = std::vector<std::int16_t>(480, 0)};
+}
+
+}  // namespace
+
+TEST(Sounds, AClipBeingMadeIsToldToStop) {
+    std::stop_source stop;
+    const platform::audio::ClipOnTheWay coming = platform::audio::make_clip_in_background(made_unless_stopped, stop.get_token());
+    stop.request_stop();
+    EXPECT_FALSE(coming.get()->has_samples()) << "given up, not waited for";
 }
 
 TEST(Sounds, AClipThatEndsIsMadeWhenItStartsSoItsLengthCounts) {
