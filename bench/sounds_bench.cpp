@@ -14,13 +14,13 @@ namespace {
 
 std::size_t samples_in_all_sounds() {
     std::size_t total = 0;
-    for (const art::SoundRecipe& recipe : art::sound_recipes()) total += recipe.make().samples.size();
+    for (const art::SoundRecipe& recipe : art::sound_recipes()) total += recipe.make({}).samples.size();
     return total;
 }
 
 void BM_SynthesizeAllSounds(benchmark::State& state) {
     for (auto _ : state) {
-        for (const art::SoundRecipe& recipe : art::sound_recipes()) benchmark::DoNotOptimize(recipe.make());
+        for (const art::SoundRecipe& recipe : art::sound_recipes()) benchmark::DoNotOptimize(recipe.make({}));
     }
 }
 BENCHMARK(BM_SynthesizeAllSounds)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,8 @@ constexpr std::size_t frames_per_beat = 22500;  // 128 beats a minute at 48 kHz
 constexpr double beat_seconds = static_cast<double>(frames_per_beat) / rate;
 constexpr int beats_per_bar = 4;
 constexpr int bars = 16;
-constexpr std::size_t loop_frames = frames_per_beat * beats_per_bar * bars;
+constexpr std::size_t loop_frames = music_loop_frames;
+static_assert(loop_frames == frames_per_beat * beats_per_bar * bars);
 
 /// A place between left (-1) and right (1), as the gains of the two sides (equal power).
 struct Pan {
@@ -323,7 +324,8 @@ void add_echo(Loop& loop) {
 
 }  // namespace
 
-platform::audio::Clip music_loop() {
+platform::audio::Clip music_loop(std::stop_token stop) {
+    const platform::audio::Clip given_up{.name = "music", .sample_rate = rate, .channels = 2};
     Loop loop;
     const Signal kick_hit = kick();
     const Signal snare_hit = snare();
@@ -333,8 +335,10 @@ platform::audio::Clip music_loop() {
     for (std::size_t c = 0; c < chords.size(); ++c) pads[c] = pad_bar(chords[c]);
     Notes bass(bass_note);
     Notes melody(lead_note);
+    if (stop.stop_requested()) return given_up;
 
     for (int bar = 0; bar < bars; ++bar) {
+        if (stop.stop_requested()) return given_up;
         const double first = bar * beats_per_bar;
         const std::size_t chord = progression[static_cast<std::size_t>(bar)];
         loop.add(pads[chord][0], first, {.gain = 0.075f, .pan = -1.0f, .reverb = 0.3f});
@@ -361,7 +365,9 @@ platform::audio::Clip music_loop() {
     for (const Note& note : tune) {
         loop.add(melody.get(note.midi, note.length), note.bar * beats_per_bar + note.beat, {.gain = 0.26f, .reverb = 0.3f, .echo = 0.35f});
     }
+    if (stop.stop_requested()) return given_up;
     add_echo(loop);
+    if (stop.stop_requested()) return given_up;
     add_reverb(loop);
     return synth::finish_loop("music", std::move(loop.left), std::move(loop.right), 0.8f);
 }

@@ -10,8 +10,8 @@ namespace art::effects {
 using platform::audio::Clip;
 using namespace art::synth;
 
-Clip save_kick() {
-    Signal out(frames(0.40));
+Clip save_kick(std::stop_token) {
+    Signal out(length::save);
     Noise noise(0x5a7e);
     Filter slap;
     slap.bandpass(1900.0, 0.8);
@@ -105,13 +105,13 @@ Signal crowd_roar() {
 
 }  // namespace
 
-Clip goal() {
+Clip goal(std::stop_token) {
     Signal out = net_swish();
     mix_into(out, crowd_roar(), frames(0.12), 2.3f);
     return finish("goal", std::move(out), 0.85f);
 }
 
-Clip post_clang() {
+Clip post_clang(std::stop_token) {
     // The modes of a struck metal bar ring at these multiples of the lowest one; each is a
     // pair a little apart, whose beating gives the shimmer of metal.
     struct Mode {
@@ -121,7 +121,7 @@ Clip post_clang() {
     };
     constexpr Mode modes[] = {{1.0, 1.0f, 0.85}, {2.756, 0.55f, 0.45}, {5.404, 0.3f, 0.22}, {8.933, 0.16f, 0.12}};
     constexpr double lowest = 610.0;
-    Signal out(frames(1.5));
+    Signal out(length::post);
     for (const Mode& mode : modes) {
         for (const double detune : {0.9985, 1.0015}) {
             const double hz = lowest * mode.ratio * detune;
@@ -143,11 +143,11 @@ Clip post_clang() {
     return finish("post", std::move(out), 0.85f);
 }
 
-Clip coin_blip() {
+Clip coin_blip(std::stop_token) {
     const double first_hz = note_hz(83);   // B5
     const double second_hz = note_hz(88);  // E6
     const std::size_t switch_at = frames(0.065);
-    Signal out(frames(0.34));
+    Signal out(length::coin);
     Filter soften;
     soften.lowpass(5000.0);
     Envelope hold(0.002, 10.0);
@@ -163,10 +163,10 @@ Clip coin_blip() {
     return finish("coin", std::move(out), 0.55f);  // a square wave sounds loud for its peak
 }
 
-Clip purchase_chime() {
+Clip purchase_chime(std::stop_token) {
     constexpr int notes[] = {84, 88, 91, 96};  // C6 E6 G6 C7
     constexpr double spacing = 0.085;
-    Signal out(frames(1.35));
+    Signal out(length::purchase);
     for (std::size_t n = 0; n < std::size(notes); ++n) {
         const double hz = note_hz(notes[n]);
         const std::size_t start = frames(spacing * static_cast<double>(n));
@@ -184,7 +184,7 @@ Clip purchase_chime() {
     return finish("purchase", std::move(out), 0.8f);
 }
 
-Clip fanfare() {
+Clip fanfare(std::stop_token) {
     // A call of four quick notes, then the chord they spell, held and fading.
     struct Note {
         int midi;
@@ -193,7 +193,7 @@ Clip fanfare() {
     };
     constexpr Note notes[] = {{67, 0.0, 0.10}, {72, 0.14, 0.10}, {76, 0.28, 0.10}, {79, 0.42, 0.9},
                               {72, 0.42, 0.9}, {76, 0.42, 0.9},  {84, 0.42, 0.7}};
-    Signal out(frames(1.9));
+    Signal out(length::fanfare);
     for (const Note& note : notes) {
         const double hz = note_hz(note.midi);
         const std::size_t start = frames(note.start);
@@ -208,8 +208,8 @@ Clip fanfare() {
     return finish("fanfare", std::move(out), 0.8f);
 }
 
-Clip menu_click() {
-    Signal out(frames(0.05));
+Clip menu_click(std::stop_token) {
+    Signal out(length::click);
     Noise noise(0xc11c);
     Filter tick;
     tick.bandpass(4200.0, 1.2);

@@ -49,8 +49,6 @@ float fade(std::size_t i, std::size_t length) {
 
 }  // namespace
 
-std::size_t frames(double seconds) { return static_cast<std::size_t>(std::lround(seconds * rate)); }
-
 double note_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 float Noise::uniform(float low, float high) { return low + (high - low) * 0.5f * (next() + 1.0f); }

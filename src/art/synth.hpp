@@ -20,8 +20,8 @@ inline constexpr double dt = 1.0 / rate;
 
 using Signal = std::vector<float>;
 
-/// Frames of `seconds` at the synthesizer's rate.
-std::size_t frames(double seconds);
+/// Frames of `seconds` (not negative) at the synthesizer's rate, to the nearest.
+constexpr std::size_t frames(double seconds) { return static_cast<std::size_t>(seconds * rate + 0.5); }
 
 // The functions below run once per sample, so they are defined here, where they can be inlined.
 

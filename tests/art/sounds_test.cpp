@@ -6,11 +6,18 @@
 #include <future>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "art/music.hpp"
 #include "art/sound_effects.hpp"
 #include "art/sounds.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/backend.hpp"
+#include "platform/audio/clip_maker.hpp"
+#include "platform/audio/clips.hpp"
+#include "platform/log/log.hpp"
 #include "support/harness.hpp"
 
 using platform::audio::Clip;
@@ -68,7 +75,7 @@ TEST(Sounds, AreCleanAndLevelled) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
         SCOPED_TRACE(std::string(e.name));
-        const Clip clip = art::sound_recipes()[i].make();
+        const Clip clip = art::sound_recipes()[i].make({});
         EXPECT_EQ(clip.name, e.name);
         EXPECT_EQ(clip.sample_rate, 48000);
         EXPECT_EQ(clip.channels, e.channels);
@@ -93,7 +100,7 @@ TEST(Sounds, AreCleanAndLevelled) {
 TEST(Sounds, AreTheSameEveryTime) {
     for (const art::SoundRecipe& recipe : art::sound_recipes()) {
         SCOPED_TRACE(std::string(recipe.name));
-        EXPECT_TRUE(recipe.make().samples == recipe.make().samples);
+        EXPECT_TRUE(recipe.make({}).samples == recipe.make({}).samples);
     }
 }
 
@@ -107,20 +114,91 @@ TEST(Sounds, AreMadeOnceAndFoundByName) {
     EXPECT_TRUE(h.log.contains(platform::log::Level::error, "There is no sound named \"whistle\""));
 }
 
-TEST(Sounds, WhereNothingIsHeardTheMusicIsNotMadeUntilItsSamplesAreAskedFor) {
+TEST(Sounds, EveryRecipeStatesTheLengthItMakes) {
+    for (const art::SoundRecipe& recipe : art::sound_recipes()) {
+        SCOPED_TRACE(std::string(recipe.name));
+        const Clip clip = recipe.make({});
+        EXPECT_EQ(clip.frames(), recipe.frames);
+        EXPECT_EQ(clip.channels, recipe.channels);
+    }
+}
+
+TEST(Sounds, WhereNothingIsHeardNoneIsMadeYetEachLastsItsLength) {
+    test_support::Harness h;  // the silent backend
+    for (const art::SoundRecipe& recipe : art::sound_recipes()) {
+        SCOPED_TRACE(std::string(recipe.name));
+        const auto stated = art::sound(recipe.name);
+        ASSERT_NE(stated, nullptr);
+        EXPECT_FALSE(stated->has_samples()) << "not synthesized";
+        EXPECT_EQ(stated->name, recipe.name);
+        EXPECT_EQ(stated->frames(), recipe.frames);
+        EXPECT_EQ(stated->channels, recipe.channels);
+        EXPECT_EQ(art::sound(recipe.name), stated) << "kept";
+    }
+    // The save (0.4 s) plays on the silent backend for as long as the heard one would, 24 frames.
+    platform::audio::AudioSource* save = nullptr;
+    h.fixture([&](platform::engine::Screen& s) { save = &s.add("Keeper").add<platform::audio::AudioSource>(art::sound("save")); });
+    save->play();
+    h.frames(20);
+    EXPECT_TRUE(save->is_playing());
+    h.frames(10);
+    EXPECT_FALSE(save->is_playing()) << "ended with its stated length";
+}
+
+TEST(Sounds, WhereNothingIsHeardTheMusicLoopsWithoutBeingMade) {
     test_support::Harness h;  // the silent backend
     const platform::audio::ClipOnTheWay music = art::sound_in_background("music");
     ASSERT_TRUE(music.valid());
-    EXPECT_EQ(music.wait_for(std::chrono::seconds(0)), std::future_status::deferred) << "not being made";
+    ASSERT_EQ(music.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "nothing to wait for";
+    EXPECT_FALSE(music.get()->has_samples());
+    EXPECT_EQ(music.get()->frames(), art::music_loop_frames);
     platform::audio::AudioSource* source = nullptr;
     h.fixture([&](platform::engine::Screen& s) { source = &s.add("MusicPlayer").add<platform::audio::AudioSource>(music, true); });
     source->play();
     h.frames(120);
     EXPECT_TRUE(source->is_playing()) << "the loop plays on, silently, without its samples";
-    EXPECT_EQ(music.wait_for(std::chrono::seconds(0)), std::future_status::deferred) << "still not made";
-    const auto made = art::sound("music");
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->channels, 2) << "made when its samples are asked for";
+}
+
+TEST(Sounds, OnceHeardAClipStatedBeforeIsMadeAndAStatedOneNeverSounds) {
+    test_support::Harness h;
+    test_support::AudioDriver driver("dummy");
+    auto& audio = platform::audio::Audio::of(h.engine);
+    const auto stated = art::sound("click");
+    ASSERT_FALSE(stated->has_samples());
+    audio.use_backend(platform::audio::make_mixer_backend());
+    ASSERT_TRUE(audio.audible()) << "no dummy device";
+    EXPECT_EQ(audio.start(stated, {}), 0u) << "a length is nothing to play";
+    const auto heard = art::sound("click");
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->has_samples());
+    EXPECT_EQ(heard->frames(), stated->frames());
+    EXPECT_NE(audio.start(heard, {}), 0u);
+}
+
+TEST(Sounds, TheMusicAskedToStopGivesUpWithoutSamples) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Clip given_up = art::music_loop(stop.get_token());
+    EXPECT_EQ(given_up.name, "music");
+    EXPECT_FALSE(given_up.has_samples());
+}
+
+namespace {
+
+/// A recipe that makes its clip only if nobody asks it to stop within a generous while.
+Clip made_unless_stopped(std::stop_token stop) {
+    for (int waited = 0; waited < 10000 && !stop.stop_requested(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (stop.stop_requested()) return {.name = "slow"};
+    return {.name = "slow", .samples = std::vector<std::int16_t>(480, 0)};
+}
+
+}  // namespace
+
+TEST(Sounds, AClipBeingMadeIsToldToStop) {
+    std::stop_source stop;
+    const platform::audio::ClipOnTheWay coming = platform::audio::make_clip_in_background(made_unless_stopped, stop.get_token());
+    stop.request_stop();
+    EXPECT_FALSE(coming.get()->has_samples()) << "given up, not waited for";
 }
 
 TEST(Sounds, AClipThatEndsIsMadeWhenItStartsSoItsLengthCounts) {

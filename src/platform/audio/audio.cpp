@@ -31,7 +31,7 @@ VoiceId Audio::play_clip_at_point(const std::shared_ptr<const Clip>& clip, engin
 }
 
 VoiceId Audio::start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how) {
-    if (!clip || clip->frames() == 0 || clip->sample_rate <= 0) return 0;
+    if (!playable(clip.get())) return 0;
     const VoiceId id = next_voice_++;
     return backend_->start(id, clip, how, now()) ? id : 0;
 }
@@ -45,6 +45,10 @@ VoiceId Audio::start(const ClipOnTheWay& clip, const VoiceStart& how) {
     return id;
 }
 
+bool Audio::playable(const Clip* clip) const {
+    return clip && clip->frames() > 0 && clip->sample_rate > 0 && (clip->has_samples() || !backend_->audible());
+}
+
 Audio::Waiting* Audio::waiting(VoiceId id) {
     if (waiting_.empty()) return nullptr;
     auto it = waiting_.find(id);
@@ -52,7 +56,7 @@ Audio::Waiting* Audio::waiting(VoiceId id) {
     Waiting& w = it->second;
     if (w.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return &w;
     const std::shared_ptr<const Clip> clip = w.clip.get();
-    if (clip && clip->frames() > 0 && clip->sample_rate > 0 && backend_->start(id, clip, w.how, now()) && w.paused) {
+    if (playable(clip.get()) && backend_->start(id, clip, w.how, now()) && w.paused) {
         backend_->pause(id, now());
     }
     waiting_.erase(it);

@@ -43,7 +43,8 @@ public:
     /// voice, or 0 when nothing sounds.
     VoiceId play_clip_at_point(const std::shared_ptr<const Clip>& clip, engine::Vec3 point, float volume = 1.0f);
 
-    /// Starts a voice of the clip; 0 when nothing sounds (no clip, an empty one, or every voice busy).
+    /// Starts a voice of the clip; 0 when nothing sounds (no clip, an empty one, one stated
+    /// without samples where sound is heard, or every voice busy).
     VoiceId start(const std::shared_ptr<const Clip>& clip, const VoiceStart& how);
     /// Starts a voice of a clip still being made: until the clip is there the voice waits (it
     /// reads as playing, or paused, and takes stops, pauses, pitch and volume), then it sounds
@@ -69,6 +70,8 @@ private:
         VoiceStart how;
         bool paused = false;
     };
+    /// Whether the clip can sound on the backend: it has frames, and where sound is heard, samples.
+    bool playable(const Clip* clip) const;
     /// The voice's wait, while its clip is still being made; a voice whose clip has come starts
     /// on the backend and waits no more.
     Waiting* waiting(VoiceId id);

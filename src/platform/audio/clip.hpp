@@ -15,8 +15,16 @@ struct Clip {
     int sample_rate = 48000;
     int channels = 1;                   ///< 1 (mono) or 2 (left, right interleaved)
     std::vector<std::int16_t> samples;  ///< frames × channels values
+    /// The length of a clip stated without its samples, for where nothing is ever heard (the
+    /// silent backend times its voices by it); 0 for a clip of samples.
+    std::size_t stated_frames = 0;
 
-    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    /// Whether the clip holds its sound, not only its length.
+    bool has_samples() const { return !samples.empty(); }
+    std::size_t frames() const {
+        if (!has_samples()) return stated_frames;
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     /// Length in seconds at pitch 1.
     double duration() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0.0; }
 };

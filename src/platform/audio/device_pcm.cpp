@@ -60,7 +60,11 @@ std::vector<std::int16_t> render_for_device(const Clip& clip, float pitch, bool 
     return out;
 }
 
-std::vector<std::int16_t> from_offset(const std::vector<std::int16_t>& frames, double fraction, bool loop) {
+bool plays_as_is(const Clip& clip, float pitch) {
+    return clip.has_samples() && clip.sample_rate == device_rate && clip.channels == device_channels && pitch == 1.0f;
+}
+
+std::vector<std::int16_t> from_offset(std::span<const std::int16_t> frames, double fraction, bool loop) {
     const std::size_t count = frames.size() / device_channels;
     if (count == 0) return {};
     auto first = static_cast<std::size_t>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(count));

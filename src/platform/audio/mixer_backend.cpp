@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -15,24 +16,30 @@
 namespace platform::audio {
 namespace {
 
-/// Device frames and the mixer chunk that plays them in place (the chunk does not own them).
+/// Device frames and the mixer chunk that plays them in place (the chunk does not own them):
+/// frames of its own, or those of a clip already in the device's format, shared with it.
 class Sound {
 public:
-    Sound(const MixerLibrary& mix, std::vector<std::int16_t> pcm)
-        : mix_(mix),
-          pcm_(std::move(pcm)),
-          chunk_(mix.quick_load_raw(reinterpret_cast<Uint8*>(pcm_.data()), static_cast<Uint32>(pcm_.size() * sizeof(std::int16_t)))) {}
+    Sound(const MixerLibrary& mix, std::vector<std::int16_t> pcm) : mix_(mix), owned_(std::move(pcm)) { load(owned_); }
+    Sound(const MixerLibrary& mix, std::shared_ptr<const Clip> clip) : mix_(mix), shared_(std::move(clip)) { load(shared_->samples); }
     ~Sound() { mix_.free_chunk(chunk_); }
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
     Mix_Chunk* chunk() const { return chunk_; }
-    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    std::span<const std::int16_t> pcm() const { return shared_ ? std::span(shared_->samples) : std::span(owned_); }
 
 private:
+    void load(const std::vector<std::int16_t>& pcm) {
+        // The mixer only reads the frames it is given.
+        chunk_ = mix_.quick_load_raw(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                                     static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+    }
+
     const MixerLibrary& mix_;
-    std::vector<std::int16_t> pcm_;
-    Mix_Chunk* chunk_;
+    std::vector<std::int16_t> owned_;
+    std::shared_ptr<const Clip> shared_;
+    Mix_Chunk* chunk_ = nullptr;
 };
 
 int mixer_volume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f); }
@@ -165,14 +172,17 @@ private:
         return -1;
     }
 
-    /// The clip rendered for the device at this pitch, made on first use. A clip that has gone
+    /// The clip rendered for the device at this pitch, made on first use (the clip itself where
+    /// it is in the device's format: the music's loop is held once, not twice). A clip that has gone
     /// (its address taken by a new one) is rendered again; no voice plays it any more, since
     /// voices hold their clip.
     const Sound& rendered(const std::shared_ptr<const Clip>& clip, float pitch, bool loop) {
         Rendered& entry = rendered_[Key{clip.get(), playable_pitch(pitch), loop}];
         if (!entry.sound || entry.clip.lock() != clip) {
             entry.clip = clip;
-            entry.sound = std::make_unique<Sound>(*mix_, render_for_device(*clip, playable_pitch(pitch), loop));
+            entry.sound = plays_as_is(*clip, playable_pitch(pitch))
+                              ? std::make_unique<Sound>(*mix_, clip)
+                              : std::make_unique<Sound>(*mix_, render_for_device(*clip, playable_pitch(pitch), loop));
         }
         return *entry.sound;
     }

@@ -48,3 +48,24 @@ TEST(DevicePcm, FromAnOffsetALoopWrapsRound) {
     EXPECT_EQ(from_offset(frames, 0.5, false), (std::vector<std::int16_t>{3, 3, 4, 4}));
     EXPECT_TRUE(from_offset(frames, 1.0, false).empty());
 }
+
+TEST(DevicePcm, OnlyAStereoClipAtTheDeviceRateAndPitchOnePlaysAsItIs) {
+    struct Case {
+        int rate;
+        int channels;
+        float pitch;
+        bool as_is;
+    };
+    for (const Case c : {Case{48000, 2, 1.0f, true}, Case{48000, 1, 1.0f, false}, Case{44100, 2, 1.0f, false},
+                         Case{48000, 2, 1.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, pitch " << c.pitch);
+        const Clip clip = ramp(c.rate, c.channels, 480);
+        EXPECT_EQ(plays_as_is(clip, c.pitch), c.as_is);
+        // Where it plays as it is, rendering it would only copy it, in a looping voice too.
+        if (c.as_is) {
+            EXPECT_EQ(render_for_device(clip, c.pitch, true), clip.samples);
+        }
+    }
+    const Clip stated{.name = "stated", .sample_rate = device_rate, .channels = device_channels, .stated_frames = 480};
+    EXPECT_FALSE(plays_as_is(stated, 1.0f)) << "a length without samples plays nothing";
+}
