@@ -180,8 +180,8 @@ private:
                                 {.font_size = 48.0f, .color = theme::gold, .bold = true});
             body_ = &add_label(card, "Anúncio_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text});
             body_->wrap = true;
-            auto& close = add_button(shade, "Anúncio_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
-                                     {.font_size = 34.0f, .color = theme::text, .bold = true});
+            auto [close, close_face, close_caption] = add_captioned_button(
+                shade, "Anúncio_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close", {.font_size = 34.0f, .color = theme::text, .bold = true});
             close.bind([this] {
                 full_screen_->set_active(false);
                 if (auto closed = std::move(ad_closed_)) closed();
@@ -190,7 +190,7 @@ private:
             close.object().add<platform::ui::BackControl>();
             countdown_ = &shade.add<CloseCountdown>();
             countdown_->close = &close;
-            countdown_->caption = close.object().child("Anúncio_Fechar_Texto")->get<platform::ui::TextLabel>();
+            countdown_->caption = &close_caption;
         });
         full_screen_ = full_screen_->child("Anúncio_EcrãInteiro");
         full_screen_->set_active(false);

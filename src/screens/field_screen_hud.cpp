@@ -171,7 +171,7 @@ Object& build_leave_question(Object& hud, netstop::MissionOne& match) {
         game_core::TimeManager::timeScale(1.0f);
         match.forfeit();
         hud.engine().load_screen("Tabela");
-    });
+    }).object;
 }
 
 Object& add_result(Object& card, std::string name, Color color, std::string caption) {

@@ -122,12 +122,13 @@ void build_menu(platform::engine::Screen& screen) {
     auto& failed = add_label(root, "Texto_SemLigação", layout::connection_error, {.font_size = 28.0f, .color = theme::gold, .bold = true},
                              "No internet connection.\nConnect to start a match.");
     failed.wrap = true;
-    auto& try_again = add_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", small_caption);
+    auto [try_again, try_again_face, try_again_caption] =
+        add_captioned_button(root, "Botão_TentarNovamente", layout::try_again, theme::go, "Try again", small_caption);
     try_again.bind([&check] { check.TryAgain(); });
     check.loadingText = &checking.object();
     check.connectionErrorText = &failed.object();
     check.tryAgainButton = &try_again.object();
-    check.tryAgainCaption = try_again.object().child("Botão_TentarNovamente_Texto")->get<platform::ui::TextLabel>();
+    check.tryAgainCaption = &try_again_caption;
     check.tryAgainCaption->wrap = true;  // "Checking the connection…" takes two lines
     check.playButton = &play.object();
     check.NewGame = &new_game.object();
@@ -148,7 +149,7 @@ void build_menu(platform::engine::Screen& screen) {
 
     // The questions come last: drawn over everything, and their No is the topmost back control.
     guard_career(root, new_game, "Pergunta_NovaCarreira", [&scenes] { scenes.Load_NewGame(); });
-    Object& quit_question = add_question(root, "Pergunta_Sair", "Quit the game?", [&quit] { quit.QuitGame(); });
+    Object& quit_question = add_question(root, "Pergunta_Sair", "Quit the game?", [&quit] { quit.QuitGame(); }).object;
     quit_button.bind([&quit_question] { quit_question.set_active(true); });
     quit_button.object().add<platform::ui::BackControl>();
 }

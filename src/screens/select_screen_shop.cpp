@@ -52,26 +52,20 @@ constexpr Handler padlock_handlers[glove_count] = {&Compras::Cadeado_0, &Compras
 // question. Buy pays, and `Pagar` itself closes the panel, only when the purchase went
 // through; No (and Esc) cancels, which puts the question back.
 void build_question(Object& root, Compras& shop) {
-    const std::string name = "PanelConfirmarCompra";
-    Object& question = add_question(root, name, "Buy these gloves?", nullptr);
-    Object& card = *question.child(name + "_Cartão");
-    Object& asked = *card.child(name + "_Texto");
-    auto& short_of_coins = add_label(card, "Donthavemoneytext", Rect{30.0f, 30.0f, 520.0f, 200.0f},
+    const Question question = add_question_card(root, "PanelConfirmarCompra", "Buy these gloves?");
+    auto& short_of_coins = add_label(question.card, "Donthavemoneytext", question.text_area,
                                      {.font_size = 32.0f, .color = theme::gold, .bold = true},
                                      "Not enough coins yet. Play matches and catch coins to earn more.");
     short_of_coins.wrap = true;
     short_of_coins.object().set_active(false);
 
-    Object& yes_object = *card.child(name + "_Yes");
-    yes_object.get<platform::ui::Image>()->color = theme::go;
-    yes_object.child(name + "_Yes_Texto")->get<platform::ui::TextLabel>()->text = "Buy";
-    auto& yes = *yes_object.get<platform::ui::Button>();
-    yes.on_click.clear();
-    yes.bind([&shop] { shop.Pagar(); });
-    card.child(name + "_No")->get<platform::ui::Button>()->bind([&shop] { shop.CancelarCompra(); });
+    question.yes.face.color = theme::go;
+    question.yes.caption.text = "Buy";
+    question.yes.button.bind([&shop] { shop.Pagar(); });
+    question.no.button.bind([&shop] { shop.CancelarCompra(); });
 
-    shop.PanelConfirmarCompra = &question;
-    shop.Buyitemtext = &asked;
+    shop.PanelConfirmarCompra = &question.object;
+    shop.Buyitemtext = &question.text.object();
     shop.Donthavemoneytext = &short_of_coins.object();
 }
 

@@ -171,14 +171,16 @@ void show_rating_dialog(Engine& engine, const sdk::RatingAsk& ask) {
         auto& rate = add_button(card, "Avaliação_Avaliar", Rect{320.0f, 400.0f, 250.0f, 96.0f}, theme::go, "Rate", button_style);
         rate.interactable = false;
         std::vector<platform::ui::TextLabel*> marks;
+        std::vector<platform::ui::Button*> star_buttons;
         for (int stars = 1; stars <= 5; ++stars) {
-            const std::string name = "Avaliação_Estrela_" + std::to_string(stars);
-            auto& star = add_button(card, name, Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f}, theme::control,
-                                    "\u2605", {.font_size = 56.0f, .color = theme::muted});
-            marks.push_back(star.object().child(name + "_Texto")->get<platform::ui::TextLabel>());
+            const CaptionedButton star = add_captioned_button(
+                card, "Avaliação_Estrela_" + std::to_string(stars), Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f},
+                theme::control, "\u2605", {.font_size = 56.0f, .color = theme::muted});
+            marks.push_back(&star.caption);
+            star_buttons.push_back(&star.button);
         }
         for (int stars = 1; stars <= 5; ++stars) {
-            card.child("Avaliação_Estrela_" + std::to_string(stars))->get<platform::ui::Button>()->bind([marks, chosen, &rate, stars] {
+            star_buttons[static_cast<std::size_t>(stars - 1)]->bind([marks, chosen, &rate, stars] {
                 *chosen = stars;
                 for (int i = 0; i < 5; ++i) marks[static_cast<std::size_t>(i)]->color = i < stars ? theme::gold : theme::muted;
                 rate.interactable = true;

@@ -163,8 +163,7 @@ void build_share(Object& root) {
 // A switch of two states: its caption names the state it is in; pressing it asks for the other.
 void add_toggle(Object& root, std::string name, const Rect& rect, std::string what, const char* off, const char* on,
                 std::function<bool()> read, std::function<void(bool)> write) {
-    auto& button = add_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
-    auto& caption = *button.object().child(name + "_Texto")->get<platform::ui::TextLabel>();
+    auto [button, face, caption] = add_captioned_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
     button.object().add<Follow>([read] { return read() ? 1 : 0; },
                                 [&caption, what, off, on](int state) { caption.text = what + (state ? on : off); });
     button.bind([read, write] { write(!read()); });
@@ -192,9 +191,9 @@ void build_game(Object& root) {
     auto& reset = add_button(root, "Apagar_Jogo", Rect{right_x, y, half_width, row_height}, theme::warn, "Reset the save", control_text);
     Object& list = add_help_panel(root, "Panel_Controlos", "Controls", controls_text);
     controls.bind([&list] { list.set_active(true); });
-    Object& question = add_question(root, "Pergunta_Apagar",
-                                    "Reset the save? Your career, coins, gloves and statistics will be lost.",
-                                    [&root] { career::reset_save(root.engine().store()); });
+    Object& question = add_question(root, "Pergunta_Apagar", "Reset the save? Your career, coins, gloves and statistics will be lost.",
+                                    [&root] { career::reset_save(root.engine().store()); })
+                           .object;
     reset.bind([&question] { question.set_active(true); });
 }
 

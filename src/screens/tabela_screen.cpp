@@ -243,11 +243,10 @@ void build_tabela(platform::engine::Screen& screen) {
     const TextStyle action_text{.font_size = 34.0f, .color = theme::text, .bold = true};
     // Play leads to the locker room, and names the match it leads to: the round the entry has
     // just booked is played by then, since the button starts after the table's controller.
-    auto& play = add_button(root, "Botão1", action, theme::go, "Play match",
-                            {.font_size = 28.0f, .color = theme::text, .bold = true});
+    auto [play, play_face, caption] =
+        add_captioned_button(root, "Botão1", action, theme::go, "Play match", {.font_size = theme::text_size::label, .color = theme::text, .bold = true});
     play.bind([&play] { play.engine().load_screen("select"); });
     play.object().add<platform::ui::FirstFocus>();
-    auto& caption = *play.object().child("Botão1_Texto")->get<platform::ui::TextLabel>();
     caption.wrap = true;  // a long custom name takes a second line
     play.object().add<OnStart>([&caption] {
         const std::string next = league::describe(league::next_match(caption.engine().store()));
