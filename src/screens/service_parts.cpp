@@ -32,12 +32,11 @@ Review_APP& review_app(platform::engine::Engine& engine) {
     return *made.get<Review_APP>();
 }
 
-void add_menu_services(Object& root) {
+void add_menu_services(Object& root, const Rect& rate_button) {
     root.add_child("Notifications").add<Notifications>();
     root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     Review_APP& review = review_app(root.engine());
-    // Under the four smaller buttons, right of More games, clear of the banner's corner.
-    add_button(root, "Botão_Avaliar", Rect{368.0f, 1140.0f, 242.0f, 72.0f}, theme::control, "\u2605 Rate us", button_caption)
+    add_button(root, "Botão_Avaliar", rate_button, theme::control, "\u2605 Rate us", button_caption)
         .bind([&review] { review.RateApp(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/layout_rect.hpp"
+
 namespace platform::engine {
 class Engine;
 class Object;
@@ -11,8 +13,9 @@ class Review_APP;
 namespace screens {
 
 /// The menu's part: the reminder rescheduled and the player signed in at each visit, the
-/// starts counted once a run (`review_app`), and "Botão_Avaliar", which opens the store page.
-void add_menu_services(platform::engine::Object& root);
+/// starts counted once a run (`review_app`), and "Botão_Avaliar" at `rate_button`, which opens the
+/// store page.
+void add_menu_services(platform::engine::Object& root, const platform::ui::Rect& rate_button);
 
 /// The review behaviour, made with the first menu of the run in the persistent root
 /// ("Review_APP"): it counts starts of the game, not visits to the menu.

@@ -14,24 +14,31 @@ float offset(Align align, float free) {
     return 0.0f;
 }
 
-// The lengths of the tracks along an axis of `length`, and where the first one starts.
+// Where each track starts along an axis of `length` (from its start) and how long it is.
 struct Run {
+    std::vector<float> starts;
     std::vector<float> lengths;
-    float start = 0.0f;
 };
 
 Run run(float length, std::span<const Track> tracks, float gap, Align justify) {
     float fixed = tracks.empty() ? 0.0f : gap * static_cast<float>(tracks.size() - 1);
     float shares = 0.0f;
     for (const Track& track : tracks) {
-        fixed += track.pixels;
+        fixed += track.pixels + track.space;
         shares += track.share;
     }
     const float left = std::max(0.0f, length - fixed);
     Run out;
+    out.starts.reserve(tracks.size());
     out.lengths.reserve(tracks.size());
-    for (const Track& track : tracks) out.lengths.push_back(track.pixels + (shares > 0.0f ? left * track.share / shares : 0.0f));
-    out.start = shares > 0.0f ? 0.0f : offset(justify, left);
+    float at = shares > 0.0f ? 0.0f : offset(justify, left);
+    for (const Track& track : tracks) {
+        const float size = track.pixels + (shares > 0.0f ? left * track.share / shares : 0.0f);
+        at += track.space;
+        out.starts.push_back(at);
+        out.lengths.push_back(size);
+        at += size + gap;
+    }
     return out;
 }
 
@@ -52,11 +59,7 @@ std::vector<Rect> column(const Rect& area, std::span<const Track> tracks, float 
     const Run placed = run(area.height, tracks, gap, justify);
     std::vector<Rect> out;
     out.reserve(tracks.size());
-    float y = area.y + placed.start;
-    for (float height : placed.lengths) {
-        out.push_back({area.x, y, area.width, height});
-        y += height + gap;
-    }
+    for (std::size_t i = 0; i < tracks.size(); ++i) out.push_back({area.x, area.y + placed.starts[i], area.width, placed.lengths[i]});
     return out;
 }
 
@@ -64,11 +67,7 @@ std::vector<Rect> row(const Rect& area, std::span<const Track> tracks, float gap
     const Run placed = run(area.width, tracks, gap, justify);
     std::vector<Rect> out;
     out.reserve(tracks.size());
-    float x = area.x + placed.start;
-    for (float width : placed.lengths) {
-        out.push_back({x, area.y, width, area.height});
-        x += width + gap;
-    }
+    for (std::size_t i = 0; i < tracks.size(); ++i) out.push_back({area.x + placed.starts[i], area.y, placed.lengths[i], area.height});
     return out;
 }
 

@@ -11,10 +11,14 @@
 namespace platform::ui::layout {
 
 /// One track of a row or column: a fixed size in pixels, or a share of what the fixed tracks
-/// and the gaps leave (`fill`).
+/// and the gaps leave (`fill`). `space` is kept clear before it, on top of the gap, where one
+/// part stands further from the one before than the rest do.
 struct Track {
     float pixels = 0.0f;
     float share = 0.0f;
+    float space = 0.0f;
+
+    constexpr Track spaced(float before) const { return {pixels, share, before}; }
 };
 constexpr Track px(float pixels) { return {pixels, 0.0f}; }
 constexpr Track fill(float share = 1.0f) { return {0.0f, share}; }

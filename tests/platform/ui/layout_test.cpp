@@ -23,6 +23,17 @@ TEST(Layout, ColumnStacksFixedTracksWithGapsAndSharesTheRestByWeight) {
     EXPECT_EQ(got, want);
 }
 
+TEST(Layout, ASpacedTrackStandsFurtherFromTheOneBeforeAndTheFillGivesWay) {
+    const Rect area{0.0f, 0.0f, 50.0f, 100.0f};
+    const std::array tracks{px(20.0f), px(10.0f).spaced(15.0f), fill()};
+    const std::vector<Rect> got = layout::column(area, tracks, 5.0f);
+    const std::vector<Rect> want{{0.0f, 0.0f, 50.0f, 20.0f}, {0.0f, 40.0f, 50.0f, 10.0f}, {0.0f, 55.0f, 50.0f, 45.0f}};
+    EXPECT_EQ(got, want);
+    // Justified, the space counts as part of the group.
+    const std::array fixed{px(20.0f), px(10.0f).spaced(10.0f)};
+    EXPECT_EQ(layout::column(area, fixed, 0.0f, Align::end)[0].y, 60.0f);
+}
+
 TEST(Layout, RowIsTheColumnTurnedOnItsSide) {
     const Rect area{20.0f, 10.0f, 200.0f, 100.0f};
     const std::array tracks{px(40.0f), fill(), px(20.0f)};
