@@ -70,6 +70,27 @@ ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& re
                            [&parent, target = std::move(target)] { parent.engine().load_screen(target); });
 }
 
+Object& add_titled_panel(Object& parent, const std::string& name, const ui::Rect& card, const std::string& title,
+                         std::function<void()> close) {
+    namespace layout = ui::layout;
+    Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();
+    Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
+    const ui::Rect inner = layout::pad(layout::inside(card), {24.0f, 20.0f, 24.0f, 24.0f});
+    add_label(face, name + "_Título", ui::Rect{inner.x, inner.y, inner.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
+              title);
+    const ui::Rect foot = layout::align(inner, 240.0f, 76.0f, layout::Align::center, layout::Align::end);
+    auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
+                               {.font_size = theme::text_size::control, .color = theme::text, .bold = true});
+    if (close) {
+        closing.bind(std::move(close));
+    } else {
+        closing.bind([&shade] { shade.set_active(false); });
+    }
+    closing.object().add<ui::BackControl>();
+    shade.set_active(false);
+    return face;
+}
+
 Question add_question_card(Object& parent, std::string name, std::string question) {
     namespace layout = ui::layout;
     Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();

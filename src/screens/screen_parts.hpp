@@ -56,6 +56,12 @@ platform::ui::Button& add_back_button(platform::engine::Object& parent, std::str
 platform::ui::Button& add_back_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                       std::string caption, std::string target);
 
+/// A panel over the whole screen, hidden until opened: a shade, a card at `card` with its
+/// title, and a close button at its foot (Esc presses it) that runs `close`, or only hides the
+/// panel when there is none. Returns the card; the panel is its parent.
+platform::engine::Object& add_titled_panel(platform::engine::Object& parent, const std::string& name, const platform::ui::Rect& card,
+                                           const std::string& title, std::function<void()> close = nullptr);
+
 /// A question over the whole screen and the parts its caller binds or rewords.
 struct Question {
     platform::engine::Object& object;  ///< hidden until activated, which asks the question

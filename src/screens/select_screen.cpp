@@ -48,21 +48,6 @@ constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color turf{0.10f, 0.36f, 0.20f, 1.0f};
 }  // namespace
 
-Object& add_overlay(Object& root, const std::string& name, const Rect& card, const std::string& title, std::function<void()> close) {
-    Object& shade = add_panel(root, name, theme::full_canvas, theme::shade).object();
-    Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
-    const Rect inner = layout::pad(layout::inside(card), {24.0f, 20.0f, 24.0f, 24.0f});
-    add_label(face, name + "_Título", Rect{inner.x, inner.y, inner.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
-              title);
-    const Rect foot = layout::align(inner, 240.0f, 76.0f, layout::Align::center, layout::Align::end);
-    auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
-                               {.font_size = 30.0f, .color = theme::text, .bold = true});
-    closing.bind(std::move(close));
-    closing.object().add<platform::ui::BackControl>();
-    shade.set_active(false);
-    return face;
-}
-
 namespace {
 
 // A hub tile: a pressable card with a picture and a caption.
@@ -126,7 +111,7 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
 
 void build_office(Object& root, LerCenas& hub) {
     const Rect card{40.0f, 190.0f, 640.0f, 900.0f};
-    Object& face = add_overlay(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
+    Object& face = add_titled_panel(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
     // Wide enough for a 20-character name of the widest letters.
@@ -150,7 +135,7 @@ void build_office(Object& root, LerCenas& hub) {
 
 void build_music(Object& root, LerCenas& hub) {
     const Rect card{60.0f, 380.0f, 600.0f, 520.0f};
-    Object& face = add_overlay(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
+    Object& face = add_titled_panel(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
     hub.PanelMusic = face.parent();
     add_audio_buttons(face, Rect{60.0f, 100.0f, 480.0f, 230.0f});
     auto& hint = add_label(face, "PanelMusic_Dica", Rect{40.0f, 336.0f, 520.0f, 70.0f},
@@ -160,7 +145,7 @@ void build_music(Object& root, LerCenas& hub) {
 
 void build_help(Object& root, LerCenas& hub) {
     const Rect card{40.0f, 130.0f, 640.0f, 1020.0f};
-    Object& face = add_overlay(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
+    Object& face = add_titled_panel(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
     hub.Pannel_Help = face.parent();
 
     // The keeper in his gloves with a shot on its way, at 125 pixels per world unit.

@@ -138,7 +138,7 @@ void build_cell(Object& shop_card, Compras& shop, GloveRack& rack, int glove, pl
 void build_unlock_card(Object& root, GloveRack& rack) {
     const std::string name = "Luvas_Novas";
     const Rect card{60.0f, 330.0f, 600.0f, 600.0f};
-    Object& face = add_overlay(root, name, card, "New gloves!", [&root, name] { root.child(name)->set_active(false); });
+    Object& face = add_titled_panel(root, name, card, "New gloves!", [&root, name] { root.child(name)->set_active(false); });
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
     const Rect picture{120.0f, 110.0f, 360.0f, 120.0f};
@@ -168,7 +168,7 @@ void build_unlock_card(Object& root, GloveRack& rack) {
 
 void build_shop(Object& root, LerCenas& hub) {
     const Rect card{24.0f, 90.0f, 672.0f, 1120.0f};
-    Object& face = add_overlay(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
+    Object& face = add_titled_panel(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
