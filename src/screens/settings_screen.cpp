@@ -273,10 +273,11 @@ void build_settings(platform::engine::Screen& screen) {
     const std::vector<Rect> foot = halves(page.foot);
     auto& legal = add_button(root, "Legal", foot[0], theme::control, "Legal", control_text);
     add_back_button(root, "Voltar", foot[1], "Back", "menu");
+    // The panels come last, over every button: the game row's (its controls and question),
+    // then the legal text.
+    build_game(root, page.game);
     Object& legal_panel = build_legal_panel(root);
     legal.bind([&legal_panel] { legal_panel.set_active(true); });
-    // The questions and panels of the game's row come last, over everything.
-    build_game(root, page.game);
 }
 
 }  // namespace screens
