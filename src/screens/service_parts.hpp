@@ -21,9 +21,16 @@ void add_menu_services(platform::engine::Object& root, const platform::ui::Rect&
 /// ("Review_APP"): it counts starts of the game, not visits to the menu.
 Review_APP& review_app(platform::engine::Engine& engine);
 
-/// The stats screen's part, laid out between the figures and Back: "Next reminder: …", the
-/// "Botão_Classificação", "Botão_Conquistas" and "Botão_Partilhar" buttons (the first two post
-/// the saves first), and the date stamp that shows only in the shared picture.
-void add_stats_services(platform::engine::Object& root);
+/// Where the stats screen places its services' part.
+struct StatsServicesPlaces {
+    platform::ui::Rect reminder;
+    platform::ui::Rect buttons;  ///< the three buttons side by side
+    platform::ui::Rect stamp;
+};
+
+/// The stats screen's part: "Next reminder: …", the "Botão_Classificação", "Botão_Conquistas"
+/// and "Botão_Partilhar" buttons (the first two post the saves first), and the date stamp that
+/// shows only in the shared picture.
+void add_stats_services(platform::engine::Object& root, const StatsServicesPlaces& places);
 
 }  // namespace screens
