@@ -44,6 +44,9 @@ Rect pad(const Rect& area, Padding padding);
 /// The same size at the origin: how a child placed in `area` sees its parent.
 constexpr Rect inside(const Rect& area) { return {0.0f, 0.0f, area.width, area.height}; }
 
+/// `rect` as seen from inside `origin`: for a child laid out among its parent's siblings.
+constexpr Rect relative_to(const Rect& origin, const Rect& rect) { return {rect.x - origin.x, rect.y - origin.y, rect.width, rect.height}; }
+
 /// A rectangle of the given size placed in `area` along each axis.
 Rect align(const Rect& area, float width, float height, Align horizontal = Align::center, Align vertical = Align::center);
 

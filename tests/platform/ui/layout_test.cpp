@@ -86,6 +86,7 @@ TEST(Layout, PaddingShrinksFromEachEdgeAndNeverBelowNothing) {
     EXPECT_EQ(layout::pad(Rect{0.0f, 0.0f, 100.0f, 60.0f}, layout::sides(8.0f, 4.0f)), (Rect{8.0f, 4.0f, 84.0f, 52.0f}));
     EXPECT_EQ(layout::pad(Rect{0.0f, 0.0f, 10.0f, 10.0f}, layout::all(8.0f)), (Rect{8.0f, 8.0f, 0.0f, 0.0f}));
     EXPECT_EQ(layout::inside(Rect{5.0f, 6.0f, 7.0f, 8.0f}), (Rect{0.0f, 0.0f, 7.0f, 8.0f}));
+    EXPECT_EQ(layout::relative_to(Rect{12.0f, 118.0f, 176.0f, 56.0f}, Rect{2.0f, 184.0f, 196.0f, 56.0f}), (Rect{-10.0f, 66.0f, 196.0f, 56.0f}));
 }
 
 TEST(Layout, AlignPlacesASizeAtTheStartCentreOrEndOfEachAxis) {
