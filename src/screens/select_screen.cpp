@@ -110,7 +110,7 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
 }
 
 void build_office(Object& root, LerCenas& hub) {
-    const Rect card{40.0f, 190.0f, 640.0f, 900.0f};
+    const Rect card = layout::align(theme::full_canvas, 640.0f, 900.0f);
     Object& face = add_titled_panel(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
@@ -134,27 +134,31 @@ void build_office(Object& root, LerCenas& hub) {
 }
 
 void build_music(Object& root, LerCenas& hub) {
-    const Rect card{60.0f, 380.0f, 600.0f, 520.0f};
+    const Rect card = layout::align(theme::full_canvas, 600.0f, 520.0f);
     Object& face = add_titled_panel(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
     hub.PanelMusic = face.parent();
-    add_audio_buttons(face, Rect{60.0f, 100.0f, 480.0f, 230.0f});
-    auto& hint = add_label(face, "PanelMusic_Dica", Rect{40.0f, 336.0f, 520.0f, 70.0f},
+    // Under the title: the two switches, then the hint.
+    const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(230.0f).spaced(100.0f), layout::px(70.0f).spaced(6.0f)});
+    add_audio_buttons(face, layout::pad(band[0], layout::sides(60.0f, 0.0f)));
+    auto& hint = add_label(face, "PanelMusic_Dica", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
                            {.font_size = 22.0f, .color = theme::muted}, "Tap a switch to turn it on or off. Music plays on every screen.");
     hint.wrap = true;
 }
 
 void build_help(Object& root, LerCenas& hub) {
-    const Rect card{40.0f, 130.0f, 640.0f, 1020.0f};
+    const Rect card = layout::align(theme::full_canvas, 640.0f, 1020.0f);
     Object& face = add_titled_panel(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
     hub.Pannel_Help = face.parent();
 
     // The keeper in his gloves with a shot on its way, at 125 pixels per world unit.
-    Object& picture = add_panel(face, "Ajuda_Imagem", Rect{120.0f, 96.0f, 400.0f, 300.0f}, turf, 20.0f).object();
+    // Under the title: the picture, then the text.
+    const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(300.0f).spaced(96.0f), layout::px(500.0f).spaced(14.0f)});
+    Object& picture = add_panel(face, "Ajuda_Imagem", layout::align(band[0], 400.0f, band[0].height), turf, 20.0f).object();
     add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, white).sprite = "keeper_body";
     add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
     add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
 
-    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 410.0f, 560.0f, 500.0f},
+    auto& text = add_label(face, "Ajuda_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
                            {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
                            how_to_play_text);
     text.wrap = true;
