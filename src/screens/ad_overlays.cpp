@@ -177,7 +177,7 @@ private:
             add_label(shade, "Anúncio_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
                       "House ad");
             auto& picture = add_panel(shade, "Anúncio_Imagem", place.picture,
-                                      platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+                                      theme::untinted, 20.0f);
             picture.sprite = "title";
             Object& card = add_panel(shade, "Anúncio_Cartão", place.card, theme::panel, 24.0f).object();
             card.add<platform::ui::Button>().bind([this] {

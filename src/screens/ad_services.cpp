@@ -32,7 +32,7 @@ void build_house_ad(Object& root, PubInterna& house_ad) {
     add_label(panel, "PubInterna_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
               "House ad");
     auto& picture = add_panel(panel, "PubInterna_Imagem", place.picture,
-                              platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+                              theme::untinted, 20.0f);
     picture.sprite = "title";
     Object& card = add_panel(panel, "PubInterna_Ligação", place.card, theme::panel, 24.0f).object();
     card.add<platform::ui::Button>().bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });

@@ -33,7 +33,7 @@ constexpr float caption_height = 48.0f;
 // A switch's picture button in `square`, showing its behaviour's pictures.
 template <typename Switch>
 Switch& add_switch_picture(Object& parent, const std::string& name, const Rect& square, const char* on, const char* off) {
-    auto& picture = add_panel(parent, name, square, platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    auto& picture = add_panel(parent, name, square, theme::untinted);
     picture.sprite = on;
     auto& behaviour = picture.object().add<Switch>();
     behaviour.buttonNormal = on;

@@ -98,7 +98,7 @@ void build_menu(platform::engine::Screen& screen) {
 
     const MenuLayout layout = portrait_layout();
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
-    auto& picture = add_panel(root, "Arte_Título", layout.picture, Color{1.0f, 1.0f, 1.0f, 1.0f}, 24.0f);
+    auto& picture = add_panel(root, "Arte_Título", layout.picture, theme::untinted, 24.0f);
     picture.sprite = "title";
     add_label(root, "Título", layout.title, {.font_size = theme::text_size::title, .color = theme::gold, .bold = true}, "PARADOR");
     add_label(root, "Lema", layout.tagline, {.font_size = theme::text_size::label, .color = theme::muted}, "Keep goal. Win the league.");

@@ -78,7 +78,7 @@ void add_slot(Object& page, const Rect& card, int index) {
     add_label(slot, "message", picture, {.font_size = 24.0f, .color = theme::muted}, "Loading\u2026").object().set_active(false);
     Object& container = slot.add_child("ProductImageContainer");
     container.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(picture.x, picture.y, picture.width, picture.height));
-    auto& image = add_panel(container, "Image", layout::inside(picture), {1.0f, 1.0f, 1.0f, 1.0f}, 12.0f);
+    auto& image = add_panel(container, "Image", layout::inside(picture), theme::untinted, 12.0f);
     image.sprite = ShopLink::placeholder_sprite;
     image.raycast_target = false;
 

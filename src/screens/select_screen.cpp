@@ -43,8 +43,6 @@ namespace layout = platform::ui::layout;
 namespace select {
 
 namespace {
-constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
-constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color turf{0.10f, 0.36f, 0.20f, 1.0f};
 }  // namespace
 
@@ -55,7 +53,7 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
               const Rect& picture_rect, std::function<void()> open) {
     Object& tile = add_panel(root, name, rect, theme::control, 24.0f).object();
     tile.add<platform::ui::Button>().bind(std::move(open));
-    auto& image = add_panel(tile, name + "_Imagem", picture_rect, white);
+    auto& image = add_panel(tile, name + "_Imagem", picture_rect, theme::untinted);
     image.sprite = picture;
     image.raycast_target = false;
     add_label(tile, name + "_Texto",
@@ -87,7 +85,7 @@ void build_header(Object& root, const Rect& bar, LerCenas& hub) {
     // The balance grows to the left of its coin.
     hub.moedas = &add_label(root, "moedas", layout::align(parts[0], 200.0f, bar.height, layout::Align::end),
                             {.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "0");
-    add_panel(root, "Moeda", layout::align(parts[1], 48.0f, 48.0f), white).sprite = "coin";
+    add_panel(root, "Moeda", layout::align(parts[1], 48.0f, 48.0f), theme::untinted).sprite = "coin";
 }
 
 // What the office says about the next match, filled when the screen starts.
@@ -154,9 +152,9 @@ void build_help(Object& root, LerCenas& hub) {
     // Under the title: the picture, then the text.
     const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(300.0f).spaced(96.0f), layout::px(500.0f).spaced(14.0f)});
     Object& picture = add_panel(face, "Ajuda_Imagem", layout::align(band[0], 400.0f, band[0].height), turf, 20.0f).object();
-    add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, white).sprite = "keeper_body";
-    add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
-    add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
+    add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, theme::untinted).sprite = "keeper_body";
+    add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, theme::untinted).sprite = glove_picture(0);
+    add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, theme::untinted).sprite = "ball_0";
 
     auto& text = add_label(face, "Ajuda_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
                            {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
@@ -194,7 +192,7 @@ void build_match_bar(Object& root, const Page& page, LerCenas& hub) {
                                                    std::array{layout::px(44.0f), layout::px(108.0f).spaced(10.0f), layout::px(44.0f).spaced(12.0f)});
     add_label(worn, "Luvas_Escolhidas_Legenda", lines[0], {.font_size = theme::text_size::note, .color = theme::muted, .bold = true},
               "Your keeper wears");
-    auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", layout::align(lines[1], 324.0f, lines[1].height), white);
+    auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", layout::align(lines[1], 324.0f, lines[1].height), theme::untinted);
     auto& name = add_label(worn, "Luvas_Escolhidas_Nome", lines[2],
                            {.font_size = 28.0f, .color = theme::text, .bold = true});
     // The shop's Equip changes it while the screen runs.
@@ -227,7 +225,7 @@ void build_select(platform::engine::Screen& screen) {
     career::music_player(engine);
 
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, select::pitch);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
     const select::Page page = select::page_layout();
     select::build_header(root, page.title_bar, hub);

@@ -26,7 +26,6 @@ using platform::ui::Rect;
 
 namespace {
 
-constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color cell_colour{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color lock_colour{0.30f, 0.24f, 0.10f, 1.0f};
 
@@ -96,7 +95,7 @@ void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& r
     const std::string suffix = std::to_string(glove);
     const Cell rows = cell_layout(area);
     Object& cell = add_panel(shop_card, "Luva_" + suffix, area, cell_colour, 16.0f).object();
-    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, rows.picture, white);
+    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, rows.picture, theme::untinted);
     picture.sprite = glove_picture(glove);
     add_label(cell, "Luva_Nome_" + suffix, rows.name, {.font_size = theme::text_size::body, .color = theme::text, .bold = true},
               look.name);
@@ -129,10 +128,10 @@ void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& r
     Object& padlock = add_panel(cell, "BotãoCadeado_" + suffix, price, lock_colour, price.height / 4.0f).object();
     const std::vector<Rect> parts =
         layout::row(layout::pad(layout::inside(price), {14.0f, 0.0f, 4.0f, 0.0f}), std::array{px(34.0f), px(32.0f).spaced(8.0f), px(76.0f)}, 4.0f);
-    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, layout::align(parts[0], 34.0f, 40.0f), white);
+    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, layout::align(parts[0], 34.0f, 40.0f), theme::untinted);
     lock.sprite = "padlock";
     lock.raycast_target = false;
-    add_panel(padlock, "Cadeado_Moeda_" + suffix, layout::align(parts[1], 32.0f, 32.0f), white).sprite = "coin";
+    add_panel(padlock, "Cadeado_Moeda_" + suffix, layout::align(parts[1], 32.0f, 32.0f), theme::untinted).sprite = "coin";
     add_label(padlock, "Cadeado_Custo_" + suffix, parts[2],
               {.font_size = 30.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, std::to_string(look.cost));
     // Under the price, in the padlock's own row set: gone with the padlock once bought.
@@ -163,12 +162,12 @@ void build_unlock_card(Object& root, GloveRack& rack) {
         layout::column(layout::inside(card), std::array{px(120.0f).spaced(110.0f), px(90.0f).spaced(20.0f), px(96.0f).spaced(30.0f)});
     const Rect picture = layout::align(band[0], 360.0f, band[0].height);
     for (int i = 0; i < 12; ++i) {
-        auto& spark = add_panel(face, name + "_Faísca_" + std::to_string(i), layout::align(picture, 28.0f, 28.0f), white);
+        auto& spark = add_panel(face, name + "_Faísca_" + std::to_string(i), layout::align(picture, 28.0f, 28.0f), theme::untinted);
         spark.sprite = "coin";
         spark.raycast_target = false;
         unlock.sparks.push_back(&spark);
     }
-    unlock.picture = &add_panel(face, name + "_Imagem", picture, white);
+    unlock.picture = &add_panel(face, name + "_Imagem", picture, theme::untinted);
     unlock.caption = &add_label(face, name + "_Texto", layout::pad(band[1], layout::sides(24.0f, 0.0f)),
                                 {.font_size = 32.0f, .color = theme::text, .bold = true});
     unlock.caption->wrap = true;
@@ -196,7 +195,7 @@ void build_shop(Object& root, LerCenas& hub) {
     shop.clip1 = art::sound("purchase");
 
     const std::vector<Rect> balance = layout::row(parts.balance, std::array{px(40.0f), px(200.0f)}, 8.0f);
-    add_panel(face, "Loja_Moeda", layout::align(balance[0], 40.0f, 40.0f), white).sprite = "coin";
+    add_panel(face, "Loja_Moeda", layout::align(balance[0], 40.0f, 40.0f), theme::untinted).sprite = "coin";
     shop.moedas = &add_label(face, "Loja_moedas", balance[1],
                              {.font_size = 34.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
     add_label(face, "Loja_Dica", parts.hint, {.font_size = theme::text_size::caption, .color = theme::muted},

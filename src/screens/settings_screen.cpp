@@ -36,7 +36,6 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Color background{0.06f, 0.22f, 0.14f, 1.0f};
 const TextStyle heading{.font_size = 26.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
 const TextStyle control_text{.font_size = 30.0f, .color = theme::text, .bold = true};
 
@@ -152,7 +151,7 @@ void build_credits(Object& root, const Rect& area) {
 
     for (const Rect band : {Rect{0.0f, 0.0f, theme::full_canvas.width, frame.y},
                             Rect{0.0f, frame.y + frame.height, theme::full_canvas.width, theme::full_canvas.height - frame.y - frame.height}}) {
-        add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, background).raycast_target = false;
+        add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, theme::pitch).raycast_target = false;
     }
     add_label(root, "Legenda_Créditos", parts.caption, heading, "Credits (tap to pause)");
 }
@@ -261,7 +260,7 @@ Object& build_legal_panel(Object& root) {
 
 void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, background);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
     const Page page = page_layout();
     build_credits(root, page.credits);
 

@@ -25,7 +25,6 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Color background{0.06f, 0.22f, 0.14f, 1.0f};
 
 struct Statistic {
     const char* key;      ///< the stored value shown
@@ -112,7 +111,7 @@ void build_archive(Object& root, const Rect& area) {
 void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, background);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
     const Page page = page_layout();
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");

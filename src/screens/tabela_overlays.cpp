@@ -29,7 +29,6 @@ using platform::ui::Rect;
 namespace layout = platform::ui::layout;
 using layout::px;
 
-constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
 constexpr Color silver{0.62f, 0.66f, 0.70f, 1.0f};
 constexpr Color bronze{0.68f, 0.44f, 0.24f, 1.0f};
 
@@ -99,7 +98,7 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCere
                                                              px(96.0f).spaced(56.0f)});
     const auto text_line = [](const Rect& line) { return layout::pad(line, layout::sides(20.0f, 0.0f)); };
     add_label(card, "Título_Trofeu", text_line(band[0]), {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");
-    add_panel(card, "Taça", layout::align(band[1], 100.0f, 100.0f), trophy, 50.0f);
+    add_panel(card, "Taça", layout::align(band[1], 100.0f, 100.0f), theme::trophy, 50.0f);
     auto& champion = add_label(card, "Campeão", text_line(band[2]), {.font_size = 32.0f, .color = theme::text, .bold = true});
     champion.wrap = true;
 
@@ -111,7 +110,7 @@ void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCere
         Color color;
     };
     const std::vector<Rect> slots = layout::row(layout::pad(band[3], layout::sides(28.0f, 0.0f)), layout::repeat(3, px(184.0f)), 16.0f);
-    const Step steps[3] = {{1, 190.0f, trophy}, {0, 140.0f, silver}, {2, 104.0f, bronze}};
+    const Step steps[3] = {{1, 190.0f, theme::trophy}, {0, 140.0f, silver}, {2, 104.0f, bronze}};
     for (int p = 0; p < 3; ++p) {
         const Step& s = steps[p];
         const std::string place = std::to_string(p + 1);

@@ -38,10 +38,8 @@ using platform::ui::Rect;
 namespace layout = platform::ui::layout;
 
 namespace palette {
-constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
 constexpr Color row{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
-constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};  ///< the season-end control
 }  // namespace palette
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
@@ -211,7 +209,7 @@ void build_round(Object& root, const Rect& bar, const Rect& area, OrdenarTabela&
 void build_tabela(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, palette::pitch);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
 
     // Before the table's controller, so that it sees the rounds played before this entry.
     auto& recap = root.add_child("Resumo_Ronda").add<league::RoundRecap>();
@@ -252,7 +250,7 @@ void build_tabela(platform::engine::Screen& screen) {
         const std::string next = league::describe(league::next_match(caption.engine().store()));
         if (!next.empty()) caption.text = next;
     });
-    auto& finish = add_button(root, "Botão2", action, palette::trophy, "End of season", action_text);
+    auto& finish = add_button(root, "Botão2", action, theme::trophy, "End of season", action_text);
     finish.object().add<platform::ui::FirstFocus>();
     // A whole season played is the game's achievement.
     auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();

@@ -20,6 +20,9 @@ constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};   ///< small controls (pause
 constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};        ///< the control that moves the game on
 constexpr Color warn{0.70f, 0.22f, 0.18f, 1.0f};      ///< a control that cannot be undone
 constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};       ///< dims the screen under a panel or question
+constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};     ///< behind the table, the locker room, settings and statistics
+constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};    ///< the season's end: its control and its cup
+constexpr Color untinted{1.0f, 1.0f, 1.0f, 1.0f};     ///< a picture in its own colours
 
 constexpr float margin = 16.0f;  ///< between the canvas's sides and the panels along them
 
