@@ -1,9 +1,11 @@
 #include "screens/ad_overlays.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,8 @@
 #include "platform/ui/canvas_walk.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
+#include "screens/house_ad_layout.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 
@@ -25,6 +29,7 @@ using platform::engine::Engine;
 using platform::engine::Object;
 using platform::services::FullScreenKind;
 using platform::ui::Rect;
+namespace layout = platform::ui::layout;
 
 /// An overlay of the persistent root, built complete and then attached, hidden.
 Object& persistent_overlay(Engine& engine, const char* name, std::function<void(Object&)> build) {
@@ -145,9 +150,11 @@ private:
         if (placement_) return;
         Object& layer = persistent_overlay(engine_, "Camada_Banner", [this](Object& root) {
             Object& banner = add_panel(root, "Anúncio_Banner", banner_rect, theme::panel, 8.0f).object();
-            add_label(banner, "Anúncio_Banner_Marca", Rect{6.0f, 4.0f, 40.0f, 42.0f},
+            // The mark, then the text across the rest.
+            const std::vector<Rect> parts = layout::row(layout::inside(banner_rect), std::array{layout::px(40.0f).spaced(6.0f), layout::px(268.0f)});
+            add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)),
                       {.font_size = 16.0f, .color = theme::muted, .bold = true}, "Ad");
-            banner_text_ = &add_label(banner, "Anúncio_Banner_Texto", Rect{46.0f, 0.0f, 268.0f, 50.0f},
+            banner_text_ = &add_label(banner, "Anúncio_Banner_Texto", parts[1],
                                       {.font_size = 18.0f, .color = theme::gold, .bold = true});
             banner_text_->wrap = true;
             banner.add<platform::ui::Button>().bind([this] {
@@ -165,23 +172,24 @@ private:
         if (full_screen_) return;
         art::register_title_art(engine_.service<platform::render::Art>());
         full_screen_ = &persistent_overlay(engine_, "Camada_EcrãInteiro", [this](Object& root) {
+            const HouseAdLayout place = house_ad_layout();
             Object& shade = add_panel(root, "Anúncio_EcrãInteiro", theme::full_canvas, theme::backdrop).object();
-            add_label(shade, "Anúncio_Marca", Rect{40.0f, 60.0f, 200.0f, 40.0f}, {.font_size = 24.0f, .color = theme::muted, .bold = true},
+            add_label(shade, "Anúncio_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
                       "House ad");
-            auto& picture = add_panel(shade, "Anúncio_Imagem", Rect{120.0f, 130.0f, 480.0f, 480.0f * art::title_height / art::title_width},
-                                      platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+            auto& picture = add_panel(shade, "Anúncio_Imagem", place.picture,
+                                      theme::untinted, 20.0f);
             picture.sprite = "title";
-            Object& card = add_panel(shade, "Anúncio_Cartão", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
+            Object& card = add_panel(shade, "Anúncio_Cartão", place.card, theme::panel, 24.0f).object();
             card.add<platform::ui::Button>().bind([this] {
                 if (ad_clicked_) ad_clicked_();
             });
             card.add<platform::ui::PointerOnly>();
-            title_ = &add_label(card, "Anúncio_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f},
+            title_ = &add_label(card, "Anúncio_Título", place.title,
                                 {.font_size = 48.0f, .color = theme::gold, .bold = true});
-            body_ = &add_label(card, "Anúncio_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text});
+            body_ = &add_label(card, "Anúncio_Texto", place.text, {.font_size = 34.0f, .color = theme::text});
             body_->wrap = true;
-            auto& close = add_button(shade, "Anúncio_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
-                                     {.font_size = 34.0f, .color = theme::text, .bold = true});
+            auto [close, close_face, close_caption] = add_captioned_button(
+                shade, "Anúncio_Fechar", place.close, theme::go, "Close", {.font_size = 34.0f, .color = theme::text, .bold = true});
             close.bind([this] {
                 full_screen_->set_active(false);
                 if (auto closed = std::move(ad_closed_)) closed();
@@ -190,7 +198,7 @@ private:
             close.object().add<platform::ui::BackControl>();
             countdown_ = &shade.add<CloseCountdown>();
             countdown_->close = &close;
-            countdown_->caption = close.object().child("Anúncio_Fechar_Texto")->get<platform::ui::TextLabel>();
+            countdown_->caption = &close_caption;
         });
         full_screen_ = full_screen_->child("Anúncio_EcrãInteiro");
         full_screen_->set_active(false);
@@ -218,18 +226,23 @@ public:
         answered_ = std::move(answered);
         Object& layer = persistent_overlay(engine_, "Camada_Consentimento", [this](Object& root) {
             Object& shade = add_panel(root, "Consentimento", theme::full_canvas, theme::shade).object();
-            Object& card = add_panel(shade, "Consentimento_Cartão", Rect{50.0f, 320.0f, 620.0f, 620.0f}, theme::panel, 24.0f).object();
-            add_label(card, "Consentimento_Título", Rect{30.0f, 30.0f, 560.0f, 70.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
+            // The card: the title, the question, the two answers side by side.
+            const Rect card_rect = layout::pad(theme::full_canvas, {50.0f, 320.0f, 50.0f, 340.0f});
+            const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{layout::px(70.0f).spaced(30.0f), layout::px(330.0f).spaced(20.0f),
+                                                                                               layout::px(100.0f).spaced(30.0f)});
+            const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(40.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);
+            Object& card = add_panel(shade, "Consentimento_Cartão", card_rect, theme::panel, 24.0f).object();
+            add_label(card, "Consentimento_Título", layout::pad(band[0], layout::sides(30.0f, 0.0f)), {.font_size = 40.0f, .color = theme::gold, .bold = true},
                       "Ads in PARADOR");
-            add_label(card, "Consentimento_Texto", Rect{40.0f, 120.0f, 540.0f, 330.0f}, {.font_size = 30.0f, .color = theme::text},
+            add_label(card, "Consentimento_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)), {.font_size = 30.0f, .color = theme::text},
                       "PARADOR shows small ads for its own gloves and modes. May they be chosen for you? "
                       "Your answer stays on this computer; you are asked once.")
                 .wrap = true;
             const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
             // Both answers look alike: neither is the one the game would rather hear.
-            add_button(card, "Consentimento_Aceitar", Rect{40.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Accept", caption)
+            add_button(card, "Consentimento_Aceitar", answers[0], theme::control, "Accept", caption)
                 .bind([this] { answer(true); });
-            add_button(card, "Consentimento_Recusar", Rect{330.0f, 480.0f, 250.0f, 100.0f}, theme::control, "Decline", caption)
+            add_button(card, "Consentimento_Recusar", answers[1], theme::control, "Decline", caption)
                 .bind([this] { answer(false); });
         });
         dialog_ = layer.child("Consentimento");

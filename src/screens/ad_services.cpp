@@ -11,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/house_ad_layout.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 #include "services/admob.hpp"
@@ -20,35 +21,35 @@ namespace screens {
 namespace {
 
 using platform::engine::Object;
-using platform::ui::Rect;
 
 constexpr const char* services_name = "Publicidade";
 
 /// The house ad's panel, hidden: a promotion of the game that opens the maker's page when
 /// pressed, and a close button ringed by the countdown image.
 void build_house_ad(Object& root, PubInterna& house_ad) {
+    const HouseAdLayout place = house_ad_layout();
     Object& panel = add_panel(root, "backfill_Intertitial", theme::full_canvas, theme::backdrop).object();
-    add_label(panel, "PubInterna_Marca", Rect{40.0f, 60.0f, 200.0f, 40.0f}, {.font_size = 24.0f, .color = theme::muted, .bold = true},
+    add_label(panel, "PubInterna_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
               "House ad");
-    auto& picture = add_panel(panel, "PubInterna_Imagem", Rect{120.0f, 130.0f, 480.0f, 480.0f * art::title_height / art::title_width},
-                              platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 20.0f);
+    auto& picture = add_panel(panel, "PubInterna_Imagem", place.picture,
+                              theme::untinted, 20.0f);
     picture.sprite = "title";
-    Object& card = add_panel(panel, "PubInterna_Ligação", Rect{60.0f, 460.0f, 600.0f, 440.0f}, theme::panel, 24.0f).object();
+    Object& card = add_panel(panel, "PubInterna_Ligação", place.card, theme::panel, 24.0f).object();
     card.add<platform::ui::Button>().bind([&house_ad] { house_ad.OpenURL(std::string(build_settings::maker_site)); });
     card.add<platform::ui::PointerOnly>();
-    add_label(card, "PubInterna_Título", Rect{30.0f, 30.0f, 540.0f, 90.0f}, {.font_size = 48.0f, .color = theme::gold, .bold = true},
+    add_label(card, "PubInterna_Título", place.title, {.font_size = 48.0f, .color = theme::gold, .bold = true},
               "The maker's games");
-    add_label(card, "PubInterna_Texto", Rect{40.0f, 130.0f, 520.0f, 280.0f}, {.font_size = 34.0f, .color = theme::text},
+    add_label(card, "PubInterna_Texto", place.text, {.font_size = 34.0f, .color = theme::text},
               "Another goal to keep, other leagues to win. Press here to see them.")
         .wrap = true;
 
-    auto& close = add_button(panel, "PubInterna_Fechar", Rect{210.0f, 960.0f, 300.0f, 100.0f}, theme::go, "Close",
+    auto& close = add_button(panel, "PubInterna_Fechar", place.close, theme::go, "Close",
                              {.font_size = 34.0f, .color = theme::text, .bold = true});
     close.bind([&panel] { panel.set_active(false); });
     // Its only control for the keys: the focus and Esc reach it once it unlocks.
     close.object().add<platform::ui::BackControl>();
     // The countdown fills a strip along the button's foot.
-    auto& ring = add_panel(close.object(), "PubInterna_Contagem", Rect{20.0f, 86.0f, 260.0f, 8.0f}, theme::gold, 4.0f);
+    auto& ring = add_panel(close.object(), "PubInterna_Contagem", place.countdown, theme::gold, 4.0f);
     ring.raycast_target = false;
     ring.fill_amount = 1.0f;
 

@@ -8,9 +8,11 @@
 
 namespace screens {
 
+using platform::engine::Object;
+
 void guard_career(platform::engine::Object& parent, platform::ui::Button& button, std::string question_name,
                   std::function<void()> action) {
-    auto& question = add_question(parent, std::move(question_name), "Start a new career? The current league will be lost.", action);
+    Object& question = add_question(parent, std::move(question_name), "Start a new career? The current league will be lost.", action).object;
     button.bind([&button, &question, action = std::move(action)] {
         if (career::has_career(button.engine().store())) {
             question.set_active(true);

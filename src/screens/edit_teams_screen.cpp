@@ -1,7 +1,9 @@
 #include "screens/edit_teams_screen.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/editar_equipas.hpp"
 #include "career/gestao_cenas.hpp"
@@ -10,6 +12,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/text_input.hpp"
 #include "screens/back_bar.hpp"
 #include "screens/career_question.hpp"
@@ -30,32 +33,38 @@ constexpr Color field{0.12f, 0.32f, 0.22f, 1.0f};
 constexpr Color selection{0.98f, 0.80f, 0.26f, 0.45f};
 }  // namespace palette
 
-namespace layout {
-constexpr Rect hint{40.0f, below_back_bar, 640.0f, 36.0f};
-constexpr float first_row = below_back_bar + 44.0f;
-constexpr float row_step = 64.0f;
-constexpr float row_height = 56.0f;
-constexpr float number_width = 52.0f;
-constexpr float field_x = 100.0f;
-constexpr float field_width = 580.0f;
-constexpr Rect status{40.0f, first_row + 14 * row_step + 4.0f, 640.0f, 40.0f};
-constexpr float buttons_top = 1148.0f;
-constexpr float button_width = 308.0f;
-constexpr float button_height = 96.0f;
-}  // namespace layout
+namespace layout = platform::ui::layout;
+using layout::px;
 
-constexpr const char* leave_question = "Pergunta_SairSemGravar";
+constexpr float row_height = 56.0f;
+constexpr float row_gap = 8.0f;
+
+// Under the back bar: the hint, a row for each team, the status line, and Restore beside Save
+// at the foot.
+struct Page {
+    Rect hint;
+    std::vector<Rect> rows;
+    Rect status;
+    std::vector<Rect> buttons;
+};
+
+Page page_layout() {
+    const Rect page = layout::pad(theme::full_canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
+    constexpr float rows_height = state::team_count * (row_height + row_gap) - row_gap;
+    const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height).spaced(8.0f), px(40.0f).spaced(12.0f)});
+    return {band[0], layout::column(band[1], layout::repeat(state::team_count, px(row_height)), row_gap), band[2],
+            layout::row(layout::align(page, page.width, 96.0f, layout::Align::start, layout::Align::end), layout::repeat(2, layout::fill()), 24.0f)};
+}
 
 /// The longest name a field takes, in characters: room for long club names.
 constexpr std::size_t name_limit = 24;
 
 /// Row i: the team's number and the field with its name.
-platform::ui::TextInput& add_name_field(Object& root, int i) {
-    using namespace layout;
-    const float y = first_row + static_cast<float>(i) * row_step;
-    add_label(root, "Número_" + std::to_string(i), Rect{40.0f, y, number_width, row_height},
+platform::ui::TextInput& add_name_field(Object& root, const Rect& line, int i) {
+    const std::vector<Rect> cells = layout::row(line, std::array{px(52.0f), layout::fill()}, 8.0f);
+    add_label(root, "Número_" + std::to_string(i), cells[0],
               {.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::right, .bold = true}, std::to_string(i + 1));
-    Object& field = add_panel(root, "Equipa_" + std::to_string(i), Rect{field_x, y, field_width, row_height}, palette::field, 10.0f).object();
+    Object& field = add_panel(root, "Equipa_" + std::to_string(i), cells[1], palette::field, 10.0f).object();
     auto& text = field.add<platform::ui::TextLabel>();
     text.font_size = 26.0f;
     text.color = theme::text;
@@ -97,27 +106,27 @@ void build_edit_teams(platform::engine::Screen& screen) {
     for (int i = 0; i < state::team_count; ++i) editor.Nomes_Equipas[i] = state::default_team_names[i];
 
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
-    // Back (or Esc) with names typed and not saved asks before they are dropped.
+    // Back (or Esc) with names typed and not saved asks before they are dropped; the question
+    // comes last, over everything.
     auto kept = std::make_shared<KeptNames>(editor);
-    add_back_bar(root, "Teams", "< Menu", [&root, &scenes, kept] {
+    auto leave = std::make_shared<Object*>(nullptr);
+    add_back_bar(root, "Teams", "< Menu", [&scenes, kept, leave] {
         if (kept->changed()) {
-            root.child(leave_question)->set_active(true);
+            (*leave)->set_active(true);
         } else {
             scenes.Load_Menu();
         }
     });
-    add_label(root, "Dica", layout::hint, {.font_size = 24.0f, .color = theme::muted}, "Tap a name to change it.");
-    for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, i);
+    const Page page = page_layout();
+    add_label(root, "Dica", page.hint, {.font_size = theme::text_size::body, .color = theme::muted}, "Tap a name to change it.");
+    for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, page.rows[static_cast<std::size_t>(i)], i);
     // The fields are filled when the editor starts; what they hold then is what is kept.
     root.add_child("Nomes_Guardados").add<OnStart>([kept] { kept->keep(); });
-    auto& status = add_label(root, "Estado", layout::status, {.font_size = 24.0f, .color = theme::gold, .bold = true});
+    auto& status = add_label(root, "Estado", page.status, {.font_size = theme::text_size::body, .color = theme::gold, .bold = true});
 
     const TextStyle caption{.font_size = 32.0f, .color = theme::text, .bold = true};
-    auto& restore = add_button(root, "Repor", Rect{40.0f, layout::buttons_top, layout::button_width, layout::button_height},
-                               theme::control, "Restore", caption);
-    auto& save = add_button(root, "Gravar", Rect{680.0f - layout::button_width, layout::buttons_top, layout::button_width,
-                                                 layout::button_height},
-                            theme::go, "Save", caption);
+    auto& restore = add_button(root, "Repor", page.buttons[0], theme::control, "Restore", caption);
+    auto& save = add_button(root, "Gravar", page.buttons[1], theme::go, "Save", caption);
     save.object().add<platform::ui::FirstFocus>();
     guard_career(root, restore, "Pergunta_Repor", [&editor, &status, kept] {
         editor.Repor();
@@ -129,7 +138,9 @@ void build_edit_teams(platform::engine::Screen& screen) {
         kept->keep();
         status.text = "Names saved. Start a New game to play.";
     });
-    add_question(root, leave_question, "Leave without saving? The names you typed will be lost.", [&scenes] { scenes.Load_Menu(); });
+    *leave = &add_question(root, "Pergunta_SairSemGravar", "Leave without saving? The names you typed will be lost.", [&scenes] {
+                  scenes.Load_Menu();
+              }).object;
 }
 
 }  // namespace screens

@@ -1,4 +1,7 @@
 // The match's interface on the portrait canvas.
+#include <array>
+#include <vector>
+
 #include "career/career_start.hpp"
 #include "framework/button_behaviour.hpp"
 #include "framework/time_manager.hpp"
@@ -12,6 +15,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/audio_buttons.hpp"
 #include "screens/field_screen_parts.hpp"
@@ -27,6 +31,7 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
+namespace layout = platform::ui::layout;
 
 namespace palette {
 constexpr Color bar{0.02f, 0.08f, 0.05f, 0.72f};
@@ -44,8 +49,9 @@ Object& add_backdrop(Object& parent, std::string name, const Rect& rect, Color c
     return image.object();
 }
 
-void add_coin_icon(Object& parent, std::string name, float x, float y, float size) {
-    auto& icon = add_panel(parent, std::move(name), Rect{x, y, size, size}, Color{});
+// The coin picture, centred in `cell`.
+void add_coin_icon(Object& parent, std::string name, const Rect& cell, float size) {
+    auto& icon = add_panel(parent, std::move(name), layout::align(cell, size, size), Color{});
     icon.sprite = "coin";
     icon.raycast_target = false;
 }
@@ -74,47 +80,53 @@ void bind_figures(netstop::MissionOne& match, const ScoreLine& line, platform::u
 // The top bar: pause, clock and level on the first line; the score line ("Pedraluz FC 0 – 3
 // Costazul SC") on the second; the coins caught on the third.
 void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButton& pause) {
-    Object& bar = add_backdrop(hud, "Barra", Rect{0.0f, 0.0f, platform::ui::canvas_width, bar_height}, palette::bar);
-    auto& pause_button = add_button(bar, "Pausa", Rect{20.0f, 20.0f, 84.0f, 72.0f}, theme::control, "II",
-                                    {.font_size = 34.0f, .color = theme::text, .bold = true});
+    using layout::px;
+    const Rect bar_rect{0.0f, 0.0f, platform::ui::canvas_width, bar_height};
+    Object& bar = add_backdrop(hud, "Barra", bar_rect, palette::bar);
+    const std::vector<Rect> lines = layout::column(layout::pad(bar_rect, {20.0f, 12.0f, 20.0f, 0.0f}), std::array{px(88.0f), px(44.0f), px(44.0f)});
+    auto& pause_button = add_button(bar, "Pausa", layout::align(lines[0], 84.0f, 72.0f, layout::Align::start), theme::control, "II",
+                                    {.font_size = theme::text_size::heading, .color = theme::text, .bold = true});
     pause_button.bind([&pause] { pause.OnClickEvent(); });
     pause_button.object().add<platform::ui::BackControl>();
 
-    add_label(bar, "crono", Rect{200.0f, 12.0f, 320.0f, 88.0f}, {.font_size = 60.0f, .color = theme::text, .bold = true},
-              "30 sec");
-    add_label(bar, "level", Rect{540.0f, 24.0f, 160.0f, 64.0f},
-              {.font_size = 38.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
+    add_label(bar, "crono", layout::align(lines[0], 320.0f, 88.0f), {.font_size = 60.0f, .color = theme::text, .bold = true}, "30 sec");
+    add_label(bar, "level", layout::align(lines[0], 160.0f, 64.0f, layout::Align::end),
+              {.font_size = theme::text_size::prominent, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "Lv 1");
 
+    // The score line across the bar's width, then the coins under the score.
     const ScoreLine line = score_line_of_this_match(hud.engine().store());
-    const float top = 100.0f;
-    const float height = 44.0f;
+    const auto across = [](const Rect& band) { return layout::pad(Rect{0.0f, band.y, platform::ui::canvas_width, band.height}, layout::sides(theme::margin, 0.0f)); };
+    const std::vector<Rect> sides = layout::row(across(lines[1]), std::array{px(262.0f), px(156.0f), px(262.0f)}, 4.0f);
+    const std::vector<Rect> score = layout::row(sides[1], std::array{px(56.0f), px(44.0f), px(56.0f)});
     // The player's team in gold, as the table marks it.
-    TextStyle name{.font_size = 24.0f, .color = line.player_first ? theme::gold : theme::text, .align = HorizontalAlign::right};
+    TextStyle name{.font_size = theme::text_size::body, .color = line.player_first ? theme::gold : theme::text, .align = HorizontalAlign::right};
     TextStyle second_name = name;
     second_name.align = HorizontalAlign::left;
     second_name.color = line.player_first ? theme::text : theme::gold;
-    const TextStyle figure{.font_size = 34.0f, .color = theme::text, .align = HorizontalAlign::right, .bold = true};
+    const TextStyle figure{.font_size = theme::text_size::heading, .color = theme::text, .align = HorizontalAlign::right, .bold = true};
     TextStyle second_figure = figure;
     second_figure.align = HorizontalAlign::left;
-    add_label(bar, "Equipa_Primeira", Rect{16.0f, top, 262.0f, height}, name, line.names[0]);
-    auto& first = add_label(bar, "Placar_Primeira", Rect{282.0f, top, 56.0f, height}, figure, "0");
+    add_label(bar, "Equipa_Primeira", sides[0], name, line.names[0]);
+    auto& first = add_label(bar, "Placar_Primeira", score[0], figure, "0");
     TextStyle dash = figure;
     dash.align = HorizontalAlign::center;
-    add_label(bar, "Placar_Traço", Rect{338.0f, top, 44.0f, height}, dash, "\u2013");
-    auto& second = add_label(bar, "Placar_Segunda", Rect{382.0f, top, 56.0f, height}, second_figure, "0");
-    add_label(bar, "Equipa_Segunda", Rect{442.0f, top, 262.0f, height}, second_name, line.names[1]);
+    add_label(bar, "Placar_Traço", score[1], dash, "\u2013");
+    auto& second = add_label(bar, "Placar_Segunda", score[2], second_figure, "0");
+    add_label(bar, "Equipa_Segunda", sides[2], second_name, line.names[1]);
     bind_figures(match, line, first, second);
 
-    add_coin_icon(bar, "Moeda_Placar", 282.0f, 148.0f, 36.0f);
-    add_label(bar, "coins", Rect{326.0f, 144.0f, 120.0f, 44.0f},
-              {.font_size = 32.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0000");
+    const std::vector<Rect> coins =
+        layout::row(Rect{sides[1].x, lines[2].y, sides[1].width, lines[2].height}, std::array{px(36.0f), px(120.0f)}, 8.0f);
+    add_coin_icon(bar, "Moeda_Placar", coins[0], 36.0f);
+    add_label(bar, "coins", coins[1], {.font_size = 32.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0000");
 }
 
 // The banner names the level and what it brings: "Level 3: faster shots".
 void build_level_up(Object& hud, netstop::MissionOne& match) {
     // Wide enough for "Level 13: faster shots".
-    Object& banner = add_backdrop(hud, "levelUp", Rect{50.0f, 500.0f, 620.0f, 130.0f}, theme::gold, 28.0f);
-    match.levelUpText = &add_label(banner, "levelUp_Texto", Rect{10.0f, 0.0f, 600.0f, 130.0f},
+    const Rect area{50.0f, 500.0f, 620.0f, 130.0f};
+    Object& banner = add_backdrop(hud, "levelUp", area, theme::gold, 28.0f);
+    match.levelUpText = &add_label(banner, "levelUp_Texto", layout::pad(layout::inside(area), layout::sides(10.0f, 0.0f)),
                                    {.font_size = 44.0f, .color = palette::dark, .bold = true}, "Level up!");
 }
 
@@ -122,7 +134,7 @@ void build_level_up(Object& hud, netstop::MissionOne& match) {
 // (which may still be up after a pause); the pointer goes through it.
 void build_countdown(Object& hud, netstop::MissionOne& match) {
     auto& count = hud.add_child("Contagem").add<netstop::Countdown>();
-    count.label = &add_label(hud, "Contagem_Número", Rect{210.0f, 650.0f, 300.0f, 280.0f},
+    count.label = &add_label(hud, "Contagem_Número", layout::align(Rect{0.0f, 650.0f, platform::ui::canvas_width, 280.0f}, 300.0f, 280.0f),
                              {.font_size = 220.0f, .color = theme::gold, .bold = true}, "3");
     count.label->object().set_active(false);
     match.countdown = &count;
@@ -133,8 +145,9 @@ void build_countdown(Object& hud, netstop::MissionOne& match) {
 void build_first_match_hint(Object& hud, netstop::Countdown& count) {
     const auto& saved = hud.engine().store();
     if (!career::has_career(saved) || saved.get_int(state::keys::season) > 1 || league::next_match(saved).round != 1) return;
-    Object& hint = add_backdrop(hud, "Dica_Primeiro_Jogo", Rect{60.0f, 520.0f, 600.0f, 250.0f}, palette::shade, 24.0f);
-    auto& text = add_label(hint, "Dica_Primeiro_Jogo_Texto", Rect{24.0f, 16.0f, 552.0f, 218.0f},
+    const Rect area{60.0f, 520.0f, 600.0f, 250.0f};
+    Object& hint = add_backdrop(hud, "Dica_Primeiro_Jogo", area, palette::shade, 24.0f);
+    auto& text = add_label(hint, "Dica_Primeiro_Jogo_Texto", layout::pad(layout::inside(area), layout::sides(24.0f, 16.0f)),
                            {.font_size = 30.0f, .color = theme::text, .bold = true},
                            "Move your keeper to start: the mouse or a finger, \u2190/\u2192 or A/D, or a pad's stick.\n"
                            "Every shot you stop is a goal for your team.");
@@ -148,19 +161,25 @@ void build_first_match_hint(Object& hud, netstop::Countdown& count) {
 // The pause panel: resume turns the pause off again. Returns its back-to-table button.
 platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& pause) {
     Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
-    Object& card = add_panel(menu, "Cartão_Pausa", Rect{110.0f, 250.0f, 500.0f, 780.0f}, theme::panel, 24.0f).object();
-    add_label(card, "Pausa_Título", Rect{20.0f, 30.0f, 460.0f, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
+    const Rect card_rect = layout::align(theme::full_canvas, 500.0f, 780.0f);
+    Object& card = add_panel(menu, "Cartão_Pausa", card_rect, theme::panel, 24.0f).object();
+    // The title, then Resume, the switches, How to play and Back to table, evenly spaced.
+    const Rect title = layout::pad(layout::inside(card_rect), {20.0f, 30.0f, 20.0f, 0.0f});
+    add_label(card, "Pausa_Título", Rect{title.x, title.y, title.width, 80.0f}, {.font_size = 52.0f, .color = theme::gold, .bold = true},
               "Paused");
-    const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-    auto& resume = add_button(card, "Continuar_Pausa", Rect{70.0f, 150.0f, 360.0f, 100.0f}, theme::go, "Resume", caption);
+    using layout::px;
+    const std::vector<Rect> items = layout::column(layout::pad(layout::inside(card_rect), {70.0f, 150.0f, 70.0f, 0.0f}),
+                                                   std::array{px(100.0f), px(200.0f), px(100.0f), px(100.0f)}, 30.0f);
+    const TextStyle caption{.font_size = theme::text_size::heading, .color = theme::text, .bold = true};
+    auto& resume = add_button(card, "Continuar_Pausa", items[0], theme::go, "Resume", caption);
     resume.bind([&pause] { pause.OnClickEvent(); });
     resume.object().add<platform::ui::FirstFocus>();
     // The music and sound switches, and how to play, without leaving the match.
-    add_audio_buttons(card, Rect{70.0f, 280.0f, 360.0f, 200.0f});
+    add_audio_buttons(card, items[1]);
     Object& help = add_help_panel(hud, "Pausa_Ajuda", "How to play", how_to_play_text);
-    add_button(card, "Pausa_Como_Jogar", Rect{70.0f, 510.0f, 360.0f, 100.0f}, theme::control, "How to play", caption)
+    add_button(card, "Pausa_Como_Jogar", items[2], theme::control, "How to play", caption)
         .bind([&help] { help.set_active(true); });
-    return add_button(card, "Voltar_Tabela", Rect{70.0f, 640.0f, 360.0f, 100.0f}, theme::control, "Back to table", caption);
+    return add_button(card, "Voltar_Tabela", items[3], theme::control, "Back to table", caption);
 }
 
 // Leaving asks first: the match then ends through its own end (statistics, the score for the
@@ -171,12 +190,12 @@ Object& build_leave_question(Object& hud, netstop::MissionOne& match) {
         game_core::TimeManager::timeScale(1.0f);
         match.forfeit();
         hud.engine().load_screen("Tabela");
-    });
+    }).object;
 }
 
-Object& add_result(Object& card, std::string name, Color color, std::string caption) {
-    Object& panel = add_backdrop(card, name, Rect{40.0f, 36.0f, 480.0f, 120.0f}, color, 20.0f);
-    add_label(panel, name + "_Texto", Rect{0.0f, 0.0f, 480.0f, 120.0f}, {.font_size = 56.0f, .color = theme::text, .bold = true},
+Object& add_result(Object& card, std::string name, const Rect& rect, Color color, std::string caption) {
+    Object& panel = add_backdrop(card, name, rect, color, 20.0f);
+    add_label(panel, name + "_Texto", layout::inside(rect), {.font_size = 56.0f, .color = theme::text, .bold = true},
               std::move(caption));
     panel.set_active(false);
     return panel;
@@ -185,38 +204,50 @@ Object& add_result(Object& card, std::string name, Color color, std::string capt
 // The end of the match: the result, the final score, the coins caught and the way back.
 void build_game_over(Object& hud, netstop::MissionOne& match) {
     Object& menu = add_panel(hud, "gameOverMenu", theme::full_canvas, palette::shade).object();
-    Object& card = add_panel(menu, "Cartão_Final", Rect{80.0f, 320.0f, 560.0f, 640.0f}, theme::panel, 28.0f).object();
-    match.youwin = &add_result(card, "youwin", palette::win, "You win!");
-    match.youlose = &add_result(card, "youlose", palette::lose, "You lose");
-    match.youdraw = &add_result(card, "youdraw", palette::draw, "Draw");
+    const Rect card_rect = layout::align(theme::full_canvas, 560.0f, 640.0f);
+    Object& card = add_panel(menu, "Cartão_Final", card_rect, theme::panel, 28.0f).object();
+    // Down the card: the result, the teams, the score (its tall figures reach up under the
+    // names), what each figure counts, the coins, Continue.
+    using layout::px;
+    const std::vector<Rect> band = layout::column(
+        layout::pad(layout::inside(card_rect), {0.0f, 36.0f, 0.0f, 0.0f}),
+        std::array{px(120.0f), px(36.0f).spaced(10.0f), px(120.0f).spaced(-2.0f), px(36.0f), px(60.0f).spaced(24.0f), px(100.0f).spaced(50.0f)});
+    const Rect result = layout::align(band[0], 480.0f, band[0].height);
+    match.youwin = &add_result(card, "youwin", result, palette::win, "You win!");
+    match.youlose = &add_result(card, "youlose", result, palette::lose, "You lose");
+    match.youdraw = &add_result(card, "youdraw", result, palette::draw, "Draw");
+    const std::vector<Rect> teams = layout::row(layout::pad(band[1], layout::sides(20.0f, 0.0f)), layout::repeat(2, layout::fill()), 20.0f);
+    const std::vector<Rect> figures = layout::row(layout::align(band[2], 480.0f, band[2].height), std::array{px(200.0f), px(80.0f), px(200.0f)});
+    const std::vector<Rect> counts = layout::row(layout::align(band[3], 480.0f, band[3].height), layout::repeat(2, layout::fill()));
+    const std::vector<Rect> coins = layout::row(layout::pad(band[4], {190.0f, 0.0f, 0.0f, 0.0f}), std::array{px(48.0f), px(160.0f)}, 12.0f);
 
     // The final score in the table's order, the teams above it, "saves" under the player's figure
     // and "goals conceded" under the other.
     const ScoreLine line = score_line_of_this_match(hud.engine().store());
     const TextStyle player_team{.font_size = 24.0f, .color = theme::gold, .bold = true};
     const TextStyle other_team{.font_size = 24.0f, .color = theme::text, .bold = true};
-    add_label(card, "Equipa_Primeira_Final", Rect{20.0f, 166.0f, 250.0f, 36.0f}, line.player_first ? player_team : other_team,
+    add_label(card, "Equipa_Primeira_Final", teams[0], line.player_first ? player_team : other_team,
               line.names[0]);
-    add_label(card, "Equipa_Segunda_Final", Rect{290.0f, 166.0f, 250.0f, 36.0f}, line.player_first ? other_team : player_team,
+    add_label(card, "Equipa_Segunda_Final", teams[1], line.player_first ? other_team : player_team,
               line.names[1]);
     const TextStyle score{.font_size = 96.0f, .color = theme::text, .bold = true};
     TextStyle left = score;
     left.align = HorizontalAlign::right;
     TextStyle right = score;
     right.align = HorizontalAlign::left;
-    auto& first = add_label(card, "Placar_Primeira_Final", Rect{40.0f, 200.0f, 200.0f, 120.0f}, left, "0");
-    add_label(card, "Traço_Final", Rect{240.0f, 200.0f, 80.0f, 120.0f}, score, "-");
-    auto& second = add_label(card, "Placar_Segunda_Final", Rect{320.0f, 200.0f, 200.0f, 120.0f}, right, "0");
+    auto& first = add_label(card, "Placar_Primeira_Final", figures[0], left, "0");
+    add_label(card, "Traço_Final", figures[1], score, "-");
+    auto& second = add_label(card, "Placar_Segunda_Final", figures[2], right, "0");
     bind_figures(match, line, first, second);
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted};
-    add_label(card, "Legenda_Primeira_Final", Rect{40.0f, 320.0f, 240.0f, 36.0f}, caption, line.player_first ? "saves" : "goals conceded");
-    add_label(card, "Legenda_Segunda_Final", Rect{280.0f, 320.0f, 240.0f, 36.0f}, caption, line.player_first ? "goals conceded" : "saves");
+    add_label(card, "Legenda_Primeira_Final", counts[0], caption, line.player_first ? "saves" : "goals conceded");
+    add_label(card, "Legenda_Segunda_Final", counts[1], caption, line.player_first ? "goals conceded" : "saves");
 
-    add_coin_icon(card, "Moeda_Final", 190.0f, 386.0f, 48.0f);
-    match.CoinsText = &add_label(card, "CoinsText", Rect{250.0f, 380.0f, 160.0f, 60.0f},
+    add_coin_icon(card, "Moeda_Final", coins[0], 48.0f);
+    match.CoinsText = &add_label(card, "CoinsText", coins[1],
                                  {.font_size = 44.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
 
-    auto& continue_button = add_button(card, "botão_continuar", Rect{110.0f, 490.0f, 340.0f, 100.0f}, theme::go, "Continue",
+    auto& continue_button = add_button(card, "botão_continuar", layout::align(band[5], 340.0f, band[5].height), theme::go, "Continue",
                                        {.font_size = 38.0f, .color = theme::text, .bold = true});
     continue_button.bind([&continue_button] {
         continue_button.engine().load_screen("Tabela");

@@ -6,6 +6,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_rect.hpp"
+#include "screens/theme.hpp"
 
 namespace screens {
 
@@ -35,7 +36,7 @@ void build_loading(platform::engine::Screen& screen) {
     track.add<Image>(Color{0.25f, 0.25f, 0.25f, 1.0f}).corner_radius = bar_height / 2.0f;
     auto& fill = track.add_child("ProgressFill");
     fill.add<LayoutRect>(LayoutRect::fill());
-    auto& bar = fill.add<Image>(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    auto& bar = fill.add<Image>(theme::untinted);
     bar.corner_radius = bar_height / 2.0f;
     bar.fill_amount = 0.0f;
     fill.add<LoadProgressBar>();

@@ -1,5 +1,8 @@
 #include "screens/new_game_screen.hpp"
 
+#include <array>
+#include <vector>
+
 #include "career/dropdown_handler.hpp"
 #include "career/gestao_cenas.hpp"
 #include "career/music_player.hpp"
@@ -8,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/back_bar.hpp"
 #include "screens/screen_parts.hpp"
@@ -28,29 +32,48 @@ constexpr Color chosen{0.74f, 0.88f, 0.78f, 1.0f};
 constexpr Color list_text{0.05f, 0.15f, 0.09f, 1.0f};
 }  // namespace palette
 
-namespace layout {
-constexpr Rect prompt{40.0f, below_back_bar + 16.0f, 640.0f, 40.0f};
-constexpr Rect list{40.0f, below_back_bar + 64.0f, 640.0f, 80.0f};
+namespace layout = platform::ui::layout;
+using layout::px;
+
 constexpr float row_height = 60.0f;  // the open list's fourteen rows end above Start
-constexpr Rect card{40.0f, 320.0f, 640.0f, 440.0f};
-// Inside the card: the chosen name between its two arrows.
-constexpr Rect previous{16.0f, 128.0f, 72.0f, 96.0f};
-constexpr Rect chosen{96.0f, 88.0f, 448.0f, 176.0f};
-constexpr Rect next{552.0f, 128.0f, 72.0f, 96.0f};
-constexpr Rect start{160.0f, 1150.0f, 400.0f, 100.0f};
-}  // namespace layout
+
+// Under the back bar: the prompt over the list, the card of the chosen team, and Start at the foot.
+struct Page {
+    Rect prompt, list, card, start;
+};
+
+Page page_layout() {
+    const Rect page = layout::pad(theme::full_canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
+    const std::vector<Rect> band = layout::column(page, std::array{px(40.0f), px(80.0f).spaced(8.0f), px(440.0f).spaced(64.0f)});
+    return {band[0], band[1], band[2], layout::align(page, 400.0f, 100.0f, layout::Align::center, layout::Align::end)};
+}
+
+// Inside the card: its caption, the chosen name between its two arrows, the season, the notice.
+struct Card {
+    Rect caption, previous, chosen, next, season, notice;
+};
+
+Card card_layout(const Rect& card) {
+    const Rect inner = layout::inside(card);
+    const std::vector<Rect> band = layout::column(
+        inner, std::array{px(40.0f).spaced(32.0f), px(176.0f).spaced(16.0f), px(40.0f).spaced(24.0f), px(64.0f).spaced(16.0f)});
+    const std::vector<Rect> choice = layout::row(layout::pad(band[1], layout::sides(16.0f, 0.0f)), std::array{px(72.0f), layout::fill(), px(72.0f)}, 8.0f);
+    const auto arrow = [](const Rect& cell) { return layout::align(cell, cell.width, 96.0f); };
+    const auto text = [](const Rect& line) { return layout::pad(line, layout::sides(24.0f, 0.0f)); };
+    return {band[0], arrow(choice[0]), choice[1], arrow(choice[2]), text(band[2]), text(band[3])};
+}
 
 /// The drop-down of teams and its handler, which shows the chosen name in `chosen`.
-platform::ui::Dropdown& build_team_list(Object& root, platform::ui::TextLabel& chosen) {
-    add_label(root, "Escolha", layout::prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
-    Object& holder = add_panel(root, "Dropdown", layout::list, palette::list, 16.0f).object();
+platform::ui::Dropdown& build_team_list(Object& root, const Page& page, platform::ui::TextLabel& chosen) {
+    add_label(root, "Escolha", page.prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
+    Object& holder = add_panel(root, "Dropdown", page.list, palette::list, 16.0f).object();
     auto& shown = holder.add<platform::ui::TextLabel>();
     shown.font_size = 28.0f;
     shown.color = palette::list_text;
     shown.align = HorizontalAlign::left;
     auto& list = holder.add<platform::ui::Dropdown>();
     list.text_inset = 24.0f;
-    list.item_height = layout::row_height;
+    list.item_height = row_height;
     list.item_font_size = 28.0f;
     list.list_color = palette::list;
     list.chosen_color = palette::chosen;
@@ -64,14 +87,14 @@ platform::ui::Dropdown& build_team_list(Object& root, platform::ui::TextLabel& c
 
 /// The arrows either side of the chosen name step through the list, round from the last team to
 /// the first: a choice without opening the list, as a thumb makes it.
-void add_team_arrows(Object& card, platform::ui::Dropdown& list) {
+void add_team_arrows(Object& card, const Card& parts, platform::ui::Dropdown& list) {
     const TextStyle arrow{.font_size = 40.0f, .color = theme::text, .bold = true};
     auto step = [&list](int by) {
         const int count = static_cast<int>(list.options.size());
         if (count > 0) list.set_value((list.value() + by + count) % count);
     };
-    add_button(card, "Equipa_Anterior", layout::previous, theme::control, "<", arrow).bind([step] { step(-1); });
-    add_button(card, "Equipa_Seguinte", layout::next, theme::control, ">", arrow).bind([step] { step(1); });
+    add_button(card, "Equipa_Anterior", parts.previous, theme::control, "<", arrow).bind([step] { step(-1); });
+    add_button(card, "Equipa_Seguinte", parts.next, theme::control, ">", arrow).bind([step] { step(1); });
 }
 
 }  // namespace
@@ -85,21 +108,22 @@ void build_new_game(platform::engine::Screen& screen) {
     add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
     add_back_bar(root, "New game", "< Menu", [&scenes] { scenes.Load_Menu(); });
 
-    Object& card = add_panel(root, "Cartão_Equipa", layout::card, theme::panel, 24.0f).object();
-    add_label(card, "Legenda_Equipa", Rect{0.0f, 32.0f, layout::card.width, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
-              "Your team");
-    auto& chosen = add_label(card, "Equipa_Escolhida", layout::chosen, {.font_size = 48.0f, .color = theme::gold, .bold = true});
+    const Page page = page_layout();
+    const Card parts = card_layout(page.card);
+    Object& card = add_panel(root, "Cartão_Equipa", page.card, theme::panel, 24.0f).object();
+    add_label(card, "Legenda_Equipa", parts.caption, {.font_size = theme::text_size::note, .color = theme::muted}, "Your team");
+    auto& chosen = add_label(card, "Equipa_Escolhida", parts.chosen, {.font_size = 48.0f, .color = theme::gold, .bold = true});
     chosen.wrap = true;
-    add_label(card, "Época", Rect{24.0f, 288.0f, layout::card.width - 48.0f, 40.0f}, {.font_size = 28.0f, .color = theme::text},
+    add_label(card, "Época", parts.season, {.font_size = theme::text_size::label, .color = theme::text},
               "Season 1: 13 rounds, 14 teams");
-    add_label(card, "Aviso", Rect{24.0f, 344.0f, layout::card.width - 48.0f, 64.0f}, {.font_size = 24.0f, .color = theme::muted},
+    add_label(card, "Aviso", parts.notice, {.font_size = theme::text_size::body, .color = theme::muted},
               "Your coins and gloves stay yours.")
         .wrap = true;
 
-    auto& start = add_button(root, "Começar", layout::start, theme::go, "Start", {.font_size = 38.0f, .color = theme::text, .bold = true});
+    auto& start = add_button(root, "Começar", page.start, theme::go, "Start", {.font_size = 38.0f, .color = theme::text, .bold = true});
     start.bind([&scenes] { scenes.Load_Tabela(); });
     start.object().add<platform::ui::FirstFocus>();
-    add_team_arrows(card, build_team_list(root, chosen));
+    add_team_arrows(card, parts, build_team_list(root, page, chosen));
 }
 
 }  // namespace screens

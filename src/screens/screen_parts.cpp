@@ -1,10 +1,14 @@
 #include "screens/screen_parts.hpp"
 
+#include <array>
+#include <vector>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/theme.hpp"
 
@@ -40,11 +44,16 @@ ui::TextLabel& add_label(Object& parent, std::string name, const ui::Rect& rect,
     return label;
 }
 
+CaptionedButton add_captioned_button(Object& parent, std::string name, const ui::Rect& rect, platform::engine::Color color,
+                                     std::string caption, const TextStyle& style) {
+    auto& face = add_panel(parent, name, rect, color, rect.height / 4.0f);
+    auto& label = add_label(face.object(), name + "_Texto", ui::layout::inside(rect), style, std::move(caption));
+    return {face.object().add<ui::Button>(), face, label};
+}
+
 ui::Button& add_button(Object& parent, std::string name, const ui::Rect& rect, platform::engine::Color color, std::string caption,
                        const TextStyle& style) {
-    Object& holder = add_panel(parent, name, rect, color, rect.height / 4.0f).object();
-    add_label(holder, name + "_Texto", {0.0f, 0.0f, rect.width, rect.height}, style, std::move(caption));
-    return holder.add<ui::Button>();
+    return add_captioned_button(parent, std::move(name), rect, color, std::move(caption), style).button;
 }
 
 ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& rect, std::string caption,
@@ -61,24 +70,54 @@ ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& re
                            [&parent, target = std::move(target)] { parent.engine().load_screen(target); });
 }
 
-Object& add_question(Object& parent, std::string name, std::string question, std::function<void()> on_yes) {
+Object& add_titled_panel(Object& parent, const std::string& name, const ui::Rect& card, const std::string& title,
+                         std::function<void()> close) {
+    namespace layout = ui::layout;
     Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();
-    Object& card = add_panel(shade, name + "_Cartão", ui::Rect{70.0f, 440.0f, 580.0f, 400.0f}, theme::panel, 24.0f).object();
-    auto& text = add_label(card, name + "_Texto", ui::Rect{30.0f, 30.0f, 520.0f, 200.0f},
-                           {.font_size = 34.0f, .color = theme::text, .bold = true}, std::move(question));
+    Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
+    const ui::Rect inner = layout::pad(layout::inside(card), {24.0f, 20.0f, 24.0f, 24.0f});
+    add_label(face, name + "_Título", ui::Rect{inner.x, inner.y, inner.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
+              title);
+    const ui::Rect foot = layout::align(inner, 240.0f, 76.0f, layout::Align::center, layout::Align::end);
+    auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
+                               {.font_size = theme::text_size::control, .color = theme::text, .bold = true});
+    if (close) {
+        closing.bind(std::move(close));
+    } else {
+        closing.bind([&shade] { shade.set_active(false); });
+    }
+    closing.object().add<ui::BackControl>();
+    shade.set_active(false);
+    return face;
+}
+
+Question add_question_card(Object& parent, std::string name, std::string question) {
+    namespace layout = ui::layout;
+    Object& shade = add_panel(parent, name, theme::full_canvas, theme::shade).object();
+    const ui::Rect card_rect = layout::align(theme::full_canvas, 580.0f, 400.0f);
+    Object& card = add_panel(shade, name + "_Cartão", card_rect, theme::panel, 24.0f).object();
+    const std::vector<ui::Rect> parts =
+        layout::column(layout::pad(layout::inside(card_rect), {30.0f, 30.0f, 30.0f, 34.0f}), std::array{layout::px(200.0f), layout::fill()}, 40.0f);
+    const std::vector<ui::Rect> answers = layout::row(layout::pad(parts[1], layout::sides(10.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);
+    const TextStyle words{.font_size = theme::text_size::heading, .color = theme::text, .bold = true};
+    auto& text = add_label(card, name + "_Texto", parts[0], words, std::move(question));
     text.wrap = true;
-    const TextStyle answer{.font_size = 34.0f, .color = theme::text, .bold = true};
-    auto& yes = add_button(card, name + "_Yes", ui::Rect{40.0f, 270.0f, 230.0f, 96.0f}, theme::warn, "Yes", answer);
-    auto& no = add_button(card, name + "_No", ui::Rect{310.0f, 270.0f, 230.0f, 96.0f}, theme::control, "No", answer);
-    yes.bind([&shade, on_yes = std::move(on_yes)] {
+    const CaptionedButton yes = add_captioned_button(card, name + "_Yes", answers[0], theme::warn, "Yes", words);
+    const CaptionedButton no = add_captioned_button(card, name + "_No", answers[1], theme::control, "No", words);
+    no.button.bind([&shade] { shade.set_active(false); });
+    no.button.object().add<ui::BackControl>();
+    no.button.object().add<ui::FirstFocus>();
+    shade.set_active(false);
+    return {shade, card, parts[0], text, yes, no};
+}
+
+Question add_question(Object& parent, std::string name, std::string question, std::function<void()> on_yes) {
+    Question asked = add_question_card(parent, std::move(name), std::move(question));
+    asked.yes.button.bind([&shade = asked.object, on_yes = std::move(on_yes)] {
         shade.set_active(false);
         if (on_yes) on_yes();
     });
-    no.bind([&shade] { shade.set_active(false); });
-    no.object().add<ui::BackControl>();
-    no.object().add<ui::FirstFocus>();
-    shade.set_active(false);
-    return shade;
+    return asked;
 }
 
 }  // namespace screens

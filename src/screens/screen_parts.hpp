@@ -35,7 +35,17 @@ platform::ui::Image& add_panel(platform::engine::Object& parent, std::string nam
 platform::ui::TextLabel& add_label(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                    const TextStyle& style, std::string text = {});
 
-/// A pressable panel with its caption in a child label that fills it.
+/// What a caller may change on a button once built: its press, its face and its caption.
+struct CaptionedButton {
+    platform::ui::Button& button;
+    platform::ui::Image& face;
+    platform::ui::TextLabel& caption;
+};
+
+/// A pressable panel with its caption in a child label (`name + "_Texto"`) that fills it.
+CaptionedButton add_captioned_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
+                                     platform::engine::Color color, std::string caption, const TextStyle& style);
+/// The same, when only the press matters.
 platform::ui::Button& add_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                  platform::engine::Color color, std::string caption, const TextStyle& style);
 
@@ -46,10 +56,28 @@ platform::ui::Button& add_back_button(platform::engine::Object& parent, std::str
 platform::ui::Button& add_back_button(platform::engine::Object& parent, std::string name, const platform::ui::Rect& rect,
                                       std::string caption, std::string target);
 
-/// A question over the whole screen, hidden until its object is activated: the text, then Yes
-/// and No (children `name + "_Yes"` and `name + "_No"`). Yes hides it and runs `on_yes`; No,
-/// and Esc while it shows, only hide it. Returns the question's object.
-platform::engine::Object& add_question(platform::engine::Object& parent, std::string name, std::string question,
-                                       std::function<void()> on_yes);
+/// A panel over the whole screen, hidden until opened: a shade, a card at `card` with its
+/// title, and a close button at its foot (Esc presses it) that runs `close`, or only hides the
+/// panel when there is none. Returns the card; the panel is its parent.
+platform::engine::Object& add_titled_panel(platform::engine::Object& parent, const std::string& name, const platform::ui::Rect& card,
+                                           const std::string& title, std::function<void()> close = nullptr);
+
+/// A question over the whole screen and the parts its caller binds or rewords.
+struct Question {
+    platform::engine::Object& object;  ///< hidden until activated, which asks the question
+    platform::engine::Object& card;
+    platform::ui::Rect text_area;  ///< where the text sits on the card
+    platform::ui::TextLabel& text;
+    CaptionedButton yes;
+    CaptionedButton no;
+};
+
+/// A question hidden until its object is activated: the text on a card, then Yes and No
+/// (children `name + "_Yes"` and `name + "_No"`). No, and Esc while it shows, hide it; what Yes
+/// does is the caller's to bind.
+Question add_question_card(platform::engine::Object& parent, std::string name, std::string question);
+
+/// The same with Yes bound: it hides the question and runs `on_yes`.
+Question add_question(platform::engine::Object& parent, std::string name, std::string question, std::function<void()> on_yes);
 
 }  // namespace screens

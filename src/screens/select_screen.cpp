@@ -1,7 +1,9 @@
 #include "screens/select_screen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "art/icon_art.hpp"
 #include "art/match_art.hpp"
@@ -18,6 +20,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/audio_buttons.hpp"
 #include "screens/help_panels.hpp"
@@ -35,28 +38,13 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 using platform::ui::TextLabel;
+namespace layout = platform::ui::layout;
 
 namespace select {
 
 namespace {
-constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};
-constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color turf{0.10f, 0.36f, 0.20f, 1.0f};
 }  // namespace
-
-Object& add_overlay(Object& root, const std::string& name, const Rect& card, const std::string& title, std::function<void()> close) {
-    Object& shade = add_panel(root, name, theme::full_canvas, theme::shade).object();
-    Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
-    add_label(face, name + "_Título", Rect{24.0f, 20.0f, card.width - 48.0f, 60.0f},
-              {.font_size = 40.0f, .color = theme::gold, .bold = true}, title);
-    const Rect foot{(card.width - 240.0f) / 2.0f, card.height - 100.0f, 240.0f, 76.0f};
-    auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
-                               {.font_size = 30.0f, .color = theme::text, .bold = true});
-    closing.bind(std::move(close));
-    closing.object().add<platform::ui::BackControl>();
-    shade.set_active(false);
-    return face;
-}
 
 namespace {
 
@@ -65,21 +53,39 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
               const Rect& picture_rect, std::function<void()> open) {
     Object& tile = add_panel(root, name, rect, theme::control, 24.0f).object();
     tile.add<platform::ui::Button>().bind(std::move(open));
-    auto& image = add_panel(tile, name + "_Imagem", picture_rect, white);
+    auto& image = add_panel(tile, name + "_Imagem", picture_rect, theme::untinted);
     image.sprite = picture;
     image.raycast_target = false;
-    add_label(tile, name + "_Texto", Rect{0.0f, rect.height - 70.0f, rect.width, 56.0f},
+    add_label(tile, name + "_Texto",
+              layout::align(layout::pad(layout::inside(rect), {0.0f, 0.0f, 0.0f, 14.0f}), rect.width, 56.0f, layout::Align::center,
+                            layout::Align::end),
               {.font_size = 32.0f, .color = theme::text, .bold = true}, caption);
 }
 
+// The screen from top to bottom: the title bar, the next match, the four tiles, the glove the
+// keeper wears, Play, and Back in the corner.
+struct Page {
+    Rect title_bar, next_match, tiles, worn, play, back;
+};
+
+Page page_layout() {
+    using layout::px;
+    const Rect page = layout::pad(theme::full_canvas, {24.0f, 28.0f, 24.0f, 24.0f});
+    const std::array tracks{px(64.0f), px(72.0f).spaced(6.0f), px(520.0f).spaced(6.0f), px(250.0f).spaced(28.0f), px(140.0f).spaced(26.0f)};
+    const std::vector<Rect> band = layout::column(page, tracks);
+    return {band[0], band[1], band[2], band[3], layout::align(band[4], 600.0f, band[4].height),
+            layout::align(page, 220.0f, 84.0f, layout::Align::start, layout::Align::end)};
+}
+
 // The top bar: the title and the balance, kept by `LerCenas`.
-void build_header(Object& root, LerCenas& hub) {
-    add_label(root, "Título", Rect{24.0f, 28.0f, 440.0f, 64.0f},
+void build_header(Object& root, const Rect& bar, LerCenas& hub) {
+    const std::vector<Rect> parts = layout::row(bar, std::array{layout::fill(), layout::px(48.0f)}, 8.0f);
+    add_label(root, "Título", layout::align(parts[0], 440.0f, bar.height, layout::Align::start),
               {.font_size = 44.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Locker room");
     // The balance grows to the left of its coin.
-    hub.moedas = &add_label(root, "moedas", Rect{440.0f, 28.0f, 200.0f, 64.0f},
+    hub.moedas = &add_label(root, "moedas", layout::align(parts[0], 200.0f, bar.height, layout::Align::end),
                             {.font_size = 40.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true}, "0");
-    add_panel(root, "Moeda", Rect{648.0f, 36.0f, 48.0f, 48.0f}, white).sprite = "coin";
+    add_panel(root, "Moeda", layout::align(parts[1], 48.0f, 48.0f), theme::untinted).sprite = "coin";
 }
 
 // What the office says about the next match, filled when the screen starts.
@@ -102,19 +108,23 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
 }
 
 void build_office(Object& root, LerCenas& hub) {
-    const Rect card{40.0f, 190.0f, 640.0f, 900.0f};
-    Object& face = add_overlay(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
+    const Rect card = layout::align(theme::full_canvas, 640.0f, 900.0f);
+    Object& face = add_titled_panel(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
     // Wide enough for a 20-character name of the widest letters.
     const TextStyle value{.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
-    auto add_line = [&](const char* name, const char* heading, float top) -> TextLabel& {
-        add_label(face, std::string(name) + "_Legenda", Rect{24.0f, top, 592.0f, 36.0f}, caption, heading);
-        return add_label(face, name, Rect{24.0f, top + 36.0f, 592.0f, 56.0f}, value);
+    // Five lines under the title, each a caption over its value.
+    const std::vector<Rect> slots =
+        layout::column(layout::pad(layout::inside(card), {24.0f, 110.0f, 24.0f, 0.0f}), layout::repeat(5, layout::px(92.0f)), 28.0f);
+    auto add_line = [&](const char* name, const char* heading, int slot) -> TextLabel& {
+        const std::vector<Rect> parts = layout::column(slots[slot], std::array{layout::px(36.0f), layout::fill()});
+        add_label(face, std::string(name) + "_Legenda", parts[0], caption, heading);
+        return add_label(face, name, parts[1], value);
     };
-    OfficeLines lines{&add_line("Escritório_Equipa", "Your team", 110.0f), &add_line("Escritório_Época", "Season", 230.0f),
-                      &add_line("Escritório_Jornada", "Next match", 350.0f), &add_line("Escritório_Adversário", "Opponent", 470.0f),
-                      &add_line("Escritório_Força", "Opponent's strength", 590.0f)};
+    OfficeLines lines{&add_line("Escritório_Equipa", "Your team", 0), &add_line("Escritório_Época", "Season", 1),
+                      &add_line("Escritório_Jornada", "Next match", 2), &add_line("Escritório_Adversário", "Opponent", 3),
+                      &add_line("Escritório_Força", "Opponent's strength", 4)};
     lines.strength->font_size = 34.0f;
     lines.strength->color = theme::gold;
     lines.team->color = theme::gold;
@@ -122,53 +132,53 @@ void build_office(Object& root, LerCenas& hub) {
 }
 
 void build_music(Object& root, LerCenas& hub) {
-    const Rect card{60.0f, 380.0f, 600.0f, 520.0f};
-    Object& face = add_overlay(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
+    const Rect card = layout::align(theme::full_canvas, 600.0f, 520.0f);
+    Object& face = add_titled_panel(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
     hub.PanelMusic = face.parent();
-    add_audio_buttons(face, Rect{60.0f, 100.0f, 480.0f, 230.0f});
-    auto& hint = add_label(face, "PanelMusic_Dica", Rect{40.0f, 336.0f, 520.0f, 70.0f},
+    // Under the title: the two switches, then the hint.
+    const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(230.0f).spaced(100.0f), layout::px(70.0f).spaced(6.0f)});
+    add_audio_buttons(face, layout::pad(band[0], layout::sides(60.0f, 0.0f)));
+    auto& hint = add_label(face, "PanelMusic_Dica", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
                            {.font_size = 22.0f, .color = theme::muted}, "Tap a switch to turn it on or off. Music plays on every screen.");
     hint.wrap = true;
 }
 
 void build_help(Object& root, LerCenas& hub) {
-    const Rect card{40.0f, 130.0f, 640.0f, 1020.0f};
-    Object& face = add_overlay(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
+    const Rect card = layout::align(theme::full_canvas, 640.0f, 1020.0f);
+    Object& face = add_titled_panel(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
     hub.Pannel_Help = face.parent();
 
     // The keeper in his gloves with a shot on its way, at 125 pixels per world unit.
-    Object& picture = add_panel(face, "Ajuda_Imagem", Rect{120.0f, 96.0f, 400.0f, 300.0f}, turf, 20.0f).object();
-    add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, white).sprite = "keeper_body";
-    add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, white).sprite = glove_picture(0);
-    add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, white).sprite = "ball_0";
+    // Under the title: the picture, then the text.
+    const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(300.0f).spaced(96.0f), layout::px(500.0f).spaced(14.0f)});
+    Object& picture = add_panel(face, "Ajuda_Imagem", layout::align(band[0], 400.0f, band[0].height), turf, 20.0f).object();
+    add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, theme::untinted).sprite = "keeper_body";
+    add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, theme::untinted).sprite = glove_picture(0);
+    add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, theme::untinted).sprite = "ball_0";
 
-    auto& text = add_label(face, "Ajuda_Texto", Rect{40.0f, 410.0f, 560.0f, 500.0f},
+    auto& text = add_label(face, "Ajuda_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
                            {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
                            how_to_play_text);
     text.wrap = true;
     text.vertical_align = platform::ui::VerticalAlign::top;
 }
 
-void build_hub(Object& root, LerCenas& hub) {
-    constexpr float width = 328.0f;
-    constexpr float height = 250.0f;
-    constexpr float left = 24.0f;
-    constexpr float right = 368.0f;
-    constexpr float top = 176.0f;
-    constexpr float bottom = 446.0f;
-    add_tile(root, "Botão_Escritório", Rect{left, top, width, height}, "Office", "keeper_body", Rect{104.0f, 34.0f, 120.0f, 120.0f},
+// The four tiles, two by two.
+void build_hub(Object& root, const Rect& area, LerCenas& hub) {
+    const std::vector<Rect> tile = layout::grid(area, 2, 2, 16.0f, 20.0f);
+    add_tile(root, "Botão_Escritório", tile[0], "Office", "keeper_body", Rect{104.0f, 34.0f, 120.0f, 120.0f},
              [&hub] { hub.PanelEscritorio_ON(); });
-    add_tile(root, "Botão_Luvas", Rect{right, top, width, height}, "Gloves shop", glove_picture(6), Rect{44.0f, 60.0f, 240.0f, 80.0f},
+    add_tile(root, "Botão_Luvas", tile[1], "Gloves shop", glove_picture(6), Rect{44.0f, 60.0f, 240.0f, 80.0f},
              [&hub] { hub.PanelLuvas_ON(); });
-    add_tile(root, "Botão_Música", Rect{left, bottom, width, height}, "Music", "music_on", Rect{104.0f, 34.0f, 120.0f, 120.0f},
+    add_tile(root, "Botão_Música", tile[2], "Music", "music_on", Rect{104.0f, 34.0f, 120.0f, 120.0f},
              [&hub] { hub.PanelMusic_ON(); });
-    add_tile(root, "Botão_Ajuda", Rect{right, bottom, width, height}, "How to play", "ball_0", Rect{114.0f, 44.0f, 100.0f, 100.0f},
+    add_tile(root, "Botão_Ajuda", tile[3], "How to play", "ball_0", Rect{114.0f, 44.0f, 100.0f, 100.0f},
              [&hub] { hub.PanelHelp_ON(); });
 }
 
 // The next match, the glove the keeper will wear, "Play" and the way back.
-void build_match_bar(Object& root, LerCenas& hub) {
-    auto& next = add_label(root, "Próximo_Jogo", Rect{24.0f, 98.0f, 672.0f, 72.0f},
+void build_match_bar(Object& root, const Page& page, LerCenas& hub) {
+    auto& next = add_label(root, "Próximo_Jogo", page.next_match,
                            {.font_size = 28.0f, .color = theme::gold, .bold = true});
     next.wrap = true;  // a long custom name takes a second line
     next.object().add<OnStart>([&next] {
@@ -176,11 +186,14 @@ void build_match_bar(Object& root, LerCenas& hub) {
         next.text = text.empty() ? "The season is over" : text;
     });
 
-    Object& worn = add_panel(root, "Luvas_Escolhidas", Rect{24.0f, 724.0f, 672.0f, 250.0f}, theme::panel, 24.0f).object();
-    add_label(worn, "Luvas_Escolhidas_Legenda", Rect{24.0f, 16.0f, 624.0f, 44.0f},
-              {.font_size = 26.0f, .color = theme::muted, .bold = true}, "Your keeper wears");
-    auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", Rect{174.0f, 70.0f, 324.0f, 108.0f}, white);
-    auto& name = add_label(worn, "Luvas_Escolhidas_Nome", Rect{24.0f, 190.0f, 624.0f, 44.0f},
+    // The caption, the pair, its name.
+    Object& worn = add_panel(root, "Luvas_Escolhidas", page.worn, theme::panel, 24.0f).object();
+    const std::vector<Rect> lines = layout::column(layout::pad(layout::inside(page.worn), layout::sides(24.0f, 16.0f)),
+                                                   std::array{layout::px(44.0f), layout::px(108.0f).spaced(10.0f), layout::px(44.0f).spaced(12.0f)});
+    add_label(worn, "Luvas_Escolhidas_Legenda", lines[0], {.font_size = theme::text_size::note, .color = theme::muted, .bold = true},
+              "Your keeper wears");
+    auto& picture = add_panel(worn, "Luvas_Escolhidas_Imagem", layout::align(lines[1], 324.0f, lines[1].height), theme::untinted);
+    auto& name = add_label(worn, "Luvas_Escolhidas_Nome", lines[2],
                            {.font_size = 28.0f, .color = theme::text, .bold = true});
     // The shop's Equip changes it while the screen runs.
     worn.add<Follow>([] { return SettingsManager::selectedID(); }, [&picture, &name](int glove) {
@@ -189,14 +202,14 @@ void build_match_bar(Object& root, LerCenas& hub) {
         name.text = std::string(gloves[static_cast<std::size_t>(known ? glove : 0)].name) + " gloves";
     });
 
-    auto& play = add_button(root, "Play", Rect{60.0f, 1000.0f, 600.0f, 140.0f}, theme::go, "Play",
+    auto& play = add_button(root, "Play", page.play, theme::go, "Play",
                             {.font_size = 56.0f, .color = theme::text, .bold = true});
     play.object().add<platform::ui::FirstFocus>();
     auto& start = play.object().add<CanvasButton>();
     start.sceneName = "field";
     play.bind([&start] { start.OnClickEvent(); });
 
-    auto& back = add_button(root, "Voltar", Rect{24.0f, 1172.0f, 220.0f, 84.0f}, theme::control, "Back",
+    auto& back = add_button(root, "Voltar", page.back, theme::control, "Back",
                             {.font_size = 32.0f, .color = theme::text, .bold = true});
     back.bind([&hub] { hub.Load_Tabela(); });
     back.object().add<platform::ui::BackControl>();
@@ -212,11 +225,12 @@ void build_select(platform::engine::Screen& screen) {
     career::music_player(engine);
 
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, select::pitch);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
-    select::build_header(root, hub);
-    select::build_match_bar(root, hub);
-    select::build_hub(root, hub);
+    const select::Page page = select::page_layout();
+    select::build_header(root, page.title_bar, hub);
+    select::build_match_bar(root, page, hub);
+    select::build_hub(root, page.tiles, hub);
     // The panels open over everything else, the shop's purchase question last of all.
     select::build_office(root, hub);
     select::build_music(root, hub);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "platform/ui/layout_rect.hpp"
@@ -32,12 +31,6 @@ inline constexpr std::array<Glove, glove_count> gloves{{
 }};
 
 inline std::string glove_picture(int glove) { return "glove_" + std::to_string(glove); }
-
-/// A panel over the whole screen, hidden until opened: a shade, a card at `card` with its
-/// title, and a close button at its foot (Esc presses it) that runs `close`. Returns the card;
-/// the panel is its parent.
-platform::engine::Object& add_overlay(platform::engine::Object& root, const std::string& name, const platform::ui::Rect& card,
-                                      const std::string& title, std::function<void()> close);
 
 /// The gloves shop (`Panel_Luvas`, with `Compras` and `Dados`) and its purchase question.
 void build_shop(platform::engine::Object& root, LerCenas& hub);

@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <vector>
 
 #include "art/sounds.hpp"
 #include "career/canvas_button.hpp"
@@ -9,6 +11,7 @@
 #include "platform/engine/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/text_label.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/select_screen_parts.hpp"
@@ -23,25 +26,27 @@ using platform::ui::Rect;
 
 namespace {
 
-constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color cell_colour{0.09f, 0.27f, 0.18f, 1.0f};
 constexpr Color lock_colour{0.30f, 0.24f, 0.10f, 1.0f};
 
-// The grid of gloves: three to a row, the gold pair alone in the middle of the last.
-namespace grid {
-constexpr float top = 210.0f;
-constexpr float width = 200.0f;
-constexpr float height = 250.0f;
-constexpr float step_x = 216.0f;
-constexpr float step_y = 266.0f;
-constexpr float left = 16.0f;
+namespace layout = platform::ui::layout;
+using layout::px;
 
-Rect cell(int glove) {
-    const int row = glove / 3;
-    const int column = glove == 6 ? 1 : glove % 3;
-    return {left + static_cast<float>(column) * step_x, top + static_cast<float>(row) * step_y, width, height};
+// The shop's card from the top: the balance, the hint, and the grid of gloves, three to a row,
+// the gold pair alone in the middle of the last.
+struct ShopCard {
+    Rect balance, hint;
+    std::vector<Rect> cells;  ///< one a glove
+};
+
+ShopCard shop_layout(const Rect& card) {
+    const std::vector<Rect> band = layout::column(layout::inside(card),
+                                                  std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * 250.0f + 2 * 16.0f).spaced(4.0f)});
+    std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
+    grid[6] = grid[7];
+    grid.resize(glove_count);
+    return {layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), grid};
 }
-}  // namespace grid
 
 using Handler = void (Compras::*)();
 constexpr Handler padlock_handlers[glove_count] = {&Compras::Cadeado_0, &Compras::Cadeado_1, &Compras::Cadeado_2, &Compras::Cadeado_3,
@@ -52,57 +57,59 @@ constexpr Handler padlock_handlers[glove_count] = {&Compras::Cadeado_0, &Compras
 // question. Buy pays, and `Pagar` itself closes the panel, only when the purchase went
 // through; No (and Esc) cancels, which puts the question back.
 void build_question(Object& root, Compras& shop) {
-    const std::string name = "PanelConfirmarCompra";
-    Object& question = add_question(root, name, "Buy these gloves?", nullptr);
-    Object& card = *question.child(name + "_Cartão");
-    Object& asked = *card.child(name + "_Texto");
-    auto& short_of_coins = add_label(card, "Donthavemoneytext", Rect{30.0f, 30.0f, 520.0f, 200.0f},
+    const Question question = add_question_card(root, "PanelConfirmarCompra", "Buy these gloves?");
+    auto& short_of_coins = add_label(question.card, "Donthavemoneytext", question.text_area,
                                      {.font_size = 32.0f, .color = theme::gold, .bold = true},
                                      "Not enough coins yet. Play matches and catch coins to earn more.");
     short_of_coins.wrap = true;
     short_of_coins.object().set_active(false);
 
-    Object& yes_object = *card.child(name + "_Yes");
-    yes_object.get<platform::ui::Image>()->color = theme::go;
-    yes_object.child(name + "_Yes_Texto")->get<platform::ui::TextLabel>()->text = "Buy";
-    auto& yes = *yes_object.get<platform::ui::Button>();
-    yes.on_click.clear();
-    yes.bind([&shop] { shop.Pagar(); });
-    card.child(name + "_No")->get<platform::ui::Button>()->bind([&shop] { shop.CancelarCompra(); });
+    question.yes.face.color = theme::go;
+    question.yes.caption.text = "Buy";
+    question.yes.button.bind([&shop] { shop.Pagar(); });
+    question.no.button.bind([&shop] { shop.CancelarCompra(); });
 
-    shop.PanelConfirmarCompra = &question;
-    shop.Buyitemtext = &asked;
+    shop.PanelConfirmarCompra = &question.object;
+    shop.Buyitemtext = &question.text.object();
     shop.Donthavemoneytext = &short_of_coins.object();
 }
 
 // Inside a cell: the picture and name, then two rows of controls.
-namespace cell_rows {
-constexpr Rect first{12.0f, 118.0f, 176.0f, 56.0f};
-constexpr Rect second{12.0f, 184.0f, 176.0f, 56.0f};
-}  // namespace cell_rows
+struct Cell {
+    Rect picture, name, first, second;
+};
+
+Cell cell_layout(const Rect& cell) {
+    const std::vector<Rect> band = layout::column(
+        layout::inside(cell), std::array{px(60.0f).spaced(14.0f), px(36.0f).spaced(4.0f), px(56.0f).spaced(4.0f), px(56.0f).spaced(10.0f)});
+    const auto controls = [](const Rect& line) { return layout::pad(line, layout::sides(12.0f, 0.0f)); };
+    return {layout::pad(band[0], layout::sides(10.0f, 0.0f)), layout::pad(band[1], layout::sides(4.0f, 0.0f)), controls(band[2]),
+            controls(band[3])};
+}
 
 // One glove's cell: its picture and name, then, while it is for sale, its padlock with the
 // price and under it what is missing or that it can be bought; once owned, Equip (or the
 // "Worn" mark of the pair the keeper wears) and the Play that starts the match in it.
-void build_cell(Object& shop_card, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
+void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
     const Glove& look = gloves[static_cast<std::size_t>(glove)];
     const std::string suffix = std::to_string(glove);
-    Object& cell = add_panel(shop_card, "Luva_" + suffix, grid::cell(glove), cell_colour, 16.0f).object();
-    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, Rect{10.0f, 14.0f, 180.0f, 60.0f}, white);
+    const Cell rows = cell_layout(area);
+    Object& cell = add_panel(shop_card, "Luva_" + suffix, area, cell_colour, 16.0f).object();
+    auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, rows.picture, theme::untinted);
     picture.sprite = glove_picture(glove);
-    add_label(cell, "Luva_Nome_" + suffix, Rect{4.0f, 78.0f, 192.0f, 36.0f}, {.font_size = 24.0f, .color = theme::text, .bold = true},
+    add_label(cell, "Luva_Nome_" + suffix, rows.name, {.font_size = theme::text_size::body, .color = theme::text, .bold = true},
               look.name);
 
     GloveRack::Pair pair{.cost = look.cost};
     const TextStyle caption{.font_size = 28.0f, .color = theme::text, .bold = true};
-    auto& equip = add_button(cell, "Equipar_" + suffix, cell_rows::first, theme::control, "Equip", caption);
+    auto& equip = add_button(cell, "Equipar_" + suffix, rows.first, theme::control, "Equip", caption);
     equip.bind([&rack, glove] { rack.equip(glove); });
     pair.equip = &equip.object();
-    auto& worn = add_label(cell, "Calçadas_" + suffix, cell_rows::first, {.font_size = 28.0f, .color = theme::gold, .bold = true},
+    auto& worn = add_label(cell, "Calçadas_" + suffix, rows.first, {.font_size = 28.0f, .color = theme::gold, .bold = true},
                            "✓ Worn");
     pair.worn = &worn.object();
 
-    auto& choice = add_button(cell, "BotãoDesbloqueado_" + suffix, cell_rows::second, theme::go, "Play", caption);
+    auto& choice = add_button(cell, "BotãoDesbloqueado_" + suffix, rows.second, theme::go, "Play", caption);
     auto& start = choice.object().add<CanvasButton>();
     start.saveId = true;
     start.buttonID = glove;
@@ -116,17 +123,20 @@ void build_cell(Object& shop_card, Compras& shop, GloveRack& rack, int glove, pl
         return;
     }
     choice.object().set_active(false);
-    const Rect& price = cell_rows::first;
+    // The padlock: its picture, a coin and the price across the first row.
+    const Rect& price = rows.first;
     Object& padlock = add_panel(cell, "BotãoCadeado_" + suffix, price, lock_colour, price.height / 4.0f).object();
-    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, Rect{14.0f, 8.0f, 34.0f, 40.0f}, white);
+    const std::vector<Rect> parts =
+        layout::row(layout::pad(layout::inside(price), {14.0f, 0.0f, 4.0f, 0.0f}), std::array{px(34.0f), px(32.0f).spaced(8.0f), px(76.0f)}, 4.0f);
+    auto& lock = add_panel(padlock, "Cadeado_Imagem_" + suffix, layout::align(parts[0], 34.0f, 40.0f), theme::untinted);
     lock.sprite = "padlock";
     lock.raycast_target = false;
-    add_panel(padlock, "Cadeado_Moeda_" + suffix, Rect{60.0f, 12.0f, 32.0f, 32.0f}, white).sprite = "coin";
-    add_label(padlock, "Cadeado_Custo_" + suffix, Rect{96.0f, 0.0f, 76.0f, price.height},
+    add_panel(padlock, "Cadeado_Moeda_" + suffix, layout::align(parts[1], 32.0f, 32.0f), theme::untinted).sprite = "coin";
+    add_label(padlock, "Cadeado_Custo_" + suffix, parts[2],
               {.font_size = 30.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, std::to_string(look.cost));
     // Under the price, in the padlock's own row set: gone with the padlock once bought.
     pair.offer = &add_label(padlock, "Cadeado_Falta_" + suffix,
-                            Rect{-price.x + 2.0f, cell_rows::second.y - price.y, grid::width - 4.0f, cell_rows::second.height},
+                            layout::relative_to(price, layout::pad(Rect{0.0f, rows.second.y, area.width, rows.second.height}, layout::sides(2.0f, 0.0f))),
                             {.font_size = 21.0f, .color = theme::muted, .bold = true});
     const Handler handler = padlock_handlers[glove];
     auto& press = padlock.add<platform::ui::Button>();
@@ -143,23 +153,25 @@ void build_cell(Object& shop_card, Compras& shop, GloveRack& rack, int glove, pl
 // around it, "Wear them" (which equips the pair) and Close.
 void build_unlock_card(Object& root, GloveRack& rack) {
     const std::string name = "Luvas_Novas";
-    const Rect card{60.0f, 330.0f, 600.0f, 600.0f};
-    Object& face = add_overlay(root, name, card, "New gloves!", [&root, name] { root.child(name)->set_active(false); });
+    const Rect card = layout::pad(theme::full_canvas, {60.0f, 330.0f, 60.0f, 350.0f});
+    Object& face = add_titled_panel(root, name, card, "New gloves!");
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
-    const Rect picture{120.0f, 110.0f, 360.0f, 120.0f};
+    // Under the title: the pair, its name, Wear them.
+    const std::vector<Rect> band =
+        layout::column(layout::inside(card), std::array{px(120.0f).spaced(110.0f), px(90.0f).spaced(20.0f), px(96.0f).spaced(30.0f)});
+    const Rect picture = layout::align(band[0], 360.0f, band[0].height);
     for (int i = 0; i < 12; ++i) {
-        auto& spark = add_panel(face, name + "_Faísca_" + std::to_string(i),
-                                Rect{picture.center().x - 14.0f, picture.center().y - 14.0f, 28.0f, 28.0f}, white);
+        auto& spark = add_panel(face, name + "_Faísca_" + std::to_string(i), layout::align(picture, 28.0f, 28.0f), theme::untinted);
         spark.sprite = "coin";
         spark.raycast_target = false;
         unlock.sparks.push_back(&spark);
     }
-    unlock.picture = &add_panel(face, name + "_Imagem", picture, white);
-    unlock.caption = &add_label(face, name + "_Texto", Rect{24.0f, 250.0f, card.width - 48.0f, 90.0f},
+    unlock.picture = &add_panel(face, name + "_Imagem", picture, theme::untinted);
+    unlock.caption = &add_label(face, name + "_Texto", layout::pad(band[1], layout::sides(24.0f, 0.0f)),
                                 {.font_size = 32.0f, .color = theme::text, .bold = true});
     unlock.caption->wrap = true;
-    auto& wear = add_button(face, name + "_Calçar", Rect{(card.width - 320.0f) / 2.0f, 370.0f, 320.0f, 96.0f}, theme::go, "Wear them",
+    auto& wear = add_button(face, name + "_Calçar", layout::align(band[2], 320.0f, band[2].height), theme::go, "Wear them",
                             {.font_size = 32.0f, .color = theme::text, .bold = true});
     wear.bind([&rack, &unlock] {
         rack.equip(unlock.glove());
@@ -173,18 +185,20 @@ void build_unlock_card(Object& root, GloveRack& rack) {
 }  // namespace
 
 void build_shop(Object& root, LerCenas& hub) {
-    const Rect card{24.0f, 90.0f, 672.0f, 1120.0f};
-    Object& face = add_overlay(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
+    const Rect card = layout::pad(theme::full_canvas, {24.0f, 90.0f, 24.0f, 70.0f});
+    const ShopCard parts = shop_layout(card);
+    Object& face = add_titled_panel(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
     auto& rack = panel.add<GloveRack>();
     shop.clip1 = art::sound("purchase");
 
-    add_panel(face, "Loja_Moeda", Rect{32.0f, 100.0f, 40.0f, 40.0f}, white).sprite = "coin";
-    shop.moedas = &add_label(face, "Loja_moedas", Rect{80.0f, 92.0f, 200.0f, 56.0f},
+    const std::vector<Rect> balance = layout::row(parts.balance, std::array{px(40.0f), px(200.0f)}, 8.0f);
+    add_panel(face, "Loja_Moeda", layout::align(balance[0], 40.0f, 40.0f), theme::untinted).sprite = "coin";
+    shop.moedas = &add_label(face, "Loja_moedas", balance[1],
                              {.font_size = 34.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true}, "0");
-    add_label(face, "Loja_Dica", Rect{24.0f, 146.0f, 624.0f, 60.0f}, {.font_size = 22.0f, .color = theme::muted},
+    add_label(face, "Loja_Dica", parts.hint, {.font_size = theme::text_size::caption, .color = theme::muted},
               "Gloves change how your keeper looks. Buy a pair with coins, then Equip it, or Play in it at once.")
         .wrap = true;
 
@@ -192,7 +206,7 @@ void build_shop(Object& root, LerCenas& hub) {
     auto& question = *shop.Buyitemtext->get<platform::ui::TextLabel>();
     for (int glove = 0; glove < glove_count; ++glove) {
         shop.Custo.push_back(gloves[static_cast<std::size_t>(glove)].cost);
-        build_cell(face, shop, rack, glove, question);
+        build_cell(face, parts.cells[static_cast<std::size_t>(glove)], shop, rack, glove, question);
     }
     build_unlock_card(root, rack);
 }

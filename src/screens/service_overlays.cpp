@@ -1,5 +1,6 @@
 #include "screens/service_overlays.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/services/links.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/screen_parts.hpp"
@@ -32,7 +34,10 @@ using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 namespace sdk = platform::services;
 
-constexpr Rect card_rect{50.0f, 150.0f, 620.0f, 980.0f};
+namespace layout = platform::ui::layout;
+using layout::px;
+
+const Rect card_rect = layout::align(theme::full_canvas, 620.0f, 980.0f);
 const TextStyle title_style{.font_size = 40.0f, .color = theme::gold, .bold = true};
 const TextStyle row_style{.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left};
 const TextStyle note_style{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
@@ -62,9 +67,10 @@ void show_overlay(Engine& engine, const std::string& name, const Rect& card, con
     const platform::engine::Template overlay{name, {}, [name, card, title, fill = std::move(fill)](Object& made) {
         Object& shade = add_panel(made, name + "_Sombra", theme::full_canvas, theme::shade).object();
         Object& panel = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
-        add_label(panel, name + "_Título", Rect{24.0f, 24.0f, card.width - 48.0f, 64.0f}, title_style, title);
+        const Rect inner = layout::pad(layout::inside(card), layout::all(24.0f));
+        add_label(panel, name + "_Título", Rect{inner.x, inner.y, inner.width, 64.0f}, title_style, title);
         if (!fill(made, panel)) return;
-        auto& close = add_button(panel, name + "_Fechar", Rect{(card.width - 300.0f) / 2.0f, card.height - 120.0f, 300.0f, 96.0f},
+        auto& close = add_button(panel, name + "_Fechar", layout::align(inner, 300.0f, 96.0f, layout::Align::center, layout::Align::end),
                                  theme::control, "Close", button_style);
         close.object().add<platform::ui::BackControl>();
         close.bind([&made] { made.destroy(); });
@@ -75,15 +81,18 @@ void show_overlay(Engine& engine, const std::string& name, const Rect& card, con
 
 void show_leaderboard(Engine& engine, const std::string& title, const std::vector<sdk::LeaderboardEntry>& best) {
     show_overlay(engine, "Ranking_Defesas", card_rect, title, [best](Object&, Object& card) {
-        float y = 110.0f;
-        if (best.empty()) add_label(card, "Ranking_Defesas_Vazia", Rect{40.0f, y, 540.0f, 60.0f}, note_style, "No saves reported yet.");
-        for (std::size_t i = 0; i < best.size(); ++i, y += 72.0f) {
+        // Under the title, a line a best: its place, the saves and the date.
+        const Rect body = layout::pad(layout::inside(card_rect), {40.0f, 110.0f, 40.0f, 0.0f});
+        if (best.empty()) add_label(card, "Ranking_Defesas_Vazia", Rect{body.x, body.y, body.width, 60.0f}, note_style, "No saves reported yet.");
+        const std::vector<Rect> lines = layout::column(body, layout::repeat(static_cast<int>(best.size()), px(64.0f)), 8.0f);
+        for (std::size_t i = 0; i < best.size(); ++i) {
             const std::string row = "Ranking_Defesas_" + std::to_string(i + 1);
-            add_label(card, row + "_Posição", Rect{40.0f, y, 70.0f, 64.0f}, {.font_size = 30.0f, .color = theme::gold, .bold = true},
+            const std::vector<Rect> cells = layout::row(lines[i], std::array{px(70.0f), px(250.0f), px(220.0f)});
+            add_label(card, row + "_Posição", cells[0], {.font_size = 30.0f, .color = theme::gold, .bold = true},
                       std::to_string(i + 1) + ".");
-            add_label(card, row + "_Defesas", Rect{110.0f, y, 250.0f, 64.0f}, row_style,
+            add_label(card, row + "_Defesas", cells[1], row_style,
                       fmt::format("{} {}", best[i].score, best[i].score == 1 ? "save" : "saves"));
-            add_label(card, row + "_Data", Rect{360.0f, y, 220.0f, 64.0f}, {.font_size = 26.0f, .color = theme::muted, .align = HorizontalAlign::right},
+            add_label(card, row + "_Data", cells[2], {.font_size = theme::text_size::note, .color = theme::muted, .align = HorizontalAlign::right},
                       date_of(best[i].reported));
         }
         return true;
@@ -92,17 +101,21 @@ void show_leaderboard(Engine& engine, const std::string& title, const std::vecto
 
 void show_achievements(Engine& engine, const std::vector<sdk::AchievementState>& achievements) {
     show_overlay(engine, "Conquistas", card_rect, "Achievements", [achievements](Object&, Object& card) {
-        float y = 110.0f;
-        for (std::size_t i = 0; i < achievements.size(); ++i, y += 210.0f) {
+        // Under the title, a box an achievement: its name, what it asks, where it stands.
+        const std::vector<Rect> boxes = layout::column(layout::pad(layout::inside(card_rect), {30.0f, 110.0f, 30.0f, 0.0f}),
+                                                       layout::repeat(static_cast<int>(achievements.size()), px(190.0f)), 20.0f);
+        for (std::size_t i = 0; i < achievements.size(); ++i) {
             const sdk::AchievementState& state = achievements[i];
             const std::string row = "Conquista_" + std::to_string(i + 1);
-            Object& box = add_panel(card, row, Rect{30.0f, y, 560.0f, 190.0f}, theme::control, 16.0f).object();
-            add_label(box, row + "_Nome", Rect{20.0f, 10.0f, 520.0f, 48.0f}, {.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true},
+            Object& box = add_panel(card, row, boxes[i], theme::control, 16.0f).object();
+            const std::vector<Rect> lines = layout::column(layout::pad(layout::inside(boxes[i]), layout::sides(20.0f, 0.0f)),
+                                                           std::array{px(48.0f).spaced(10.0f), px(76.0f), px(44.0f).spaced(2.0f)});
+            add_label(box, row + "_Nome", lines[0], {.font_size = 32.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true},
                       state.info.title);
-            add_label(box, row + "_Descrição", Rect{20.0f, 58.0f, 520.0f, 76.0f}, note_style, state.info.description).wrap = true;
+            add_label(box, row + "_Descrição", lines[1], note_style, state.info.description).wrap = true;
             const std::string progress = state.unlocked ? "Unlocked on " + date_of(*state.unlocked)
                                                         : fmt::format("Locked ({:.0f} %)", state.percent);
-            add_label(box, row + "_Estado", Rect{20.0f, 136.0f, 520.0f, 44.0f},
+            add_label(box, row + "_Estado", lines[2],
                       {.font_size = 26.0f, .color = state.unlocked ? theme::gold : theme::muted, .align = HorizontalAlign::left, .bold = true},
                       progress);
         }
@@ -162,23 +175,31 @@ struct PendingRating {
 /// The rating dialog: no star is chosen until the player picks one (the stars up to it turn
 /// gold), then Rate gives that many; Not now (where the keys start, and Esc) gives none.
 void show_rating_dialog(Engine& engine, const sdk::RatingAsk& ask) {
-    show_overlay(engine, "Avaliação", Rect{60.0f, 380.0f, 600.0f, 520.0f}, "Enjoying PARADOR?", [answered = ask.answered](Object& overlay, Object& card) {
+    const Rect dialog = layout::align(theme::full_canvas, 600.0f, 520.0f);
+    show_overlay(engine, "Avaliação", dialog, "Enjoying PARADOR?", [answered = ask.answered, dialog](Object& overlay, Object& card) {
         auto& gone = overlay.add<OnGone>();
         gone.run = [answered] { answered(0); };
-        add_label(card, "Avaliação_Texto", Rect{30.0f, 96.0f, 540.0f, 60.0f}, {.font_size = 28.0f, .color = theme::muted},
+        // Under the title: the question, the five stars, Not now beside Rate.
+        const std::vector<Rect> band =
+            layout::column(layout::inside(dialog), std::array{px(60.0f).spaced(96.0f), px(96.0f).spaced(20.0f), px(96.0f).spaced(128.0f)});
+        const std::vector<Rect> star_cells = layout::row(layout::pad(band[1], layout::sides(40.0f, 0.0f)), layout::repeat(5, px(96.0f)), 10.0f);
+        const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(30.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);
+        add_label(card, "Avaliação_Texto", layout::pad(band[0], layout::sides(30.0f, 0.0f)), {.font_size = 28.0f, .color = theme::muted},
                   "How many stars would you give it?");
         auto chosen = std::make_shared<int>(0);
-        auto& rate = add_button(card, "Avaliação_Avaliar", Rect{320.0f, 400.0f, 250.0f, 96.0f}, theme::go, "Rate", button_style);
+        auto& rate = add_button(card, "Avaliação_Avaliar", answers[1], theme::go, "Rate", button_style);
         rate.interactable = false;
         std::vector<platform::ui::TextLabel*> marks;
+        std::vector<platform::ui::Button*> star_buttons;
         for (int stars = 1; stars <= 5; ++stars) {
-            const std::string name = "Avaliação_Estrela_" + std::to_string(stars);
-            auto& star = add_button(card, name, Rect{40.0f + static_cast<float>(stars - 1) * 106.0f, 176.0f, 96.0f, 96.0f}, theme::control,
-                                    "\u2605", {.font_size = 56.0f, .color = theme::muted});
-            marks.push_back(star.object().child(name + "_Texto")->get<platform::ui::TextLabel>());
+            const CaptionedButton star = add_captioned_button(
+                card, "Avaliação_Estrela_" + std::to_string(stars), star_cells[static_cast<std::size_t>(stars - 1)],
+                theme::control, "\u2605", {.font_size = 56.0f, .color = theme::muted});
+            marks.push_back(&star.caption);
+            star_buttons.push_back(&star.button);
         }
         for (int stars = 1; stars <= 5; ++stars) {
-            card.child("Avaliação_Estrela_" + std::to_string(stars))->get<platform::ui::Button>()->bind([marks, chosen, &rate, stars] {
+            star_buttons[static_cast<std::size_t>(stars - 1)]->bind([marks, chosen, &rate, stars] {
                 *chosen = stars;
                 for (int i = 0; i < 5; ++i) marks[static_cast<std::size_t>(i)]->color = i < stars ? theme::gold : theme::muted;
                 rate.interactable = true;
@@ -189,7 +210,7 @@ void show_rating_dialog(Engine& engine, const sdk::RatingAsk& ask) {
             answered(*chosen);
             overlay.destroy();
         });
-        auto& later = add_button(card, "Avaliação_AgoraNão", Rect{30.0f, 400.0f, 250.0f, 96.0f}, theme::control, "Not now", button_style);
+        auto& later = add_button(card, "Avaliação_AgoraNão", answers[0], theme::control, "Not now", button_style);
         later.object().add<platform::ui::BackControl>();
         later.object().add<platform::ui::FirstFocus>();
         later.bind([&overlay] { overlay.destroy(); });
@@ -217,17 +238,22 @@ std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
         const std::filesystem::path picture = request.files.empty() ? std::filesystem::path() : request.files.front();
         const std::string art = picture.empty() ? std::string() : register_picture(engine, picture);
         show_overlay(engine, "Partilha", card_rect, "Share", [&engine, request, picture, art](Object&, Object& card) {
+            // Under the title: the picture beside the subject, the text, the status, two buttons.
+            const std::vector<Rect> band = layout::column(layout::pad(layout::inside(card_rect), {30.0f, 100.0f, 30.0f, 0.0f}),
+                                                          std::array{px(427.0f), px(120.0f).spaced(13.0f), px(44.0f), px(96.0f).spaced(8.0f)});
+            // The picture at its own shape: 720 by 1280 shown at 240 by 427.
+            const std::vector<Rect> top = layout::row(band[0], std::array{px(240.0f), layout::fill()}, 30.0f);
+            const std::vector<Rect> buttons = layout::row(band[3], layout::repeat(2, layout::fill()), 20.0f);
             if (!art.empty()) {
-                // The picture at its own shape: 720 by 1280 shown at 240 by 427.
-                auto& shown = add_panel(card, "Partilha_Imagem", Rect{30.0f, 100.0f, 240.0f, 427.0f}, theme::text, 8.0f);
+                auto& shown = add_panel(card, "Partilha_Imagem", top[0], theme::text, 8.0f);
                 shown.sprite = art;
             }
-            add_label(card, "Partilha_Assunto", Rect{300.0f, 100.0f, 290.0f, 427.0f},
+            add_label(card, "Partilha_Assunto", top[1],
                       {.font_size = 30.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, request.subject)
                 .wrap = true;
-            add_label(card, "Partilha_Texto", Rect{30.0f, 540.0f, 560.0f, 120.0f}, note_style, request.text).wrap = true;
-            auto& status = add_label(card, "Partilha_Estado", Rect{30.0f, 660.0f, 560.0f, 44.0f}, {.font_size = 24.0f, .color = theme::gold});
-            auto& open = add_button(card, "Partilha_AbrirImagem", Rect{30.0f, 712.0f, 270.0f, 96.0f}, theme::go, "Open picture", button_style);
+            add_label(card, "Partilha_Texto", band[1], note_style, request.text).wrap = true;
+            auto& status = add_label(card, "Partilha_Estado", band[2], {.font_size = theme::text_size::body, .color = theme::gold});
+            auto& open = add_button(card, "Partilha_AbrirImagem", buttons[0], theme::go, "Open picture", button_style);
             open.interactable = !picture.empty();
             open.bind([&engine, picture] {
                 auto& links = sdk::Links::of(engine);
@@ -235,7 +261,7 @@ std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
                 links.allow_file(address);
                 links.open(address);
             });
-            add_button(card, "Partilha_CopiarTexto", Rect{320.0f, 712.0f, 270.0f, 96.0f}, theme::control, "Copy text", button_style)
+            add_button(card, "Partilha_CopiarTexto", buttons[1], theme::control, "Copy text", button_style)
                 .bind([&status, text = request.text] { status.text = sdk::copy_to_clipboard(text) ? "Text copied." : "The clipboard cannot be reached."; });
             return true;
         });

@@ -1,9 +1,12 @@
 #include "screens/service_parts.hpp"
 
+#include <vector>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
 #include "services/next_reminder.hpp"
@@ -32,41 +35,38 @@ Review_APP& review_app(platform::engine::Engine& engine) {
     return *made.get<Review_APP>();
 }
 
-void add_menu_services(Object& root) {
+void add_menu_services(Object& root, const Rect& rate_button) {
     root.add_child("Notifications").add<Notifications>();
     root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
     Review_APP& review = review_app(root.engine());
-    // Under the four smaller buttons, right of More games, clear of the banner's corner.
-    add_button(root, "Botão_Avaliar", Rect{368.0f, 1140.0f, 242.0f, 72.0f}, theme::control, "\u2605 Rate us", button_caption)
+    add_button(root, "Botão_Avaliar", rate_button, theme::control, "\u2605 Rate us", button_caption)
         .bind([&review] { review.RateApp(); });
 }
 
-void add_stats_services(Object& root) {
+void add_stats_services(Object& root, const StatsServicesPlaces& places) {
     auto& ranking = root.add_child("PlayGamesRanking").add<PlayGamesRanking>();
 
-    auto& next = add_label(root, "Próximo_Lembrete", Rect{24.0f, 902.0f, 672.0f, 44.0f}, {.font_size = 26.0f, .color = theme::muted});
+    auto& next = add_label(root, "Próximo_Lembrete", places.reminder, {.font_size = theme::text_size::note, .color = theme::muted});
     next.object().add<NextReminder>().label = &next;
 
-    constexpr float top = 950.0f;
-    constexpr float width = 212.0f;
-    constexpr float step = 230.0f;
-    add_button(root, "Botão_Classificação", Rect{24.0f, top, width, 96.0f}, theme::control, "Leaderboard", button_caption)
+    const std::vector<Rect> button = platform::ui::layout::row(places.buttons, platform::ui::layout::repeat(3, platform::ui::layout::fill()), 18.0f);
+    add_button(root, "Botão_Classificação", button[0], theme::control, "Leaderboard", button_caption)
         .bind([&ranking] {
             ranking.AddScoreToLeaderboard();
             ranking.ShowLeaderboard();
         });
-    add_button(root, "Botão_Conquistas", Rect{24.0f + step, top, width, 96.0f}, theme::control, "Achievements", button_caption)
+    add_button(root, "Botão_Conquistas", button[1], theme::control, "Achievements", button_caption)
         .bind([&ranking] {
             ranking.AddScoreToLeaderboard();
             ranking.ShowAchievements();
         });
     auto& share = root.add_child("Share").add<Share>();
-    add_button(root, "Botão_Partilhar", Rect{24.0f + 2 * step, top, width, 96.0f}, theme::go, "Share", button_caption)
+    add_button(root, "Botão_Partilhar", button[2], theme::go, "Share", button_caption)
         .bind([&share] { share.ShareScore(); });
 
     // The stamp the shared picture carries: hidden but for the frame that is captured.
-    Object& stamp = add_panel(root, "Carimbo_Data", Rect{110.0f, 1056.0f, 500.0f, 72.0f}, theme::panel, 16.0f).object();
-    share.txtDate = &add_label(stamp, "Carimbo_Data_Texto", Rect{0.0f, 0.0f, 500.0f, 72.0f},
+    Object& stamp = add_panel(root, "Carimbo_Data", places.stamp, theme::panel, 16.0f).object();
+    share.txtDate = &add_label(stamp, "Carimbo_Data_Texto", platform::ui::layout::inside(places.stamp),
                                {.font_size = 34.0f, .color = theme::gold, .bold = true});
     share.DataObj = &stamp;
     stamp.set_active(false);

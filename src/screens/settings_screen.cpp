@@ -1,7 +1,9 @@
 #include "screens/settings_screen.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/build_settings.hpp"
 #include "career/credits_behaviour.hpp"
@@ -17,6 +19,7 @@
 #include "platform/store/store.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/audio_buttons.hpp"
 #include "screens/help_panels.hpp"
@@ -33,26 +36,49 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Color background{0.06f, 0.22f, 0.14f, 1.0f};
 const TextStyle heading{.font_size = 26.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
 const TextStyle control_text{.font_size = 30.0f, .color = theme::text, .bold = true};
 
-constexpr float left_x = 24.0f;
-constexpr float right_x = 372.0f;
-constexpr float half_width = 324.0f;
-constexpr float row_height = 84.0f;
+namespace layout = platform::ui::layout;
+using layout::px;
 
-constexpr Rect audio_rows{24.0f, 104.0f, 672.0f, 210.0f};
-constexpr float display_top = 326.0f;
-constexpr float game_top = 476.0f;
-constexpr float links_top = 626.0f;
-constexpr float share_row = links_top + 40.0f + row_height + 10.0f;
+constexpr float row_height = 84.0f;
+constexpr float credits_height = 230.0f;
+
+// The screen from top to bottom: the title, the audio rows, then sections of a caption over
+// their controls (display, game, links and sharing, the credits), and Legal beside Back.
+struct Page {
+    Rect title, audio, display, game, links, credits, foot;
+};
+
+Page page_layout() {
+    constexpr float caption_and_row = 36.0f + 4.0f + row_height;
+    const std::array tracks{px(64.0f),
+                            px(210.0f).spaced(8.0f),
+                            px(caption_and_row).spaced(12.0f),
+                            px(caption_and_row).spaced(26.0f),
+                            px(caption_and_row + 10.0f + row_height).spaced(26.0f),
+                            px(36.0f + 4.0f + credits_height).spaced(24.0f),
+                            px(96.0f).spaced(14.0f)};
+    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {24.0f, 32.0f, 24.0f, 0.0f}), tracks);
+    return {band[0], band[1], band[2], band[3], band[4], band[5], band[6]};
+}
+
+// A section's caption and what is under it.
+struct Section {
+    Rect caption, body;
+};
+Section section(const Rect& area) {
+    const std::vector<Rect> parts = layout::column(area, std::array{px(36.0f), layout::fill()}, 4.0f);
+    return {parts[0], parts[1]};
+}
+
+// Two controls side by side.
+std::vector<Rect> halves(const Rect& line) { return layout::row(line, layout::repeat(2, layout::fill()), 24.0f); }
 
 // The credits scroll inside a frame; bands of the background over and under it, drawn after
 // the credits and before everything else, hide the lines that have left it.
 namespace credits {
-constexpr float top = 868.0f;
-constexpr Rect frame{24.0f, top + 40.0f, 672.0f, 230.0f};
 constexpr float speed = 40.0f;  ///< canvas pixels a second
 
 enum class Kind { title, role, name, gap };
@@ -101,8 +127,10 @@ TextStyle style_of(Kind kind) {
 }
 }  // namespace credits
 
-void build_credits(Object& root) {
+void build_credits(Object& root, const Rect& area) {
     using namespace credits;
+    const Section parts = section(area);
+    const Rect& frame = parts.body;
     auto& frame_panel = add_panel(root, "Créditos_Painel", frame, theme::panel, 8.0f);
     Object& panel = frame_panel.object();
     Object& text = panel.add_child("Créditos");
@@ -123,35 +151,35 @@ void build_credits(Object& root) {
 
     for (const Rect band : {Rect{0.0f, 0.0f, theme::full_canvas.width, frame.y},
                             Rect{0.0f, frame.y + frame.height, theme::full_canvas.width, theme::full_canvas.height - frame.y - frame.height}}) {
-        add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, background).raycast_target = false;
+        add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, theme::pitch).raycast_target = false;
     }
-    add_label(root, "Legenda_Créditos", Rect{left_x, top, 672.0f, 36.0f}, heading, "Credits (tap to pause)");
+    add_label(root, "Legenda_Créditos", parts.caption, heading, "Credits (tap to pause)");
 }
 
-void build_links(Object& root) {
-    add_label(root, "Legenda_Ligações", Rect{left_x, links_top, 672.0f, 36.0f}, heading, "Links and sharing");
-    const float y = links_top + 40.0f;
-    auto& site = add_button(root, "Website", Rect{left_x, y, half_width, row_height}, theme::control, "Our website", control_text);
+// The links' row over the share row.
+void build_links(Object& root, const Rect& area) {
+    const Section parts = section(area);
+    add_label(root, "Legenda_Ligações", parts.caption, heading, "Links and sharing");
+    const std::vector<Rect> lines = layout::column(parts.body, layout::repeat(2, px(row_height)), 10.0f);
+    const std::vector<Rect> link = halves(lines[0]);
+    auto& site = add_button(root, "Website", link[0], theme::control, "Our website", control_text);
     auto& site_link = site.object().add<LinkCanvasButton>();
     site_link.link = build_settings::maker_site;
     site.bind([&site_link] { site_link.OnClickEvent(); });
 
-    auto& more = add_button(root, "OutrosJogos", Rect{right_x, y, half_width, row_height}, theme::control, "More games", control_text);
+    auto& more = add_button(root, "OutrosJogos", link[1], theme::control, "More games", control_text);
     auto& other_games = more.object().add<OutrosJogos>();
     more.bind([&other_games] { other_games.OtherGames(); });
-}
 
-void build_share(Object& root) {
     struct Network {
         const char* name;
         const char* tag;
-        float x;
         const char* caption;
     };
-    for (const Network network : {Network{"Partilhar_Feed", "facebook", left_x, "Post to Facenet"},
-                                  Network{"Partilhar_Estado", "twitter", right_x, "Post to Chirper"}}) {
-        auto& button = add_button(root, network.name, Rect{network.x, share_row, half_width, row_height}, theme::go, network.caption,
-                                  control_text);
+    const std::vector<Rect> share_row = halves(lines[1]);
+    int slot = 0;
+    for (const Network network : {Network{"Partilhar_Feed", "facebook", "Post to Facenet"}, Network{"Partilhar_Estado", "twitter", "Post to Chirper"}}) {
+        auto& button = add_button(root, network.name, share_row[static_cast<std::size_t>(slot++)], theme::go, network.caption, control_text);
         button.object().set_tag(network.tag);
         auto& share = button.object().add<SocialCanvasButton>();
         share.title = "PARADOR";
@@ -163,38 +191,39 @@ void build_share(Object& root) {
 // A switch of two states: its caption names the state it is in; pressing it asks for the other.
 void add_toggle(Object& root, std::string name, const Rect& rect, std::string what, const char* off, const char* on,
                 std::function<bool()> read, std::function<void(bool)> write) {
-    auto& button = add_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
-    auto& caption = *button.object().child(name + "_Texto")->get<platform::ui::TextLabel>();
+    auto [button, face, caption] = add_captioned_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
     button.object().add<Follow>([read] { return read() ? 1 : 0; },
                                 [&caption, what, off, on](int state) { caption.text = what + (state ? on : off); });
     button.bind([read, write] { write(!read()); });
 }
 
 // The window and the table's text size.
-void build_display(Object& root) {
-    add_label(root, "Legenda_Ecrã", Rect{left_x, display_top, 672.0f, 36.0f}, heading, "Display");
-    const float y = display_top + 40.0f;
+void build_display(Object& root, const Rect& area) {
+    const Section parts = section(area);
+    add_label(root, "Legenda_Ecrã", parts.caption, heading, "Display");
+    const std::vector<Rect> toggles = halves(parts.body);
     auto& engine = root.engine();
     auto& mode = engine.service<platform::render::WindowMode>();
-    add_toggle(root, "Ecrã_Inteiro", Rect{left_x, y, half_width, row_height}, "Full screen: ", "off", "on",
+    add_toggle(root, "Ecrã_Inteiro", toggles[0], "Full screen: ", "off", "on",
                [&mode] { return mode.requested.value_or(mode.full_screen); }, [&mode](bool on) { mode.requested = on; });
     auto& store = engine.store();
-    add_toggle(root, "Tamanho_Texto", Rect{right_x, y, half_width, row_height}, "Table text: ", "normal", "large",
+    add_toggle(root, "Tamanho_Texto", toggles[1], "Table text: ", "normal", "large",
                [&store] { return store.get_int(state::keys::table_text_size) == 1; },
                [&store](bool large) { store.set_int(state::keys::table_text_size, large ? 1 : 0); });
 }
 
 // The controls, and starting over (asked first).
-void build_game(Object& root) {
-    add_label(root, "Legenda_Jogo", Rect{left_x, game_top, 672.0f, 36.0f}, heading, "Game");
-    const float y = game_top + 40.0f;
-    auto& controls = add_button(root, "Controlos", Rect{left_x, y, half_width, row_height}, theme::control, "Controls", control_text);
-    auto& reset = add_button(root, "Apagar_Jogo", Rect{right_x, y, half_width, row_height}, theme::warn, "Reset the save", control_text);
+void build_game(Object& root, const Rect& area) {
+    const Section parts = section(area);
+    add_label(root, "Legenda_Jogo", parts.caption, heading, "Game");
+    const std::vector<Rect> buttons = halves(parts.body);
+    auto& controls = add_button(root, "Controlos", buttons[0], theme::control, "Controls", control_text);
+    auto& reset = add_button(root, "Apagar_Jogo", buttons[1], theme::warn, "Reset the save", control_text);
     Object& list = add_help_panel(root, "Panel_Controlos", "Controls", controls_text);
     controls.bind([&list] { list.set_active(true); });
-    Object& question = add_question(root, "Pergunta_Apagar",
-                                    "Reset the save? Your career, coins, gloves and statistics will be lost.",
-                                    [&root] { career::reset_save(root.engine().store()); });
+    Object& question = add_question(root, "Pergunta_Apagar", "Reset the save? Your career, coins, gloves and statistics will be lost.",
+                                    [&root] { career::reset_save(root.engine().store()); })
+                           .object;
     reset.bind([&question] { question.set_active(true); });
 }
 
@@ -202,9 +231,13 @@ void build_game(Object& root) {
 Object& build_legal_panel(Object& root) {
     auto& shade = add_panel(root, "Panel_Legal", theme::full_canvas, theme::shade);
     shade.object().add<FadePanelBehaviour>().fadeTime = 0.35f;
-    Object& card = add_panel(shade.object(), "Cartão_Legal", Rect{60.0f, 220.0f, 600.0f, 840.0f}, theme::panel, 24.0f).object();
-    add_label(card, "Título_Legal", Rect{30.0f, 28.0f, 540.0f, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Legal");
-    auto& text = add_label(card, "Texto_Legal", Rect{36.0f, 110.0f, 528.0f, 580.0f},
+    const Rect card_rect = layout::align(theme::full_canvas, 600.0f, 840.0f);
+    const Rect inner = layout::inside(card_rect);
+    Object& card = add_panel(shade.object(), "Cartão_Legal", card_rect, theme::panel, 24.0f).object();
+    const Rect title = layout::pad(inner, {30.0f, 28.0f, 30.0f, 0.0f});
+    add_label(card, "Título_Legal", Rect{title.x, title.y, title.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
+              "Legal");
+    auto& text = add_label(card, "Texto_Legal", layout::pad(inner, {36.0f, 110.0f, 36.0f, 150.0f}),
                            {.font_size = 25.0f, .color = theme::text, .align = HorizontalAlign::left},
                            "PARADOR \u00A9 2026 Brightmoor Games. All rights reserved.\n\n"
                            "Every team, player and name in the game is made up; any likeness to a real club or person is "
@@ -214,7 +247,9 @@ Object& build_legal_panel(Object& root) {
     text.wrap = true;
     text.vertical_align = platform::ui::VerticalAlign::top;
     text.object().add<legalBehaviour>();
-    auto& close = add_button(card, "Fechar_Legal", Rect{150.0f, 720.0f, 300.0f, 88.0f}, theme::control, "Close", control_text);
+    auto& close = add_button(card, "Fechar_Legal",
+                             layout::align(layout::pad(inner, {0.0f, 0.0f, 0.0f, 32.0f}), 300.0f, 88.0f, layout::Align::center, layout::Align::end),
+                             theme::control, "Close", control_text);
     close.object().add<platform::ui::BackControl>();
     close.bind([&shade] { shade.object().set_active(false); });
     shade.object().set_active(false);
@@ -225,22 +260,23 @@ Object& build_legal_panel(Object& root) {
 
 void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, background);
-    build_credits(root);
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    const Page page = page_layout();
+    build_credits(root, page.credits);
 
-    add_label(root, "Título", Rect{left_x, 32.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");
-    add_audio_rows(root, audio_rows);
-    build_display(root);
-    build_links(root);
-    build_share(root);
+    add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");
+    add_audio_rows(root, page.audio);
+    build_display(root, page.display);
+    build_links(root, page.links);
 
-    const float bottom = 1152.0f;
-    auto& legal = add_button(root, "Legal", Rect{left_x, bottom, half_width, 96.0f}, theme::control, "Legal", control_text);
-    add_back_button(root, "Voltar", Rect{right_x, bottom, half_width, 96.0f}, "Back", "menu");
+    const std::vector<Rect> foot = halves(page.foot);
+    auto& legal = add_button(root, "Legal", foot[0], theme::control, "Legal", control_text);
+    add_back_button(root, "Voltar", foot[1], "Back", "menu");
+    // The panels come last, over every button: the game row's (its controls and question),
+    // then the legal text.
+    build_game(root, page.game);
     Object& legal_panel = build_legal_panel(root);
     legal.bind([&legal_panel] { legal_panel.set_active(true); });
-    // The questions and panels of the game's row come last, over everything.
-    build_game(root);
 }
 
 }  // namespace screens

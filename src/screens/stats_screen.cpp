@@ -1,5 +1,9 @@
 #include "screens/stats_screen.hpp"
 
+#include <array>
+#include <iterator>
+#include <vector>
+
 #include "career/dados.hpp"
 #include "career/music_player.hpp"
 #include "framework/stats_data.hpp"
@@ -7,6 +11,7 @@
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/service_parts.hpp"
 #include "screens/theme.hpp"
@@ -20,7 +25,6 @@ using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
 
-constexpr Color background{0.06f, 0.22f, 0.14f, 1.0f};
 
 struct Statistic {
     const char* key;      ///< the stored value shown
@@ -32,15 +36,35 @@ constexpr Statistic figures[] = {
 // The name gets a line of its own: a custom team name may be twenty characters long.
 constexpr Statistic leader{"Campeão", "League leader"};
 
-namespace card {
-constexpr Rect area{24.0f, 156.0f, 672.0f, 400.0f};
-constexpr float row_step = 60.0f;
-constexpr float row_height = 56.0f;
-constexpr float leader_caption_width = 250.0f;
-constexpr float inset = 32.0f;
-constexpr float caption_width = 380.0f;
-constexpr float value_width = area.width - 2 * inset - caption_width;
-}  // namespace card
+namespace layout = platform::ui::layout;
+using layout::px;
+
+constexpr float inset = 32.0f;  ///< the cards' text from their sides
+constexpr int archive_per_page = 4;
+constexpr float archive_line = 54.0f;
+
+// The screen from top to bottom: the title and its subtitle, the lifetime figures, the past
+// seasons, the services' part (the reminder, the games buttons, the stamp) and Back, which
+// stays above the banner's corner.
+struct Page {
+    Rect title, subtitle, figures, archive;
+    StatsServicesPlaces services;
+    Rect back;
+};
+
+Page page_layout() {
+    const std::array tracks{px(64.0f),
+                            px(40.0f).spaced(4.0f),
+                            px(400.0f).spaced(8.0f),
+                            px(56.0f + archive_per_page * archive_line + 56.0f).spaced(12.0f),
+                            px(44.0f).spaced(6.0f),
+                            px(96.0f).spaced(4.0f),
+                            px(72.0f).spaced(10.0f),
+                            px(84.0f).spaced(10.0f)};
+    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
+    return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
+            layout::align(band[7], 400.0f, band[7].height)};
+}
 
 const TextStyle caption_style{.font_size = 28.0f, .color = theme::muted, .align = HorizontalAlign::left};
 const TextStyle value_style{.font_size = 36.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true};
@@ -52,34 +76,32 @@ platform::ui::TextLabel& add_value(Object& parent, const Statistic& statistic, c
 }
 
 // Past seasons, newest first, a page at a time under the lifetime figures.
-void build_archive(Object& root) {
-    constexpr float top = card::area.y + card::area.height + 12.0f;
-    constexpr int per_page = 4;
-    constexpr float line_step = 54.0f;
-    constexpr Rect area{24.0f, top, 672.0f, 56.0f + per_page * line_step + 56.0f};
-    constexpr float width = area.width - 2 * card::inset;
+void build_archive(Object& root, const Rect& area) {
     Object& panel = add_panel(root, "Arquivo", area, theme::panel, 20.0f).object();
     auto& list = panel.add<league::ArchiveList>();
-    add_label(panel, "Arquivo_Título", Rect{card::inset, 8.0f, 260.0f, 44.0f},
-              {.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}, "Past seasons");
-    list.heading = &add_label(panel, "Arquivo_Títulos", Rect{card::inset + 260.0f, 8.0f, width - 260.0f, 44.0f},
-                              {.font_size = 24.0f, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
-    for (int i = 0; i < per_page; ++i) {
-        const float y = 56.0f + static_cast<float>(i) * line_step;
-        list.lines.push_back(&add_label(panel, "Arquivo_Época_" + std::to_string(i), Rect{card::inset, y, width, 28.0f},
-                                        {.font_size = 22.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true}));
-        list.details.push_back(&add_label(panel, "Arquivo_Equipa_" + std::to_string(i), Rect{card::inset, y + 27.0f, width, 24.0f},
-                                          {.font_size = 20.0f, .color = theme::muted, .align = HorizontalAlign::left}));
+    const std::vector<Rect> parts = layout::column(layout::pad(layout::inside(area), {inset, 8.0f, inset, 0.0f}),
+                                                   std::array{px(44.0f), px(archive_per_page * archive_line).spaced(4.0f), px(48.0f)});
+    const std::vector<Rect> header = layout::row(parts[0], std::array{px(260.0f), layout::fill()});
+    add_label(panel, "Arquivo_Título", header[0], {.font_size = theme::text_size::label, .color = theme::text, .align = HorizontalAlign::left, .bold = true},
+              "Past seasons");
+    list.heading = &add_label(panel, "Arquivo_Títulos", header[1],
+                              {.font_size = theme::text_size::body, .color = theme::gold, .align = HorizontalAlign::right, .bold = true});
+    const std::vector<Rect> seasons = layout::column(parts[1], layout::repeat(archive_per_page, px(archive_line)));
+    for (int i = 0; i < archive_per_page; ++i) {
+        // The team's line tucks a pixel under the season's.
+        const std::vector<Rect> lines = layout::column(seasons[i], std::array{px(28.0f), px(24.0f).spaced(-1.0f)});
+        list.lines.push_back(&add_label(panel, "Arquivo_Época_" + std::to_string(i), lines[0],
+                                        {.font_size = theme::text_size::caption, .color = theme::text, .align = HorizontalAlign::left, .bold = true}));
+        list.details.push_back(&add_label(panel, "Arquivo_Equipa_" + std::to_string(i), lines[1],
+                                          {.font_size = theme::text_size::small, .color = theme::muted, .align = HorizontalAlign::left}));
     }
-    const float pages_y = 56.0f + per_page * line_step;
-    const TextStyle arrow{.font_size = 28.0f, .color = theme::text, .bold = true};
-    auto& previous = add_button(panel, "Arquivo_Anterior", Rect{card::inset, pages_y, 80.0f, 48.0f}, theme::control, "<", arrow);
+    const std::vector<Rect> pages = layout::row(parts[2], std::array{px(80.0f), layout::fill(), px(80.0f)}, 10.0f);
+    const TextStyle arrow{.font_size = theme::text_size::label, .color = theme::text, .bold = true};
+    auto& previous = add_button(panel, "Arquivo_Anterior", pages[0], theme::control, "<", arrow);
     previous.bind([&list] { list.previous_page(); });
-    auto& next = add_button(panel, "Arquivo_Seguinte", Rect{area.width - card::inset - 80.0f, pages_y, 80.0f, 48.0f},
-                            theme::control, ">", arrow);
+    auto& next = add_button(panel, "Arquivo_Seguinte", pages[2], theme::control, ">", arrow);
     next.bind([&list] { list.next_page(); });
-    list.page_caption = &add_label(panel, "Arquivo_Página", Rect{card::inset + 90.0f, pages_y, width - 180.0f, 48.0f},
-                                   {.font_size = 22.0f, .color = theme::muted});
+    list.page_caption = &add_label(panel, "Arquivo_Página", pages[1], {.font_size = theme::text_size::caption, .color = theme::muted});
     list.previous = &previous.object();
     list.next = &next.object();
 }
@@ -89,41 +111,39 @@ void build_archive(Object& root) {
 void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, background);
-    add_label(root, "Título", Rect{24.0f, 40.0f, 672.0f, 64.0f}, {.font_size = 48.0f, .color = theme::text, .bold = true},
-              "Statistics");
-    add_label(root, "Subtítulo", Rect{24.0f, 108.0f, 672.0f, 40.0f}, {.font_size = 26.0f, .color = theme::muted},
-              "Your career so far");
+    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    const Page page = page_layout();
+    add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
+    add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");
 
-    Object& panel = add_panel(root, "Estatísticas", card::area, theme::panel, 20.0f).object();
-    float y = 12.0f;
-    for (const Statistic& statistic : figures) {
-        add_label(panel, std::string("Legenda_") + statistic.key, Rect{card::inset, y, card::caption_width, card::row_height},
-                  caption_style, statistic.caption);
-        const Rect value{card::inset + card::caption_width, y, card::value_width, card::row_height};
+    // A line for each figure, its caption beside its value; the leader's name last, beside its
+    // caption, on two lines when it is long.
+    Object& panel = add_panel(root, "Estatísticas", page.figures, theme::panel, 20.0f).object();
+    std::vector<layout::Track> lines = layout::repeat(std::size(figures), px(56.0f));
+    lines.push_back(px(80.0f));
+    const std::vector<Rect> line = layout::column(layout::pad(layout::inside(page.figures), {inset, 12.0f, inset, 0.0f}), lines, 4.0f);
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const Statistic& statistic = figures[i];
+        const std::vector<Rect> cells = layout::row(line[i], std::array{px(380.0f), layout::fill()});
+        add_label(panel, std::string("Legenda_") + statistic.key, cells[0], caption_style, statistic.caption);
         if (std::string_view(statistic.key) == state::keys::score) {
             // The goals let in are counted by `Dados`, as plain decimal text.
             auto& conceded = panel.add<Dados>();
-            conceded.GolosSofridosText = &add_label(panel, "GolosSofridosText", value, value_style, "0");
+            conceded.GolosSofridosText = &add_label(panel, "GolosSofridosText", cells[1], value_style, "0");
         } else {
-            add_value(panel, statistic, value, value_style);
+            add_value(panel, statistic, cells[1], value_style);
         }
-        y += card::row_step;
     }
-    // The leader's name beside its caption, on two lines when it is long.
-    add_label(panel, std::string("Legenda_") + leader.key, Rect{card::inset, y, card::leader_caption_width, card::row_height},
+    const std::vector<Rect> last = layout::row(line.back(), std::array{px(250.0f), layout::fill()});
+    add_label(panel, std::string("Legenda_") + leader.key, layout::align(last[0], last[0].width, 56.0f, layout::Align::start, layout::Align::start),
               caption_style, leader.caption);
     TextStyle name_style = value_style;
-    name_style.font_size = 28.0f;
-    add_value(panel, leader,
-              Rect{card::inset + card::leader_caption_width, y, card::area.width - 2 * card::inset - card::leader_caption_width, 80.0f},
-              name_style)
-        .wrap = true;
+    name_style.font_size = theme::text_size::label;
+    add_value(panel, leader, last[1], name_style).wrap = true;
 
-    add_stats_services(root);
-    build_archive(root);
-    // Back stays above the banner's corner.
-    add_back_button(root, "Voltar", Rect{160.0f, 1138.0f, 400.0f, 84.0f}, "Back", "menu");
+    add_stats_services(root, page.services);
+    build_archive(root, page.archive);
+    add_back_button(root, "Voltar", page.back, "Back", "menu");
 }
 
 }  // namespace screens

@@ -1,6 +1,8 @@
 #include "screens/tabela_overlays.hpp"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "league/fimde_epoca.hpp"
 #include "league/recap.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/text_label.hpp"
 #include "platform/ui/focus_navigation.hpp"
 #include "screens/screen_parts.hpp"
@@ -23,8 +26,9 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::HorizontalAlign;
 using platform::ui::Rect;
+namespace layout = platform::ui::layout;
+using layout::px;
 
-constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};
 constexpr Color silver{0.62f, 0.66f, 0.70f, 1.0f};
 constexpr Color bronze{0.68f, 0.44f, 0.24f, 1.0f};
 
@@ -33,40 +37,49 @@ constexpr Color bronze{0.68f, 0.44f, 0.24f, 1.0f};
 void build_recap(Object& root, league::RoundRecap& recap) {
     // The screen above the action button is the close control: a tap anywhere there, Return
     // on its focus, or Esc. The action button stays in reach, to go on at once.
-    auto& shade = add_button(root, "Resumo", Rect{0.0f, 0.0f, platform::ui::canvas_width, 1160.0f}, theme::shade, "", {});
+    const Rect above_action{0.0f, 0.0f, platform::ui::canvas_width, 1160.0f};
+    auto& shade = add_button(root, "Resumo", above_action, theme::shade, "", {});
     shade.looks.hovered = shade.looks.normal;
     shade.looks.pressed = shade.looks.normal;
     shade.object().add<platform::ui::BackControl>();
     shade.bind([&recap] { recap.close(); });
-    Object& card = add_panel(shade.object(), "Cartão_Resumo", Rect{24.0f, 24.0f, 672.0f, 1120.0f}, theme::panel, 24.0f).object();
+    const Rect card_rect = layout::pad(above_action, {24.0f, 24.0f, 24.0f, 16.0f});
+    Object& card = add_panel(shade.object(), "Cartão_Resumo", card_rect, theme::panel, 24.0f).object();
 
-    recap.title = &add_label(card, "Resumo_Título", Rect{20.0f, 16.0f, 632.0f, 56.0f},
-                             {.font_size = 36.0f, .color = theme::gold, .bold = true});
-    auto& verdict = add_panel(card, "Resumo_Resultado", Rect{176.0f, 84.0f, 320.0f, 84.0f}, theme::go, 18.0f);
+    // Down the card: the title, the verdict, the player's score and teams, the other results,
+    // the table now in two columns, and the hint.
+    constexpr int others = state::team_count / 2 - 1;
+    constexpr int per_column = state::team_count / 2;
+    const std::vector<Rect> band = layout::column(layout::inside(card_rect),
+                                                  std::array{px(56.0f).spaced(16.0f), px(84.0f).spaced(12.0f), px(96.0f).spaced(8.0f),
+                                                             px(44.0f).spaced(4.0f), px(40.0f).spaced(16.0f),
+                                                             px(others * 44.0f - 2.0f).spaced(4.0f), px(40.0f).spaced(14.0f),
+                                                             px(per_column * 52.0f - 4.0f).spaced(4.0f), px(48.0f).spaced(4.0f)});
+    const auto text_line = [](const Rect& line) { return layout::pad(line, layout::sides(20.0f, 0.0f)); };
+    const auto heading_line = [](const Rect& line) { return layout::pad(line, layout::sides(28.0f, 0.0f)); };
+    recap.title = &add_label(card, "Resumo_Título", text_line(band[0]), {.font_size = 36.0f, .color = theme::gold, .bold = true});
+    const Rect verdict_rect = layout::align(band[1], 320.0f, band[1].height);
+    auto& verdict = add_panel(card, "Resumo_Resultado", verdict_rect, theme::go, 18.0f);
     recap.verdict_background = &verdict;
-    recap.verdict = &add_label(verdict.object(), "Resumo_Veredicto", Rect{0.0f, 0.0f, 320.0f, 84.0f},
+    recap.verdict = &add_label(verdict.object(), "Resumo_Veredicto", layout::inside(verdict_rect),
                                {.font_size = 52.0f, .color = theme::text, .bold = true});
-    recap.player_score = &add_label(card, "Resumo_Marcador", Rect{20.0f, 176.0f, 632.0f, 96.0f},
-                                    {.font_size = 80.0f, .color = theme::text, .bold = true});
-    recap.player_names = &add_label(card, "Resumo_Equipas", Rect{20.0f, 276.0f, 632.0f, 44.0f},
-                                    {.font_size = 24.0f, .color = theme::muted, .bold = true});
+    recap.player_score = &add_label(card, "Resumo_Marcador", text_line(band[2]), {.font_size = 80.0f, .color = theme::text, .bold = true});
+    recap.player_names = &add_label(card, "Resumo_Equipas", text_line(band[3]),
+                                    {.font_size = theme::text_size::body, .color = theme::muted, .bold = true});
 
-    const TextStyle heading{.font_size = 24.0f, .color = theme::gold, .align = HorizontalAlign::left, .bold = true};
-    add_label(card, "Resumo_Outros", Rect{28.0f, 336.0f, 616.0f, 40.0f}, heading, "Other results");
+    const TextStyle heading{.font_size = theme::text_size::body, .color = theme::gold, .align = HorizontalAlign::left, .bold = true};
+    add_label(card, "Resumo_Outros", heading_line(band[4]), heading, "Other results");
     const TextStyle result{.font_size = 21.0f, .color = theme::text};
-    for (int k = 0; k < state::team_count / 2 - 1; ++k) {
-        recap.results.push_back(&add_label(card, "Resumo_Jogo_" + std::to_string(k),
-                                           Rect{12.0f, 380.0f + static_cast<float>(k) * 44.0f, 648.0f, 42.0f}, result));
-    }
-    add_label(card, "Resumo_Tabela", Rect{28.0f, 656.0f, 616.0f, 40.0f}, heading, "The table now");
-    const TextStyle moved{.font_size = 20.0f, .color = theme::text, .align = HorizontalAlign::left};
+    const std::vector<Rect> results = layout::column(layout::pad(band[5], layout::sides(12.0f, 0.0f)), layout::repeat(others, px(42.0f)), 2.0f);
+    for (int k = 0; k < others; ++k) recap.results.push_back(&add_label(card, "Resumo_Jogo_" + std::to_string(k), results[k], result));
+    add_label(card, "Resumo_Tabela", heading_line(band[6]), heading, "The table now");
+    const TextStyle moved{.font_size = theme::text_size::small, .color = theme::text, .align = HorizontalAlign::left};
+    const std::vector<Rect> halves = layout::row(layout::pad(band[7], {28.0f, 0.0f, 24.0f, 0.0f}), layout::repeat(2, layout::fill()), 12.0f);
     for (int place = 0; place < state::team_count; ++place) {
-        const float x = place < 7 ? 28.0f : 344.0f;
-        const float y = 700.0f + static_cast<float>(place % 7) * 52.0f;
-        auto& line = add_label(card, "Resumo_Posição_" + std::to_string(place), Rect{x, y, 304.0f, 48.0f}, moved);
-        recap.movements.push_back(&line);
+        const std::vector<Rect> lines = layout::column(halves[place < per_column ? 0 : 1], layout::repeat(per_column, px(48.0f)), 4.0f);
+        recap.movements.push_back(&add_label(card, "Resumo_Posição_" + std::to_string(place), lines[place % per_column], moved));
     }
-    add_label(card, "Resumo_Toque", Rect{20.0f, 1064.0f, 632.0f, 48.0f}, {.font_size = 24.0f, .color = theme::muted},
+    add_label(card, "Resumo_Toque", text_line(band[8]), {.font_size = theme::text_size::body, .color = theme::muted},
               "Tap to continue");
     shade.object().set_active(false);
     recap.panel = &shade.object();
@@ -75,54 +88,62 @@ void build_recap(Object& root, league::RoundRecap& recap) {
 
 void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony, Object& finish_button) {
     Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
-    Object& card = add_panel(shade, "Cartão_Trofeu", Rect{40.0f, 120.0f, 640.0f, 1040.0f}, theme::panel, 24.0f).object();
-    add_label(card, "Título_Trofeu", Rect{20.0f, 20.0f, 600.0f, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
-              "Season over");
-    add_panel(card, "Taça", Rect{270.0f, 92.0f, 100.0f, 100.0f}, trophy, 50.0f);
-    auto& champion = add_label(card, "Campeão", Rect{20.0f, 200.0f, 600.0f, 96.0f},
-                               {.font_size = 32.0f, .color = theme::text, .bold = true});
+    const Rect card_rect = layout::align(theme::full_canvas, 640.0f, 1040.0f);
+    Object& card = add_panel(shade, "Cartão_Trofeu", card_rect, theme::panel, 24.0f).object();
+    // Down the card: the title, the cup, the champion, the podium standing on its ground, the
+    // player's place and figures, the two actions.
+    const std::vector<Rect> band = layout::column(layout::inside(card_rect),
+                                                  std::array{px(60.0f).spaced(20.0f), px(100.0f).spaced(12.0f), px(96.0f).spaced(8.0f),
+                                                             px(344.0f), px(52.0f).spaced(24.0f), px(100.0f).spaced(8.0f),
+                                                             px(96.0f).spaced(56.0f)});
+    const auto text_line = [](const Rect& line) { return layout::pad(line, layout::sides(20.0f, 0.0f)); };
+    add_label(card, "Título_Trofeu", text_line(band[0]), {.font_size = 40.0f, .color = theme::gold, .bold = true}, "Season over");
+    add_panel(card, "Taça", layout::align(band[1], 100.0f, 100.0f), theme::trophy, 50.0f);
+    auto& champion = add_label(card, "Campeão", text_line(band[2]), {.font_size = 32.0f, .color = theme::text, .bold = true});
     champion.wrap = true;
 
-    // The podium: second on the left, the champion in the middle and higher, third on the right.
+    // The podium: second on the left, the champion in the middle and higher, third on the right,
+    // each name centred over its step.
     struct Step {
-        float x;
+        int slot;
         float height;
         Color color;
     };
-    constexpr float ground = 640.0f;
-    constexpr float step_width = 184.0f;
-    const Step steps[3] = {{228.0f, 190.0f, trophy}, {28.0f, 140.0f, silver}, {428.0f, 104.0f, bronze}};
+    const std::vector<Rect> slots = layout::row(layout::pad(band[3], layout::sides(28.0f, 0.0f)), layout::repeat(3, px(184.0f)), 16.0f);
+    const Step steps[3] = {{1, 190.0f, theme::trophy}, {0, 140.0f, silver}, {2, 104.0f, bronze}};
     for (int p = 0; p < 3; ++p) {
         const Step& s = steps[p];
         const std::string place = std::to_string(p + 1);
-        auto& name = add_label(card, "Pódio_Nome_" + place, Rect{s.x - 4.0f, ground - s.height - 76.0f, step_width + 8.0f, 72.0f},
+        const Rect step = layout::align(slots[static_cast<std::size_t>(s.slot)], 184.0f, s.height, layout::Align::center, layout::Align::end);
+        auto& name = add_label(card, "Pódio_Nome_" + place, layout::align(Rect{step.x, step.y - 76.0f, step.width, 72.0f}, step.width + 8.0f, 72.0f),
                                {.font_size = 21.0f, .color = theme::text, .bold = true});
         name.wrap = true;
         ceremony.podium_names[p] = &name;
-        Object& block = add_panel(card, "Pódio_" + place, Rect{s.x, ground - s.height, step_width, s.height}, s.color, 10.0f).object();
-        add_label(block, "Pódio_Lugar_" + place, Rect{0.0f, 6.0f, step_width, 56.0f}, {.font_size = 44.0f, .color = theme::text, .bold = true},
-                  place);
-        ceremony.podium_points[p] = &add_label(block, "Pódio_Pontos_" + place, Rect{0.0f, 60.0f, step_width, 36.0f},
-                                               {.font_size = 24.0f, .color = theme::text, .bold = true});
+        Object& block = add_panel(card, "Pódio_" + place, step, s.color, 10.0f).object();
+        const std::vector<Rect> lines = layout::column(layout::inside(step), std::array{px(56.0f).spaced(6.0f), px(36.0f).spaced(-2.0f)});
+        add_label(block, "Pódio_Lugar_" + place, lines[0], {.font_size = 44.0f, .color = theme::text, .bold = true}, place);
+        ceremony.podium_points[p] = &add_label(block, "Pódio_Pontos_" + place, lines[1],
+                                               {.font_size = theme::text_size::body, .color = theme::text, .bold = true});
     }
 
-    auto& place = add_label(card, "Lugar_Final", Rect{20.0f, 664.0f, 600.0f, 52.0f}, {.font_size = 28.0f, .color = theme::gold, .bold = true});
+    auto& place = add_label(card, "Lugar_Final", text_line(band[4]), {.font_size = theme::text_size::label, .color = theme::gold, .bold = true});
     place.wrap = true;
     ceremony.place = &place;
-    auto& figures = add_label(card, "Números_Época", Rect{20.0f, 724.0f, 600.0f, 100.0f}, {.font_size = 26.0f, .color = theme::text});
+    auto& figures = add_label(card, "Números_Época", text_line(band[5]), {.font_size = theme::text_size::note, .color = theme::text});
     figures.wrap = true;
     ceremony.figures = &figures;
+    const std::vector<Rect> actions = layout::row(layout::pad(band[6], layout::sides(40.0f, 0.0f)), std::array{px(300.0f), px(240.0f)}, 20.0f);
 
     // The focus starts on New season; Back (or Esc) closes the panel and leaves the season
     // finished, its button still there.
     const TextStyle action{.font_size = 32.0f, .color = theme::text, .bold = true};
-    auto& new_season = add_button(card, "Nova_Epoca", Rect{40.0f, 880.0f, 300.0f, 96.0f}, theme::go, "New season", action);
+    auto& new_season = add_button(card, "Nova_Epoca", actions[0], theme::go, "New season", action);
     new_season.bind([&season_end] {
         season_end.Nova_Epoca();
         season_end.engine().load_screen("Tabela");
     });
     new_season.object().add<platform::ui::FirstFocus>();
-    auto& back = add_button(card, "Fechar_Trofeu", Rect{360.0f, 880.0f, 240.0f, 96.0f}, theme::control, "Back", action);
+    auto& back = add_button(card, "Fechar_Trofeu", actions[1], theme::control, "Back", action);
     back.object().add<platform::ui::BackControl>();
     back.bind([&season_end, &finish_button] {
         season_end.Fechar_Trofeu();

@@ -3,7 +3,8 @@
 #include "platform/engine/math.hpp"
 #include "platform/ui/layout_rect.hpp"
 
-// The look every screen shares: the canvas and the colours of text, panels and controls.
+// The look every screen shares: the canvas, the colours of text, panels and controls, the
+// spacing at the canvas's edges and the sizes of text.
 namespace screens::theme {
 
 using platform::engine::Color;
@@ -19,5 +20,23 @@ constexpr Color control{0.14f, 0.38f, 0.26f, 1.0f};   ///< small controls (pause
 constexpr Color go{0.18f, 0.60f, 0.30f, 1.0f};        ///< the control that moves the game on
 constexpr Color warn{0.70f, 0.22f, 0.18f, 1.0f};      ///< a control that cannot be undone
 constexpr Color shade{0.0f, 0.0f, 0.0f, 0.72f};       ///< dims the screen under a panel or question
+constexpr Color pitch{0.06f, 0.22f, 0.14f, 1.0f};     ///< behind the table, the locker room, settings and statistics
+constexpr Color trophy{0.86f, 0.62f, 0.12f, 1.0f};    ///< the season's end: its control and its cup
+constexpr Color untinted{1.0f, 1.0f, 1.0f, 1.0f};     ///< a picture in its own colours
+
+constexpr float margin = 16.0f;  ///< between the canvas's sides and the panels along them
+
+/// Text sizes in canvas pixels, smallest first.
+namespace text_size {
+constexpr float small = 20.0f;    ///< marks, arrows, the table's team names
+constexpr float caption = 22.0f;  ///< headers, the fixtures' names
+constexpr float body = 24.0f;     ///< table cells
+constexpr float note = 26.0f;     ///< notices
+constexpr float label = 28.0f;    ///< taglines, the player's team
+constexpr float control = 30.0f;  ///< the captions of the smaller buttons
+constexpr float heading = 34.0f;  ///< titles of panels and questions
+constexpr float prominent = 38.0f;  ///< the captions of the main buttons
+constexpr float title = 84.0f;    ///< the game's name
+}  // namespace text_size
 
 }  // namespace screens::theme

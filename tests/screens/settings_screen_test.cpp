@@ -87,6 +87,18 @@ TEST(SettingsScreen, TheLegalPanelFadesInAndEscClosesItBeforeLeaving) {
     EXPECT_NE(f.h.find("Menu"), nullptr);
 }
 
+TEST(SettingsScreen, TheLegalPanelCoversTheGameRowSoItsButtonsTakeNoPressUnderIt) {
+    SettingsFixture f;
+    f.h.tap("Legal");
+    f.h.seconds(0.5);
+    // Controls and Reset the save lie under the legal card: a press there reaches the card.
+    f.h.tap("Controlos");
+    f.h.tap("Apagar_Jogo");
+    EXPECT_EQ(f.h.find("Panel_Controlos"), nullptr);
+    EXPECT_EQ(f.h.find("Pergunta_Apagar"), nullptr);
+    EXPECT_NE(f.h.find("Panel_Legal"), nullptr);
+}
+
 TEST(SettingsScreen, BackGoesToTheMenuAndTheAudioSwitchesAreThere) {
     SettingsFixture f;
     EXPECT_NE(f.h.find("MusicButton"), nullptr);
