@@ -38,10 +38,12 @@ void OrdenarTabela::play_round(int round) {
         saved.set_int(keys::jogo_por_registar, 0);
         saved.set_int(keys::jornada_2, round + 1);
         platform::log::debug("Ronda_{0} = {1}", round, saved.get_int(status_key));
+        // The player's score, when the player's team is one of the fourteen.
+        const std::string score = player_fixture.empty() ? std::string() : ": " + player_fixture;
         if (saved.save()) {
-            platform::log::info("Round {} booked: {}", round, player_fixture);
+            platform::log::info("Round {} booked{}", round, score);
         } else {
-            platform::log::warning("Round {} is booked for this session only: {}", round, player_fixture);
+            platform::log::warning("Round {} is booked for this session only{}", round, score);
         }
         return;
     }

@@ -117,6 +117,7 @@ void expect_names_cut(Career& c) {
 /// The player's team index matches no fixture: every fixture of the round is drawn.
 void expect_no_player_fixture(Career& c) {
     EXPECT_EQ(c.t.get(keys::ronda, 1), 2);
+    EXPECT_TRUE(c.h.log.contains(platform::log::Level::info, "Round 1 booked")) << "no player's score to name";
     for (int r = 0; r < 14; ++r) {
         const int goals = std::stoi(c.t.row_text("Resultados_", r));
         EXPECT_TRUE(goals >= 5 && goals <= 25) << "row " << r << ": " << goals;
