@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/engine/canvas.hpp"
 #include "platform/ui/layout_rect.hpp"
 
 namespace bench {
@@ -40,7 +41,7 @@ BareSdl::BareSdl() {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("bare", 0, 0, static_cast<int>(platform::ui::canvas_width), static_cast<int>(platform::ui::canvas_height),
+    window_ = SDL_CreateWindow("bare", 0, 0, static_cast<int>(platform::engine::canvas_size(platform::engine::Orientation::portrait).x), static_cast<int>(platform::engine::canvas_size(platform::engine::Orientation::portrait).y),
                                SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

@@ -85,6 +85,7 @@ Game::Game(const Options& options, const RunFolders& folders)
         platform::render::WindowStart start;
         if (memory) start.place = memory->place;
         if (!options.headless) start.icon = art::app_icon(window_icon_size);
+        if (options.landscape) start.orientation = platform::engine::Orientation::landscape;
         try {
             renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options, memory), start);
         } catch (const std::runtime_error& e) {
@@ -92,6 +93,9 @@ Game::Game(const Options& options, const RunFolders& folders)
             platform::log::warning("Running without drawing (screenshots are unavailable): {}", e.what());
         }
     }
+    // The first screen is laid out for the window's shape (headless: as the options say).
+    engine_->set_orientation(renderer_ ? renderer_->orientation()
+                                       : options.landscape ? platform::engine::Orientation::landscape : platform::engine::Orientation::portrait);
     if (renderer_) {
         // Headless, only the frames whose pixels are asked for (screenshots) are drawn.
         if (options.headless) renderer_->set_drawing(platform::render::Drawing::when_asked);

@@ -86,6 +86,9 @@ void describe(CLI::App& cli, Options& options, Given& given) {
     cli.add_flag("--headless", options.headless, "No window and silent audio; runs as fast as it can");
     cli.add_flag("--windowed", options.windowed, "Play in a window (F11 switches)");
     cli.add_flag("--fullscreen", options.fullscreen, "Play in full screen (F11 switches)");
+    cli.add_flag("--landscape", options.landscape,
+                 "Lay the screens out on the landscape canvas, 1280x720 (headless; a window follows its own shape, "
+                 "and a first one opens wide)");
     cli.add_flag("-v,--verbose", options.verbose, "Show debug lines on the terminal too (the log file always has them)");
     cli.add_option("--seed", given.seed, "Seed for the game's random numbers (0 to 4294967295)")->type_name("N");
     cli.add_option("--script", given.script, "Run the commands of FILE, one a line, then exit")->type_name("FILE");

@@ -15,6 +15,7 @@ struct Options {
     bool fullscreen = false;         ///< start in full screen (--fullscreen)
     bool windowed = false;           ///< start in a window (--windowed); neither: as the window was left
     bool verbose = false;            ///< debug lines on the terminal too
+    bool landscape = false;          ///< the landscape canvas headless; a first window opens wide
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;    ///< empty: no script
     std::optional<int> autoplay;     ///< league rounds to play with the computer's keeper

@@ -12,7 +12,8 @@ void loadingScreen::on_gui() {
     auto& gui = engine().service<platform::ui::Gui>();
     const platform::engine::Color remembered = gui.content_color;
     gui.content_color = textColor;
-    gui.label(label_rect(static_cast<int>(platform::ui::canvas_width), static_cast<int>(platform::ui::canvas_height)), message, style);
+    const platform::engine::Vec2 canvas = engine().canvas_size();
+    gui.label(label_rect(static_cast<int>(canvas.x), static_cast<int>(canvas.y)), message, style);
     gui.content_color = remembered;
 }
 

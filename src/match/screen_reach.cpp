@@ -7,7 +7,6 @@
 #include "platform/engine/object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/ui/layout_rect.hpp"
 
 namespace netstop {
 
@@ -28,8 +27,9 @@ float drawn_half_width(const platform::engine::Object& object) {
 
 float screen_reach(const platform::render::Camera* cam, float half_width) {
     if (!cam) return 0.0f;
-    // The bottom-right corner of the canvas: its x is the right edge.
-    const float right_edge = cam->screen_to_world({platform::ui::canvas_width, platform::ui::canvas_height}).x;
+    // The field's right edge: the portrait canvas's, however wide the canvas is, so a wide
+    // window changes neither aim nor balance.
+    const float right_edge = cam->object().world_position().x + cam->portrait_half_width();
     return std::max(0.0f, right_edge - half_width);
 }
 

@@ -173,7 +173,7 @@ private:
         art::register_title_art(engine_.service<platform::render::Art>());
         full_screen_ = &persistent_overlay(engine_, "Camada_EcrãInteiro", [this](Object& root) {
             const HouseAdLayout place = house_ad_layout();
-            Object& shade = add_panel(root, "Anúncio_EcrãInteiro", theme::full_canvas, theme::backdrop).object();
+            Object& shade = add_panel(root, "Anúncio_EcrãInteiro", theme::portrait_canvas, theme::backdrop).object();
             add_label(shade, "Anúncio_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
                       "House ad");
             auto& picture = add_panel(shade, "Anúncio_Imagem", place.picture,
@@ -225,9 +225,9 @@ public:
     void show_consent(std::function<void(bool accepted)> answered) override {
         answered_ = std::move(answered);
         Object& layer = persistent_overlay(engine_, "Camada_Consentimento", [this](Object& root) {
-            Object& shade = add_panel(root, "Consentimento", theme::full_canvas, theme::shade).object();
+            Object& shade = add_panel(root, "Consentimento", theme::portrait_canvas, theme::shade).object();
             // The card: the title, the question, the two answers side by side.
-            const Rect card_rect = layout::pad(theme::full_canvas, {50.0f, 320.0f, 50.0f, 340.0f});
+            const Rect card_rect = layout::pad(theme::portrait_canvas, {50.0f, 320.0f, 50.0f, 340.0f});
             const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{layout::px(70.0f).spaced(30.0f), layout::px(330.0f).spaced(20.0f),
                                                                                                layout::px(100.0f).spaced(30.0f)});
             const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(40.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);

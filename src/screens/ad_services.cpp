@@ -28,7 +28,7 @@ constexpr const char* services_name = "Publicidade";
 /// pressed, and a close button ringed by the countdown image.
 void build_house_ad(Object& root, PubInterna& house_ad) {
     const HouseAdLayout place = house_ad_layout();
-    Object& panel = add_panel(root, "backfill_Intertitial", theme::full_canvas, theme::backdrop).object();
+    Object& panel = add_panel(root, "backfill_Intertitial", theme::portrait_canvas, theme::backdrop).object();
     add_label(panel, "PubInterna_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
               "House ad");
     auto& picture = add_panel(panel, "PubInterna_Imagem", place.picture,

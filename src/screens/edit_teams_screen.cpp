@@ -49,7 +49,7 @@ struct Page {
 };
 
 Page page_layout() {
-    const Rect page = layout::pad(theme::full_canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
+    const Rect page = layout::pad(theme::portrait_canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
     constexpr float rows_height = state::team_count * (row_height + row_gap) - row_gap;
     const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height).spaced(8.0f), px(40.0f).spaced(12.0f)});
     return {band[0], layout::column(band[1], layout::repeat(state::team_count, px(row_height)), row_gap), band[2],
@@ -105,7 +105,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
     auto& editor = root.add_child("Editar_Equipas").add<Editar_Equipas>();
     for (int i = 0; i < state::team_count; ++i) editor.Nomes_Equipas[i] = state::default_team_names[i];
 
-    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
     // Back (or Esc) with names typed and not saved asks before they are dropped; the question
     // comes last, over everything.
     auto kept = std::make_shared<KeptNames>(editor);

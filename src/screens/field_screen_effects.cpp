@@ -158,7 +158,7 @@ void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match,
         const auto& rect = *card->get<platform::ui::LayoutRect>();
         auto& slide = card->add<game_core::objectFade>();
         slide.endMarker = {rect.position.x, rect.position.y, 0.0f};
-        slide.startMarker = {rect.position.x, platform::ui::canvas_height, 0.0f};
+        slide.startMarker = {rect.position.x, theme::portrait_canvas.height, 0.0f};
         slide.speed = 3200.0f;
         card->get<platform::ui::LayoutRect>()->position = {slide.startMarker.x, slide.startMarker.y};
     }

@@ -81,7 +81,7 @@ void bind_figures(netstop::MissionOne& match, const ScoreLine& line, platform::u
 // Costazul SC") on the second; the coins caught on the third.
 void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButton& pause) {
     using layout::px;
-    const Rect bar_rect{0.0f, 0.0f, platform::ui::canvas_width, bar_height};
+    const Rect bar_rect{0.0f, 0.0f, theme::portrait_canvas.width, bar_height};
     Object& bar = add_backdrop(hud, "Barra", bar_rect, palette::bar);
     const std::vector<Rect> lines = layout::column(layout::pad(bar_rect, {20.0f, 12.0f, 20.0f, 0.0f}), std::array{px(88.0f), px(44.0f), px(44.0f)});
     auto& pause_button = add_button(bar, "Pausa", layout::align(lines[0], 84.0f, 72.0f, layout::Align::start), theme::control, "II",
@@ -95,7 +95,7 @@ void build_top_bar(Object& hud, netstop::MissionOne& match, game_core::PauseButt
 
     // The score line across the bar's width, then the coins under the score.
     const ScoreLine line = score_line_of_this_match(hud.engine().store());
-    const auto across = [](const Rect& band) { return layout::pad(Rect{0.0f, band.y, platform::ui::canvas_width, band.height}, layout::sides(theme::margin, 0.0f)); };
+    const auto across = [](const Rect& band) { return layout::pad(Rect{0.0f, band.y, theme::portrait_canvas.width, band.height}, layout::sides(theme::margin, 0.0f)); };
     const std::vector<Rect> sides = layout::row(across(lines[1]), std::array{px(262.0f), px(156.0f), px(262.0f)}, 4.0f);
     const std::vector<Rect> score = layout::row(sides[1], std::array{px(56.0f), px(44.0f), px(56.0f)});
     // The player's team in gold, as the table marks it.
@@ -134,7 +134,7 @@ void build_level_up(Object& hud, netstop::MissionOne& match) {
 // (which may still be up after a pause); the pointer goes through it.
 void build_countdown(Object& hud, netstop::MissionOne& match) {
     auto& count = hud.add_child("Contagem").add<netstop::Countdown>();
-    count.label = &add_label(hud, "Contagem_Número", layout::align(Rect{0.0f, 650.0f, platform::ui::canvas_width, 280.0f}, 300.0f, 280.0f),
+    count.label = &add_label(hud, "Contagem_Número", layout::align(Rect{0.0f, 650.0f, theme::portrait_canvas.width, 280.0f}, 300.0f, 280.0f),
                              {.font_size = 220.0f, .color = theme::gold, .bold = true}, "3");
     count.label->object().set_active(false);
     match.countdown = &count;
@@ -160,8 +160,8 @@ void build_first_match_hint(Object& hud, netstop::Countdown& count) {
 
 // The pause panel: resume turns the pause off again. Returns its back-to-table button.
 platform::ui::Button& build_pause_menu(Object& hud, game_core::PauseButton& pause) {
-    Object& menu = add_panel(hud, "pauseMenu", theme::full_canvas, palette::shade).object();
-    const Rect card_rect = layout::align(theme::full_canvas, 500.0f, 780.0f);
+    Object& menu = add_panel(hud, "pauseMenu", theme::portrait_canvas, palette::shade).object();
+    const Rect card_rect = layout::align(theme::portrait_canvas, 500.0f, 780.0f);
     Object& card = add_panel(menu, "Cartão_Pausa", card_rect, theme::panel, 24.0f).object();
     // The title, then Resume, the switches, How to play and Back to table, evenly spaced.
     const Rect title = layout::pad(layout::inside(card_rect), {20.0f, 30.0f, 20.0f, 0.0f});
@@ -203,8 +203,8 @@ Object& add_result(Object& card, std::string name, const Rect& rect, Color color
 
 // The end of the match: the result, the final score, the coins caught and the way back.
 void build_game_over(Object& hud, netstop::MissionOne& match) {
-    Object& menu = add_panel(hud, "gameOverMenu", theme::full_canvas, palette::shade).object();
-    const Rect card_rect = layout::align(theme::full_canvas, 560.0f, 640.0f);
+    Object& menu = add_panel(hud, "gameOverMenu", theme::portrait_canvas, palette::shade).object();
+    const Rect card_rect = layout::align(theme::portrait_canvas, 560.0f, 640.0f);
     Object& card = add_panel(menu, "Cartão_Final", card_rect, theme::panel, 28.0f).object();
     // Down the card: the result, the teams, the score (its tall figures reach up under the
     // names), what each figure counts, the coins, Continue.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/layout_rect.hpp"
+#include "screens/theme.hpp"
 
 // The two halves of the "field" screen and the world layout they share.
 namespace platform::engine {
@@ -15,7 +16,7 @@ namespace screens::field {
 
 // World units, y up, the camera at the origin: 16 units tall, 9 wide on the portrait canvas.
 inline constexpr float camera_half_height = 8.0f;
-inline constexpr float pixels_per_unit = platform::ui::canvas_height / (2.0f * camera_half_height);
+inline constexpr float pixels_per_unit = theme::portrait_canvas.height / (2.0f * camera_half_height);
 /// The HUD's top bar across the top of the canvas, in canvas pixels.
 inline constexpr float bar_height = 196.0f;
 inline constexpr float ball_radius = 0.35f;  ///< the largest thing shot; coins are smaller

@@ -15,7 +15,7 @@ using platform::ui::Rect;
 
 platform::engine::Object& add_help_panel(platform::engine::Object& parent, const std::string& name, const std::string& title,
                                          const std::string& text) {
-    const Rect card = platform::ui::layout::align(theme::full_canvas, 640.0f, 880.0f);
+    const Rect card = platform::ui::layout::align(theme::portrait_canvas, 640.0f, 880.0f);
     Object& face = add_titled_panel(parent, name, card, title);
     auto& body = add_label(face, name + "_Texto", platform::ui::layout::pad(platform::ui::layout::inside(card), {36.0f, 100.0f, 36.0f, 130.0f}),
                            {.font_size = theme::text_size::note, .color = theme::text, .align = platform::ui::HorizontalAlign::left}, text);

@@ -17,7 +17,7 @@ HouseAdLayout house_ad_layout() {
     // The picture a little under its own size, its shape kept.
     constexpr float picture_width = 480.0f;
     constexpr float picture_height = picture_width * art::title_height / art::title_width;
-    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {0.0f, 60.0f, 0.0f, 0.0f}),
+    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {0.0f, 60.0f, 0.0f, 0.0f}),
                                                   std::array{px(40.0f), px(picture_height).spaced(30.0f), px(440.0f).spaced(30.0f),
                                                              px(100.0f).spaced(60.0f)});
     const Rect card = layout::align(band[2], 600.0f, band[2].height);

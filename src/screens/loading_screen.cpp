@@ -25,8 +25,8 @@ void build_loading(platform::engine::Screen& screen) {
     loading.style = {.font_size = 22.0f, .align = HorizontalAlign::center, .vertical_align = VerticalAlign::middle};
 
     // The bar sits centred under the label's rectangle.
-    const auto label =
-        loadingScreen::label_rect(static_cast<int>(platform::ui::canvas_width), static_cast<int>(platform::ui::canvas_height));
+    const platform::ui::Rect whole = platform::ui::canvas_area(screen);
+    const auto label = loadingScreen::label_rect(static_cast<int>(whole.width), static_cast<int>(whole.height));
     constexpr float bar_width = 200.0f;
     constexpr float bar_height = 8.0f;
     auto& canvas = screen.add("Canvas");

@@ -57,7 +57,7 @@ MenuLayout portrait_layout() {
     constexpr float picture_height = picture_width * art::title_height / art::title_width;
     const std::array tracks{px(picture_height), px(92.0f).spaced(9.0f), px(40.0f), px(76.0f).spaced(12.0f),
                             px(2.0f * play_height + play_gap).spaced(16.0f), px(2.0f * 96.0f + 16.0f).spaced(32.0f), px(72.0f).spaced(16.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {0.0f, 40.0f, 0.0f, 0.0f}), tracks);
+    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {0.0f, 40.0f, 0.0f, 0.0f}), tracks);
     const auto centred = [](const Rect& line, float width) { return layout::align(line, width, line.height); };
     MenuLayout out;
     out.picture = centred(band[0], picture_width);
@@ -97,7 +97,7 @@ void build_menu(platform::engine::Screen& screen) {
     if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
 
     const MenuLayout layout = portrait_layout();
-    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout.picture, theme::untinted, 24.0f);
     picture.sprite = "title";
     add_label(root, "Título", layout.title, {.font_size = theme::text_size::title, .color = theme::gold, .bold = true}, "PARADOR");

@@ -77,9 +77,9 @@ constexpr Goal goals[] = {
 
 // Two lines across the top: pause, clock and level; then the coins beside the health bar.
 void build_top(Object& canvas) {
-    const Rect first = layout::pad(Rect{0.0f, 20.0f, theme::full_canvas.width, 80.0f}, layout::sides(20.0f, 0.0f));
+    const Rect first = layout::pad(Rect{0.0f, 20.0f, theme::portrait_canvas.width, 80.0f}, layout::sides(20.0f, 0.0f));
     const std::vector<Rect> second =
-        layout::row(layout::pad(Rect{0.0f, 130.0f, theme::full_canvas.width, 56.0f}, layout::sides(40.0f, 0.0f)), layout::repeat(2, px(300.0f)), 40.0f);
+        layout::row(layout::pad(Rect{0.0f, 130.0f, theme::portrait_canvas.width, 56.0f}, layout::sides(40.0f, 0.0f)), layout::repeat(2, px(300.0f)), 40.0f);
     const TextStyle figure{.font_size = 40.0f, .color = theme::text, .bold = true};
     auto& pause = add_button(canvas, "pause_button", layout::align(first, 84.0f, 72.0f, layout::Align::start), theme::control, "II", figure);
     auto& pauser = pause.object().add<game_core::PauseButton>();
@@ -105,7 +105,7 @@ void build_top(Object& canvas) {
 void build_achievements(Object& canvas) {
     constexpr int count = static_cast<int>(std::size(goals));
     const std::vector<Rect> band =
-        layout::column(layout::pad(theme::full_canvas, {40.0f, 240.0f, 40.0f, 0.0f}), std::array{px(60.0f), px(count * 120.0f - 20.0f).spaced(30.0f)});
+        layout::column(layout::pad(theme::portrait_canvas, {40.0f, 240.0f, 40.0f, 0.0f}), std::array{px(60.0f), px(count * 120.0f - 20.0f).spaced(30.0f)});
     const std::vector<Rect> rows = layout::column(band[1], layout::repeat(count, px(100.0f)), 20.0f);
     add_label(canvas, "Missao_Titulo", band[0], {.font_size = 36.0f, .color = theme::text, .bold = true},
               "Developer mission");
@@ -126,8 +126,8 @@ void build_achievements(Object& canvas) {
 }
 
 void build_pause(Object& canvas) {
-    Object& menu = add_panel(canvas, "pauseMenu", theme::full_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
-    const Rect card_rect = layout::pad(theme::full_canvas, {110.0f, 460.0f, 110.0f, 520.0f});
+    Object& menu = add_panel(canvas, "pauseMenu", theme::portrait_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+    const Rect card_rect = layout::pad(theme::portrait_canvas, {110.0f, 460.0f, 110.0f, 520.0f});
     const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{px(80.0f).spaced(30.0f), px(100.0f).spaced(50.0f)});
     Object& card = add_panel(menu, "Cartao_Pausa", card_rect, theme::panel, 24.0f).object();
     add_label(card, "Pausa_Titulo", layout::pad(band[0], layout::sides(20.0f, 0.0f)), {.font_size = 48.0f, .color = theme::gold, .bold = true}, "Paused");
@@ -137,9 +137,9 @@ void build_pause(Object& canvas) {
 }
 
 void build_game_over(Object& canvas) {
-    Object& menu = add_panel(canvas, "gameOverMenu", theme::full_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+    Object& menu = add_panel(canvas, "gameOverMenu", theme::portrait_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
     // The title, the three stars, Again beside Menu.
-    const Rect card_rect = layout::pad(theme::full_canvas, {80.0f, 400.0f, 80.0f, 440.0f});
+    const Rect card_rect = layout::pad(theme::portrait_canvas, {80.0f, 400.0f, 80.0f, 440.0f});
     const std::vector<Rect> band =
         layout::column(layout::inside(card_rect), std::array{px(70.0f).spaced(30.0f), px(120.0f).spaced(30.0f), px(100.0f).spaced(50.0f)});
     const std::vector<Rect> stars = layout::row(layout::pad(band[1], layout::sides(70.0f, 0.0f)), layout::repeat(3, px(120.0f)), 30.0f);
@@ -164,7 +164,7 @@ void build_game_over(Object& canvas) {
 void build_mission(platform::engine::Screen& screen) {
     screen.add("Guarda_Demonstracao").add<DemonstrationGuard>();
     Object& canvas = screen.add("Canvas");
-    add_panel(canvas, "Fundo", theme::full_canvas, background);
+    add_panel(canvas, "Fundo", theme::portrait_canvas, background);
     build_top(canvas);
     build_achievements(canvas);
     build_pause(canvas);

@@ -43,7 +43,7 @@ struct Page {
 };
 
 Page page_layout() {
-    const Rect page = layout::pad(theme::full_canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
+    const Rect page = layout::pad(theme::portrait_canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
     const std::vector<Rect> band = layout::column(page, std::array{px(40.0f), px(80.0f).spaced(8.0f), px(440.0f).spaced(64.0f)});
     return {band[0], band[1], band[2], layout::align(page, 400.0f, 100.0f, layout::Align::center, layout::Align::end)};
 }
@@ -105,7 +105,7 @@ void build_new_game(platform::engine::Screen& screen) {
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     root.add_child("SomMusica").add<SomMusica>();
 
-    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
     add_back_bar(root, "New game", "< Menu", [&scenes] { scenes.Load_Menu(); });
 
     const Page page = page_layout();

@@ -37,7 +37,7 @@ struct Page {
 };
 
 Page page_layout() {
-    const Rect page = layout::pad(theme::full_canvas, {24.0f, 28.0f, 24.0f, 22.0f});
+    const Rect page = layout::pad(theme::portrait_canvas, {24.0f, 28.0f, 24.0f, 22.0f});
     constexpr float slot_height = 220.0f;
     constexpr float slot_gap = 12.0f;
     const std::vector<Rect> band = layout::column(
@@ -101,10 +101,10 @@ void add_slot(Object& page, const Rect& card, int index) {
 void build_promo(platform::engine::Screen& screen) {
     register_placeholder(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, theme::backdrop);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
 
     Object& page = root.add_child("Loja");
-    page.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, 0.0f, theme::full_canvas.width, theme::full_canvas.height));
+    page.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, 0.0f, theme::portrait_canvas.width, theme::portrait_canvas.height));
     auto& shop = page.add<ShopController>();
     shop.url = build_settings::product_list_address;
     shop.msgOnFail = "The games could not be loaded. Look for Brightmoor Games in the store, or try again later.";

@@ -24,7 +24,7 @@ void register_all(platform::engine::Engine& engine) {
     engine.register_screen("settings", build_settings);
     engine.register_screen("stats", build_stats);
     engine.register_screen("select", build_select);
-    engine.register_screen("loading", build_loading);
+    engine.register_screen("loading", build_loading, platform::engine::Layouts::portrait_and_landscape);
     // Extra screens come after the game's own, so that no build index moves.
     engine.register_screen("promo", build_promo);
     // Developer screens come after the game's own, so that no build index moves.

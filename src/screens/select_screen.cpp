@@ -70,7 +70,7 @@ struct Page {
 
 Page page_layout() {
     using layout::px;
-    const Rect page = layout::pad(theme::full_canvas, {24.0f, 28.0f, 24.0f, 24.0f});
+    const Rect page = layout::pad(theme::portrait_canvas, {24.0f, 28.0f, 24.0f, 24.0f});
     const std::array tracks{px(64.0f), px(72.0f).spaced(6.0f), px(520.0f).spaced(6.0f), px(250.0f).spaced(28.0f), px(140.0f).spaced(26.0f)};
     const std::vector<Rect> band = layout::column(page, tracks);
     return {band[0], band[1], band[2], band[3], layout::align(band[4], 600.0f, band[4].height),
@@ -108,7 +108,7 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
 }
 
 void build_office(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::full_canvas, 640.0f, 900.0f);
+    const Rect card = layout::align(theme::portrait_canvas, 640.0f, 900.0f);
     Object& face = add_titled_panel(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
@@ -132,7 +132,7 @@ void build_office(Object& root, LerCenas& hub) {
 }
 
 void build_music(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::full_canvas, 600.0f, 520.0f);
+    const Rect card = layout::align(theme::portrait_canvas, 600.0f, 520.0f);
     Object& face = add_titled_panel(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
     hub.PanelMusic = face.parent();
     // Under the title: the two switches, then the hint.
@@ -144,7 +144,7 @@ void build_music(Object& root, LerCenas& hub) {
 }
 
 void build_help(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::full_canvas, 640.0f, 1020.0f);
+    const Rect card = layout::align(theme::portrait_canvas, 640.0f, 1020.0f);
     Object& face = add_titled_panel(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
     hub.Pannel_Help = face.parent();
 
@@ -225,7 +225,7 @@ void build_select(platform::engine::Screen& screen) {
     career::music_player(engine);
 
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
     const select::Page page = select::page_layout();
     select::build_header(root, page.title_bar, hub);

@@ -153,7 +153,7 @@ void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& r
 // around it, "Wear them" (which equips the pair) and Close.
 void build_unlock_card(Object& root, GloveRack& rack) {
     const std::string name = "Luvas_Novas";
-    const Rect card = layout::pad(theme::full_canvas, {60.0f, 330.0f, 60.0f, 350.0f});
+    const Rect card = layout::pad(theme::portrait_canvas, {60.0f, 330.0f, 60.0f, 350.0f});
     Object& face = add_titled_panel(root, name, card, "New gloves!");
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
@@ -185,7 +185,7 @@ void build_unlock_card(Object& root, GloveRack& rack) {
 }  // namespace
 
 void build_shop(Object& root, LerCenas& hub) {
-    const Rect card = layout::pad(theme::full_canvas, {24.0f, 90.0f, 24.0f, 70.0f});
+    const Rect card = layout::pad(theme::portrait_canvas, {24.0f, 90.0f, 24.0f, 70.0f});
     const ShopCard parts = shop_layout(card);
     Object& face = add_titled_panel(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
     Object& panel = *face.parent();

@@ -37,7 +37,7 @@ namespace sdk = platform::services;
 namespace layout = platform::ui::layout;
 using layout::px;
 
-const Rect card_rect = layout::align(theme::full_canvas, 620.0f, 980.0f);
+const Rect card_rect = layout::align(theme::portrait_canvas, 620.0f, 980.0f);
 const TextStyle title_style{.font_size = 40.0f, .color = theme::gold, .bold = true};
 const TextStyle row_style{.font_size = 28.0f, .color = theme::text, .align = HorizontalAlign::left};
 const TextStyle note_style{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left};
@@ -65,7 +65,7 @@ void show_overlay(Engine& engine, const std::string& name, const Rect& card, con
         old->destroy();
     }
     const platform::engine::Template overlay{name, {}, [name, card, title, fill = std::move(fill)](Object& made) {
-        Object& shade = add_panel(made, name + "_Sombra", theme::full_canvas, theme::shade).object();
+        Object& shade = add_panel(made, name + "_Sombra", theme::portrait_canvas, theme::shade).object();
         Object& panel = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
         const Rect inner = layout::pad(layout::inside(card), layout::all(24.0f));
         add_label(panel, name + "_Título", Rect{inner.x, inner.y, inner.width, 64.0f}, title_style, title);
@@ -175,7 +175,7 @@ struct PendingRating {
 /// The rating dialog: no star is chosen until the player picks one (the stars up to it turn
 /// gold), then Rate gives that many; Not now (where the keys start, and Esc) gives none.
 void show_rating_dialog(Engine& engine, const sdk::RatingAsk& ask) {
-    const Rect dialog = layout::align(theme::full_canvas, 600.0f, 520.0f);
+    const Rect dialog = layout::align(theme::portrait_canvas, 600.0f, 520.0f);
     show_overlay(engine, "Avaliação", dialog, "Enjoying PARADOR?", [answered = ask.answered, dialog](Object& overlay, Object& card) {
         auto& gone = overlay.add<OnGone>();
         gone.run = [answered] { answered(0); };

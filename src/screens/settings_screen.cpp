@@ -60,7 +60,7 @@ Page page_layout() {
                             px(caption_and_row + 10.0f + row_height).spaced(26.0f),
                             px(36.0f + 4.0f + credits_height).spaced(24.0f),
                             px(96.0f).spaced(14.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {24.0f, 32.0f, 24.0f, 0.0f}), tracks);
+    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {24.0f, 32.0f, 24.0f, 0.0f}), tracks);
     return {band[0], band[1], band[2], band[3], band[4], band[5], band[6]};
 }
 
@@ -149,8 +149,8 @@ void build_credits(Object& root, const Rect& area) {
     scroll.endMarker = y - frame.height / 2.0f;
     panel.add<platform::ui::Button>().bind([&scroll] { scroll.OnClick(); });
 
-    for (const Rect band : {Rect{0.0f, 0.0f, theme::full_canvas.width, frame.y},
-                            Rect{0.0f, frame.y + frame.height, theme::full_canvas.width, theme::full_canvas.height - frame.y - frame.height}}) {
+    for (const Rect band : {Rect{0.0f, 0.0f, theme::portrait_canvas.width, frame.y},
+                            Rect{0.0f, frame.y + frame.height, theme::portrait_canvas.width, theme::portrait_canvas.height - frame.y - frame.height}}) {
         add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, theme::pitch).raycast_target = false;
     }
     add_label(root, "Legenda_Créditos", parts.caption, heading, "Credits (tap to pause)");
@@ -229,9 +229,9 @@ void build_game(Object& root, const Rect& area) {
 
 // The legal text, over everything: its shade fades in each time it opens; Close (or Esc) hides it.
 Object& build_legal_panel(Object& root) {
-    auto& shade = add_panel(root, "Panel_Legal", theme::full_canvas, theme::shade);
+    auto& shade = add_panel(root, "Panel_Legal", theme::portrait_canvas, theme::shade);
     shade.object().add<FadePanelBehaviour>().fadeTime = 0.35f;
-    const Rect card_rect = layout::align(theme::full_canvas, 600.0f, 840.0f);
+    const Rect card_rect = layout::align(theme::portrait_canvas, 600.0f, 840.0f);
     const Rect inner = layout::inside(card_rect);
     Object& card = add_panel(shade.object(), "Cartão_Legal", card_rect, theme::panel, 24.0f).object();
     const Rect title = layout::pad(inner, {30.0f, 28.0f, 30.0f, 0.0f});
@@ -260,7 +260,7 @@ Object& build_legal_panel(Object& root) {
 
 void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
     const Page page = page_layout();
     build_credits(root, page.credits);
 

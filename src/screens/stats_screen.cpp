@@ -61,7 +61,7 @@ Page page_layout() {
                             px(96.0f).spaced(4.0f),
                             px(72.0f).spaced(10.0f),
                             px(84.0f).spaced(10.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
+    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
     return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
             layout::align(band[7], 400.0f, band[7].height)};
 }
@@ -111,7 +111,7 @@ void build_archive(Object& root, const Rect& area) {
 void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
     const Page page = page_layout();
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");

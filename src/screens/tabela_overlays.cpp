@@ -37,7 +37,7 @@ constexpr Color bronze{0.68f, 0.44f, 0.24f, 1.0f};
 void build_recap(Object& root, league::RoundRecap& recap) {
     // The screen above the action button is the close control: a tap anywhere there, Return
     // on its focus, or Esc. The action button stays in reach, to go on at once.
-    const Rect above_action{0.0f, 0.0f, platform::ui::canvas_width, 1160.0f};
+    const Rect above_action{0.0f, 0.0f, theme::portrait_canvas.width, 1160.0f};
     auto& shade = add_button(root, "Resumo", above_action, theme::shade, "", {});
     shade.looks.hovered = shade.looks.normal;
     shade.looks.pressed = shade.looks.normal;
@@ -87,8 +87,8 @@ void build_recap(Object& root, league::RoundRecap& recap) {
 }
 
 void build_trophy_panel(Object& root, FimdeEpoca& season_end, league::SeasonCeremony& ceremony, Object& finish_button) {
-    Object& shade = add_panel(root, "Panel_Trofeu", theme::full_canvas, theme::shade).object();
-    const Rect card_rect = layout::align(theme::full_canvas, 640.0f, 1040.0f);
+    Object& shade = add_panel(root, "Panel_Trofeu", theme::portrait_canvas, theme::shade).object();
+    const Rect card_rect = layout::align(theme::portrait_canvas, 640.0f, 1040.0f);
     Object& card = add_panel(shade, "Cartão_Trofeu", card_rect, theme::panel, 24.0f).object();
     // Down the card: the title, the cup, the champion, the podium standing on its ground, the
     // player's place and figures, the two actions.

@@ -55,7 +55,7 @@ struct Page {
 };
 
 Page page_layout() {
-    const Rect page = layout::pad(theme::full_canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
+    const Rect page = layout::pad(theme::portrait_canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
     const std::array groups{layout::px(64.0f + 10.0f + 590.0f), layout::px(64.0f + 12.0f + 362.0f)};
     const std::vector<Rect> group = layout::column(page, groups, 18.0f);
     const std::array bar_over_panel{layout::px(64.0f), layout::fill()};
@@ -209,7 +209,7 @@ void build_round(Object& root, const Rect& bar, const Rect& area, OrdenarTabela&
 void build_tabela(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
+    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
 
     // Before the table's controller, so that it sees the rounds played before this entry.
     auto& recap = root.add_child("Resumo_Ronda").add<league::RoundRecap>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/canvas.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/ui/layout_rect.hpp"
 
@@ -9,7 +10,9 @@ namespace screens::theme {
 
 using platform::engine::Color;
 
-constexpr platform::ui::Rect full_canvas{0.0f, 0.0f, platform::ui::canvas_width, platform::ui::canvas_height};
+/// The portrait canvas, for the screens and overlays laid out on it alone. A screen with a
+/// landscape layout takes its canvas from `platform::ui::canvas_area(screen)` instead.
+constexpr platform::ui::Rect portrait_canvas = platform::ui::canvas_area(platform::engine::canvas_size(platform::engine::Orientation::portrait));
 
 constexpr Color backdrop{0.05f, 0.18f, 0.11f, 1.0f};  ///< behind the menus and their screens
 constexpr Color panel{0.04f, 0.13f, 0.08f, 0.96f};    ///< cards and tables over the background

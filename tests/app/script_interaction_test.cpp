@@ -59,32 +59,51 @@ TEST(ScriptInteraction, TapsPointsAndPressesKeysAsThePlayer) {
 }
 
 TEST(ScriptInteraction, HeadlessScreenshotIsAPngOfTheCanvas) {
-    TempDir dir;
-    const auto shot = dir.path() / "loading shot.png";
-    const auto script = dir.write("shot.txt", "load loading\nframes 2\nscreenshot " + shot.string() + "\n");
-    const auto run = run_parador({"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()});
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 720);
-    EXPECT_EQ(image->h, 1280);
-    auto at = [&](int x, int y) {
-        const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 3;
-        return std::array<int, 3>{p[0], p[1], p[2]};
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::string screen;
+        int width, height;
+        int track_x, track_y;  ///< a point of the loading screen's progress track (0: not the loading screen)
     };
-    EXPECT_EQ(at(10, 10), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(at(700, 1270), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(at(300, 684), (std::array<int, 3>{64, 64, 64})) << "the progress bar's track";
-    int white = 0;  // the letters of "Loading ...", centred above the bar
-    for (int y = 616; y < 664; ++y) {
-        for (int x = 280; x < 440; ++x) white += at(x, y) == std::array<int, 3>{255, 255, 255} ? 1 : 0;
+    const Case cases[] = {
+        {"portrait by default", {}, "loading", 720, 1280, 300, 684},
+        {"--landscape: the loading screen lies", {"--landscape"}, "loading", 1280, 720, 560, 404},
+        {"--landscape: a screen laid out portrait only shows standing, letterboxed", {"--landscape"}, "settings", 405, 720, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto shot = dir.path() / "loading shot.png";
+        const auto script = dir.write("shot.txt", "load " + c.screen + "\nframes 2\nscreenshot " + shot.string() + "\n");
+        std::vector<std::string> args{"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto run = run_parador(args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->w, c.width);
+        EXPECT_EQ(image->h, c.height);
+        if (c.track_x > 0 && image->w == c.width && image->h == c.height) {
+            auto at = [&](int x, int y) {
+                const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 3;
+                return std::array<int, 3>{p[0], p[1], p[2]};
+            };
+            EXPECT_EQ(at(10, 10), (std::array<int, 3>{0, 0, 0}));
+            EXPECT_EQ(at(c.width - 20, c.height - 10), (std::array<int, 3>{0, 0, 0}));
+            EXPECT_EQ(at(c.track_x, c.track_y), (std::array<int, 3>{64, 64, 64})) << "the progress bar's track";
+            int white = 0;  // the letters of "Loading ...", centred above the bar
+            for (int y = c.track_y - 68; y < c.track_y - 20; ++y) {
+                for (int x = c.width / 2 - 80; x < c.width / 2 + 80; ++x) white += at(x, y) == std::array<int, 3>{255, 255, 255} ? 1 : 0;
+            }
+            EXPECT_GT(white, 50);
+        }
+        SDL_FreeSurface(image);
     }
-    EXPECT_GT(white, 50);
-    SDL_FreeSurface(image);
 }
 
 TEST(ScriptInteraction, FailingExpectTextExitsNonZeroNamingTheLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/canvas.hpp"
 #include "career/loading_screen.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
@@ -48,8 +49,8 @@ TEST(LoadingScreen, TheMessageShowsWholeAndCentredAboveTheBar) {
     ASSERT_EQ(gui.labels().size(), 1u);
     EXPECT_EQ(renderer.shown_gui_text(gui, 0), "Loading ...");
     const platform::ui::Rect label = gui.labels()[0].rect;
-    EXPECT_FLOAT_EQ(label.center().x, platform::ui::canvas_width / 2.0f);
-    EXPECT_FLOAT_EQ(label.center().y, platform::ui::canvas_height / 2.0f);
+    EXPECT_FLOAT_EQ(label.center().x, platform::engine::canvas_size(platform::engine::Orientation::portrait).x / 2.0f);
+    EXPECT_FLOAT_EQ(label.center().y, platform::engine::canvas_size(platform::engine::Orientation::portrait).y / 2.0f);
     const platform::ui::Rect bar = platform::ui::canvas_rect(*h.find("ProgressTrack"));
     EXPECT_FLOAT_EQ(bar.center().x, label.center().x);
     EXPECT_GT(bar.y, label.y + label.height);

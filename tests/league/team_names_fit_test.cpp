@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/canvas.hpp"
 #include "career/career_start.hpp"
 #include "league/tabela_fixture.hpp"
 #include "platform/render/fonts.hpp"
@@ -48,7 +49,7 @@ TEST(TeamNamesFit, TheFormMarksShowWholeInEveryWindowSize) {
     platform::render::Fonts fonts;
     int checked = 0;
     for (int height = 480; height <= 1280; height += 8) {
-        const float scale = static_cast<float>(height) / platform::ui::canvas_height;
+        const float scale = static_cast<float>(height) / platform::engine::canvas_size(platform::engine::Orientation::portrait).y;
         for (int row = 0; row < 14; ++row) {
             for (int mark = 0; mark < 5; ++mark) {
                 const std::string name = "Forma_Letra_" + std::to_string(row) + "_" + std::to_string(mark);

@@ -30,7 +30,7 @@ class CareerLayout : public ::testing::TestWithParam<const char*> {};
 TEST_P(CareerLayout, EveryPartIsReadableOnTheCanvasAndNoControlCoversAnother) {
     CareerScreens c;
     c.open(GetParam());
-    const Rect canvas{0.0f, 0.0f, ui::canvas_width, ui::canvas_height};
+    const Rect canvas = ui::canvas_area(platform::engine::canvas_size(platform::engine::Orientation::portrait));
     std::vector<std::pair<const Object*, Rect>> controls;  // what the player presses, as shown
     each_object(c.h.engine.screen()->root(), [&](const Object& object) {
         SCOPED_TRACE(object.name());

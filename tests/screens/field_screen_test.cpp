@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/canvas.hpp"
 #include "career/career_start.hpp"
 #include "framework/time_manager.hpp"
 #include "platform/audio/audio.hpp"
@@ -240,7 +241,7 @@ platform::engine::Vec2 on_canvas(test_support::Harness& h, const Object& object)
 float top_on_canvas(test_support::Harness& h, const Object& object) {
     const auto* sprite = object.get_in_children<platform::render::Sprite>();
     const float half_height = sprite ? sprite->size.y * sprite->object().world_scale().y / 2.0f : 0.0f;
-    const float pixels_per_unit = platform::ui::canvas_height / 16.0f;
+    const float pixels_per_unit = platform::engine::canvas_size(platform::engine::Orientation::portrait).y / 16.0f;
     return on_canvas(h, object).y - half_height * pixels_per_unit;
 }
 
@@ -279,9 +280,9 @@ TEST_F(FieldScreen, CoinsFallIntoTheKeepersReachAndCountWhenCaughtAndTheBarHides
                 if (pool == &match.objectGamePool && !shot_now) continue;
                 // The picture at rest (a coin's pulse may swell it past the edge for a moment).
                 const float half_width =
-                    o->get_in_children<platform::render::Sprite>()->size.x / 2.0f * platform::ui::canvas_height / 16.0f;
+                    o->get_in_children<platform::render::Sprite>()->size.x / 2.0f * platform::engine::canvas_size(platform::engine::Orientation::portrait).y / 16.0f;
                 EXPECT_GE(on_canvas(h, *o).x - half_width, -0.5f) << o->name() << " is off the left edge";
-                EXPECT_LE(on_canvas(h, *o).x + half_width, platform::ui::canvas_width + 0.5f) << o->name();
+                EXPECT_LE(on_canvas(h, *o).x + half_width, platform::engine::canvas_size(platform::engine::Orientation::portrait).x + 0.5f) << o->name();
             }
         }
         in_play_before.clear();

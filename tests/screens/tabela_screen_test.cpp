@@ -30,7 +30,7 @@ float bottom(const Rect& r) { return r.y + r.height; }
 TEST(TabelaScreen, EveryPartIsLaidOutReadablyOnThePortraitCanvas) {
     TabelaDriver t;
     t.enter();
-    const Rect canvas{0.0f, 0.0f, ui::canvas_width, ui::canvas_height};
+    const Rect canvas = ui::canvas_area(platform::engine::canvas_size(platform::engine::Orientation::portrait));
     int labels = 0;
     int buttons = 0;
     each_object(t.h.engine.screen()->root(), [&](const Object& object) {

@@ -61,8 +61,23 @@ std::size_t Engine::next_component_list_slot() {
 
 // --- screens ---------------------------------------------------------------------------------
 
-void Engine::register_screen(std::string name, ScreenBuilder builder) {
-    builders_.push_back({std::move(name), std::move(builder)});
+void Engine::register_screen(std::string name, ScreenBuilder builder, Layouts layouts) {
+    builders_.push_back({std::move(name), std::move(builder), layouts});
+}
+
+Orientation Engine::orientation_for(std::string_view screen_name) const {
+    const int index = builder_index(screen_name);
+    const bool both = index >= 0 && builders_[static_cast<std::size_t>(index)].layouts == Layouts::portrait_and_landscape;
+    return both ? orientation_ : Orientation::portrait;
+}
+
+std::unique_ptr<Screen> Engine::build_laid_out(std::string_view name, Orientation orientation) {
+    const int index = builder_index(name);
+    if (index < 0) return nullptr;
+    const Random draws = random_;
+    auto screen = build(index, orientation);
+    random_ = draws;
+    return screen;
 }
 
 int Engine::builder_index(std::string_view name) const {
@@ -103,9 +118,10 @@ std::shared_ptr<ScreenLoad> Engine::load_screen_async(std::string_view name) {
     return load;
 }
 
-std::unique_ptr<Screen> Engine::build(int index) {
+std::unique_ptr<Screen> Engine::build(int index, Orientation orientation) {
     const ScreenEntry& entry = builders_[static_cast<std::size_t>(index)];
     auto screen = std::make_unique<Screen>(entry.name, *this);
+    screen->orientation_ = orientation;
     entry.builder(*screen);
     return screen;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/canvas.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/screen.hpp"
@@ -64,8 +65,9 @@ public:
     Random& random() { return random_; }
 
     // --- screens -------------------------------------------------------------------------
-    /// Adds a screen to the build; its build index is the order of registration.
-    void register_screen(std::string name, ScreenBuilder builder);
+    /// Adds a screen to the build; its build index is the order of registration. A screen whose
+    /// builder lays it out for either canvas says so by `layouts`.
+    void register_screen(std::string name, ScreenBuilder builder, Layouts layouts = Layouts::portrait);
     int screen_count() const { return static_cast<int>(builders_.size()); }
     const std::string& screen_name(int index) const { return builders_.at(static_cast<std::size_t>(index)).name; }
     bool has_screen(std::string_view name) const { return builder_index(name) >= 0; }
@@ -81,6 +83,21 @@ public:
     const std::vector<std::shared_ptr<ScreenLoad>>& background_loads() const { return async_loads_; }
     /// Applies a pending load at once, outside the frame loop (tools and tests).
     void apply_pending_loads();
+
+    /// A copy of the screen's tree laid out for `orientation`, never live: what a re-layout reads
+    /// its rectangles from. The game's random draws are as if it had not been built.
+    std::unique_ptr<Screen> build_laid_out(std::string_view name, Orientation orientation);
+
+    // --- the canvas ----------------------------------------------------------------------
+    /// The orientation the window asks for (its shape; `--landscape` headless). Screens built from
+    /// now on take it when they lay out landscape; the interface lays the current one out again.
+    void set_orientation(Orientation orientation) { orientation_ = orientation; }
+    Orientation orientation() const { return orientation_; }
+    /// The canvas the named screen lays out on now: landscape when asked for and the screen has a
+    /// landscape layout.
+    Orientation orientation_for(std::string_view screen_name) const;
+    /// The canvas size everything is laid out and drawn on now: the current screen's.
+    Vec2 canvas_size() const { return engine::canvas_size(current_ ? current_->orientation() : orientation_); }
 
     Screen* screen() const { return current_.get(); }
     Screen& persistent() { return *persistent_; }
@@ -168,10 +185,12 @@ private:
     struct ScreenEntry {
         std::string name;
         ScreenBuilder builder;
+        Layouts layouts;
     };
 
     int builder_index(std::string_view name) const;
-    std::unique_ptr<Screen> build(int index);
+    std::unique_ptr<Screen> build(int index, Orientation orientation);
+    std::unique_ptr<Screen> build(int index) { return build(index, orientation_for(builders_[static_cast<std::size_t>(index)].name)); }
     void replace_screen(std::unique_ptr<Screen> next);
     void schedule_destroy(Object& object) { doomed_.push_back(&object); }
     void destroy_doomed();
@@ -222,6 +241,7 @@ private:
     std::uint64_t routine_order_listing_ = 0;  ///< 0: to be drawn up again
     std::vector<std::shared_ptr<void>> services_;  ///< by service slot
     bool quit_requested_ = false;
+    Orientation orientation_ = Orientation::portrait;
     Engine* previous_;
 };
 

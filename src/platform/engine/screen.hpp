@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/canvas.hpp"
 #include "platform/engine/object.hpp"
 
 namespace platform::engine {
@@ -38,6 +39,10 @@ public:
     const Template& add_template(std::string name, Placement placement, std::function<void(Object&)> build);
     const Template* find_template(std::string_view name) const;
 
+    /// The canvas its rectangles are laid out for: set when it is built, changed by a re-layout.
+    Orientation orientation() const { return orientation_; }
+    void set_orientation(Orientation orientation) { orientation_ = orientation; }
+
     /// True while the screen runs: its objects' hooks are called.
     bool live() const { return live_; }
 
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Object> root_;
     std::vector<std::unique_ptr<Template>> templates_;
     bool live_ = false;
+    Orientation orientation_ = Orientation::portrait;
 };
 
 }  // namespace platform::engine

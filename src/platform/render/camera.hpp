@@ -35,6 +35,9 @@ public:
 
     /// Canvas pixels per world unit.
     float pixels_per_unit() const;
+    /// Half the width the camera shows on the portrait canvas, in world units: the field a
+    /// game is played on, the same whichever way the canvas stands (landscape shows more beside it).
+    float portrait_half_width() const;
     engine::Vec3 screen_to_world(engine::Vec2 screen) const;  ///< z is the camera's own
     engine::Vec2 world_to_screen(engine::Vec3 world) const;
     /// Where a world point is drawn this frame: as `world_to_screen`, moved by the view.

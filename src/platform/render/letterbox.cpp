@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/ui/layout_rect.hpp"
 
 namespace platform::render {
 
-Letterbox Letterbox::fit(engine::Vec2 window_size, engine::Vec2 drawable_size) {
+Letterbox Letterbox::fit(engine::Vec2 window_size, engine::Vec2 drawable_size, engine::Vec2 canvas_size) {
     Letterbox box;
     if (drawable_size.x <= 0.0f || drawable_size.y <= 0.0f) return box;
-    box.scale = std::min(drawable_size.x / ui::canvas_width, drawable_size.y / ui::canvas_height);
-    box.offset_x = (drawable_size.x - ui::canvas_width * box.scale) / 2.0f;
-    box.offset_y = (drawable_size.y - ui::canvas_height * box.scale) / 2.0f;
+    box.scale = std::min(drawable_size.x / canvas_size.x, drawable_size.y / canvas_size.y);
+    box.offset_x = (drawable_size.x - canvas_size.x * box.scale) / 2.0f;
+    box.offset_y = (drawable_size.y - canvas_size.y * box.scale) / 2.0f;
     box.window_to_drawable = window_size.x > 0.0f ? drawable_size.x / window_size.x : 1.0f;
     return box;
 }

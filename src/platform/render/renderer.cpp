@@ -48,12 +48,15 @@ Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 SDL_Color sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-/// A window that fits the desktop at the canvas's portrait aspect.
-Vec2 initial_window_size() {
-    SDL_Rect usable{0, 0, static_cast<int>(ui::canvas_width), static_cast<int>(ui::canvas_height)};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {ui::canvas_width / 2.0f, ui::canvas_height / 2.0f};
-    const float height = std::min(ui::canvas_height, static_cast<float>(usable.h) * 0.9f);
-    return {std::round(height * ui::canvas_width / ui::canvas_height), std::round(height)};
+/// A first window that fits the primary display, standing or lying as asked or else as the
+/// display does.
+Vec2 initial_window_size(std::optional<engine::Orientation> orientation) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return engine::canvas_size(orientation.value_or(engine::Orientation::portrait)) * 0.5f;
+    }
+    const Vec2 area{static_cast<float>(usable.w), static_cast<float>(usable.h)};
+    return first_window_size(area, orientation.value_or(engine::orientation_of(area)));
 }
 
 /// The usable area of each display, the primary one first.
@@ -67,9 +70,9 @@ std::vector<WindowPlace> usable_displays() {
 }
 
 /// The window's place at opening: the remembered one put onto a display, or centred.
-WindowPlace opening_place(const std::optional<WindowPlace>& remembered) {
-    if (remembered) return onto_displays(*remembered, usable_displays());
-    const Vec2 size = initial_window_size();
+WindowPlace opening_place(const WindowStart& start) {
+    if (start.place) return onto_displays(*start.place, usable_displays());
+    const Vec2 size = initial_window_size(start.orientation);
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
@@ -101,8 +104,11 @@ Renderer::Renderer(DisplayMode mode, const WindowStart& start) : offscreen_(mode
         throw std::runtime_error("cannot open the game's window: no display found");
     }
 
+    offscreen_orientation_ = start.orientation.value_or(engine::Orientation::portrait);
+    const Vec2 offscreen_canvas = engine::canvas_size(offscreen_orientation_);
+    canvas_ = offscreen ? offscreen_canvas : engine::canvas_size(engine::Orientation::portrait);
     const WindowPlace place =
-        offscreen ? WindowPlace{0, 0, static_cast<int>(ui::canvas_width), static_cast<int>(ui::canvas_height)} : opening_place(start.place);
+        offscreen ? WindowPlace{0, 0, static_cast<int>(offscreen_canvas.x), static_cast<int>(offscreen_canvas.y)} : opening_place(start);
     // Opened as a window, then switched, so that leaving full screen finds a window to go back to.
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     window_ = SDL_CreateWindow(window_title, place.x, place.y, place.width, place.height, flags);
@@ -154,7 +160,14 @@ void Renderer::refresh_letterbox() {
     SDL_GetWindowSize(window_, &window_w, &window_h);
     SDL_GetRendererOutputSize(renderer_, &drawable_w, &drawable_h);
     box_ = Letterbox::fit({static_cast<float>(window_w), static_cast<float>(window_h)},
-                          {static_cast<float>(drawable_w), static_cast<float>(drawable_h)});
+                          {static_cast<float>(drawable_w), static_cast<float>(drawable_h)}, canvas_);
+}
+
+engine::Orientation Renderer::orientation() const {
+    if (offscreen_) return offscreen_orientation_;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return engine::orientation_of({static_cast<float>(width), static_cast<float>(height)});
 }
 
 bool Renderer::fullscreen() const { return full_screen_->on(); }
@@ -172,6 +185,8 @@ void Renderer::on_input(engine::Engine& engine) {
     mode.requested.reset();
     mode.full_screen = fullscreen();
     mode.can_switch = !offscreen_;
+    // The window's shape picks the canvas; the interface lays the screen out for it.
+    if (!offscreen_) engine.set_orientation(orientation());
 }
 
 Rect Renderer::to_drawable(const Rect& canvas) const {
@@ -190,6 +205,7 @@ void Renderer::on_render(engine::Engine& engine) {
     drawing_now_ = drawing_ == Drawing::every_frame || asked_ || engine.service<FrameCapture>().pending();
     asked_ = false;
     if (!drawing_now_) return;
+    canvas_ = engine.canvas_size();
     refresh_letterbox();
     forget_changed_art(engine);
     const Camera* camera = Camera::main(engine);
@@ -201,11 +217,11 @@ void Renderer::on_render(engine::Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 
-    const Rect viewport = to_drawable({0.0f, 0.0f, ui::canvas_width, ui::canvas_height});
+    const Rect viewport = to_drawable(ui::canvas_area(canvas_));
     const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                         static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    if (bars) fill_rect({0.0f, 0.0f, ui::canvas_width, ui::canvas_height}, background);
+    if (bars) fill_rect(ui::canvas_area(canvas_), background);
 
     draw_world(engine);
     draw_canvas(engine);
@@ -457,7 +473,7 @@ void Renderer::draw_gui(engine::Engine& engine) {
 void Renderer::capture(engine::Engine& engine) {
     auto& captures = engine.service<FrameCapture>();
     if (!captures.pending()) return;
-    const Rect viewport = to_drawable({0.0f, 0.0f, ui::canvas_width, ui::canvas_height});
+    const Rect viewport = to_drawable(ui::canvas_area(canvas_));
     const SDL_Rect area{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                         static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
     RgbImage image{area.w, area.h, std::vector<std::uint8_t>(static_cast<std::size_t>(area.w) * area.h * 3)};

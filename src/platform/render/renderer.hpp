@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/canvas.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/system.hpp"
 #include "platform/render/art.hpp"
@@ -55,11 +56,14 @@ enum class Drawing { every_frame, when_asked };
 struct WindowStart {
     std::optional<WindowPlace> place;
     PixelImage icon;
+    /// Offscreen, the canvas drawn; in a window, the shape of a first window (none: the
+    /// display's own, so a wide display opens a landscape window).
+    std::optional<engine::Orientation> orientation;
 };
 
 /// The SDL renderer, an engine system. Each frame it clears to the main camera's background,
 /// draws the sprites in world space through that camera, then the interface in layout order
-/// on the portrait canvas (letterboxed into the window at the drawable's full resolution, so
+/// on the current screen's canvas (letterboxed into the window at the drawable's full resolution, so
 /// text stays sharp on hi-DPI screens), then the immediate-mode labels; it serves screenshot
 /// requests and presents. F11 switches between window and full screen (not offscreen).
 class Renderer final : public engine::System {
@@ -76,6 +80,8 @@ public:
 
     /// Where the canvas sits in the window now.
     const Letterbox& letterbox() const { return box_; }
+    /// The canvas the window asks for: its shape, or offscreen the one it was made for.
+    engine::Orientation orientation() const;
     void refresh_letterbox();
     void set_fullscreen(bool fullscreen);
     bool fullscreen() const;
@@ -146,6 +152,8 @@ private:
     std::unique_ptr<WindowControls> window_controls_;
     std::unique_ptr<FullScreen> full_screen_;
     Letterbox box_;
+    engine::Vec2 canvas_;  ///< the canvas drawn, the current screen's
+    engine::Orientation offscreen_orientation_ = engine::Orientation::portrait;
     bool offscreen_;
     bool vsync_ = false;
     Drawing drawing_ = Drawing::every_frame;

@@ -1,8 +1,16 @@
 #include "platform/render/window_place.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::render {
+
+engine::Vec2 first_window_size(engine::Vec2 usable, engine::Orientation orientation) {
+    const engine::Vec2 canvas = engine::canvas_size(orientation);
+    const float room = static_cast<float>(window_decoration);
+    const float scale = std::min({1.0f, (usable.x - room) / canvas.x, (usable.y - room) / canvas.y});
+    return {std::round(canvas.x * scale), std::round(canvas.y * scale)};
+}
 namespace {
 
 long long overlap(const WindowPlace& a, const WindowPlace& b) {

@@ -17,10 +17,10 @@ void walk(engine::Object& object, const Rect& parent, Visit& visit) {
 }  // namespace detail
 
 /// Visits every active object of the current screen, then of the persistent root, in layout
-/// (drawing) order, with its canvas rectangle: later visits lie on top of earlier ones.
+/// (drawing) order, with its rectangle on the current canvas: later visits lie on top of earlier ones.
 template <typename Visit>
 void walk_canvas(engine::Engine& engine, Visit&& visit) {
-    const Rect canvas{0.0f, 0.0f, canvas_width, canvas_height};
+    const Rect canvas = canvas_area(engine.canvas_size());
     if (engine::Screen* screen = engine.screen()) detail::walk(screen->root(), canvas, visit);
     detail::walk(engine.persistent().root(), canvas, visit);
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/interface.hpp"
+#include "platform/ui/relayout.hpp"
 
 #include <algorithm>
 
@@ -37,6 +38,8 @@ void set_hovered(Object* control, bool hovered) {
 }  // namespace
 
 void Interface::on_input(engine::Engine& engine) {
+    // A window turned between tall and wide: the screen is laid out for the new canvas first.
+    follow_orientation(engine);
     const auto& input = engine.service<input::Input>();
     engine.collect_objects(live_);
     if (!focused_object_.get(live_)) focused_ = nullptr;

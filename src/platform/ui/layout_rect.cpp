@@ -1,6 +1,8 @@
 #include "platform/ui/layout_rect.hpp"
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/engine/screen.hpp"
 
 namespace platform::ui {
 
@@ -17,8 +19,14 @@ Rect LayoutRect::resolve(const Rect& parent) const {
     return {pivot_x - width * pivot.x, pivot_y - height * pivot.y, width, height};
 }
 
+Rect canvas_area(const engine::Screen& screen) { return canvas_area(engine::canvas_size(screen.orientation())); }
+
 Rect canvas_rect(const engine::Object& object) {
-    const Rect parent = object.parent() ? canvas_rect(*object.parent()) : Rect{0.0f, 0.0f, canvas_width, canvas_height};
+    // The persistent root lies over whichever screen is current, on its canvas.
+    const engine::Screen& screen = object.screen();
+    const bool persistent = &screen == &object.engine().persistent();
+    const Rect canvas = persistent ? canvas_area(object.engine().canvas_size()) : canvas_area(screen);
+    const Rect parent = object.parent() ? canvas_rect(*object.parent()) : canvas;
     const auto* layout = object.get<LayoutRect>();
     return layout ? layout->resolve(parent) : parent;
 }

@@ -5,13 +5,10 @@
 
 namespace platform::engine {
 class Object;
+class Screen;
 }
 
 namespace platform::ui {
-
-/// The portrait canvas every screen's interface is laid out on, in canvas pixels.
-inline constexpr float canvas_width = 720.0f;
-inline constexpr float canvas_height = 1280.0f;
 
 /// A rectangle in canvas pixels, y down from the top.
 struct Rect {
@@ -59,6 +56,10 @@ public:
     /// Fills the parent.
     static LayoutRect fill() { return LayoutRect({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {}); }
 };
+
+/// The whole canvas at the origin, for its size or for the canvas a screen is laid out on.
+constexpr Rect canvas_area(engine::Vec2 size) { return {0.0f, 0.0f, size.x, size.y}; }
+Rect canvas_area(const engine::Screen& screen);
 
 /// The canvas rectangle of an object: its layout rectangle resolved through every ancestor
 /// that has one (ancestors without one pass their parent's rectangle through).
