@@ -12,7 +12,7 @@
 namespace screens {
 
 namespace {
-netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::engine::Object*& hud) {
+netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::engine::Object*& hud, const field::HudLayout& layout) {
     art::register_match_art(screen.engine().service<platform::render::Art>());
     auto& match_object = screen.add("MissionOne");
     match_object.placement.position = {0.0f, field::spawn_y, 0.0f};
@@ -22,20 +22,21 @@ netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::eng
     // The opponent of the round this match decides sets the pace it starts at.
     match.startPace = netstop::starting_pace(netstop::team_strength(league::next_match(screen.engine().store()).opponent));
     hud = &screen.add("HUD");
-    field::build_hud(*hud, match);
+    field::build_hud(*hud, match, layout);
     return match;
 }
 }  // namespace
 
 void build_field(platform::engine::Screen& screen) {
     platform::engine::Object* hud = nullptr;
-    auto& match = build_match(screen, hud);
-    field::build_effects(screen, match, *hud);
+    const field::HudLayout layout = field::hud_layout(screen);
+    auto& match = build_match(screen, hud, layout);
+    field::build_effects(screen, match, *hud, layout);
 }
 
 void build_field_without_effects(platform::engine::Screen& screen) {
     platform::engine::Object* hud = nullptr;
-    build_match(screen, hud);
+    build_match(screen, hud, field::hud_layout(screen));
 }
 
 }  // namespace screens

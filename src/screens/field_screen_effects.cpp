@@ -74,8 +74,10 @@ private:
         platform::engine::RoutineRunner::Id running = 0;
     };
 
-    // A new note starts over from its place, whatever the last one was doing.
+    // A new note starts over from its place, whatever the last one was doing. Resting, its place
+    // is where it lies now (the screen may have been laid out again since).
     void show(Note& note) {
+        if (!note.label.active()) note.home = note.label.get<platform::ui::LayoutRect>()->position;
         stop_routine(note.running);
         note.running = start_routine(float_up(note));
     }
@@ -123,9 +125,9 @@ ParticleEmitter& add_burst(Object& parent, std::string name, Color colour, int c
     return emitter;
 }
 
-// A note beside the clock (whose text stays within x 240 to 480), at `x` on the top bar.
-Object& add_note(Object& hud, std::string name, float x, Color colour, std::string text) {
-    auto& label = add_label(hud, std::move(name), platform::ui::Rect{x, 44.0f, 96.0f, 44.0f},
+// A note beside the clock.
+Object& add_note(Object& hud, std::string name, const platform::ui::Rect& rect, Color colour, std::string text) {
+    auto& label = add_label(hud, std::move(name), rect,
                             {.font_size = 30.0f, .color = colour, .bold = true}, std::move(text));
     label.object().set_active(false);
     return label.object();
@@ -138,7 +140,7 @@ std::string seconds_text(float seconds) {
 
 }  // namespace
 
-void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match, Object& hud) {
+void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match, Object& hud, const HudLayout& layout) {
     Object& effects = screen.add("Efeitos");
     auto& shake = effects.add<game_core::ScreenShakeBehaviour>();
     shake.onEnableShake = false;
@@ -149,18 +151,16 @@ void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match,
 
     auto& saves = add_burst(effects, "Defesa_Particulas", art::glove_colour(worn_glove()), 14);
     auto& coins = add_burst(effects, "Moeda_Particulas", theme::gold, 10);
-    Object& gain = add_note(hud, "Tempo_Ganho", 108.0f, Color{0.45f, 0.95f, 0.45f, 1.0f}, "+" + seconds_text(match.seconds));
-    Object& loss = add_note(hud, "Tempo_Perdido", 470.0f, Color{1.0f, 0.45f, 0.40f, 1.0f}, "\u2212" + seconds_text(match.penaltyTime));
+    Object& gain = add_note(hud, "Tempo_Ganho", layout.gain_note, Color{0.45f, 0.95f, 0.45f, 1.0f}, "+" + seconds_text(match.seconds));
+    Object& loss = add_note(hud, "Tempo_Perdido", layout.loss_note, Color{1.0f, 0.45f, 0.40f, 1.0f}, "\u2212" + seconds_text(match.penaltyTime));
     effects.add<MatchEffects>(match, shake, saves, coins, gain, loss);
 
     // The end-of-match card rises into place from below the canvas.
-    if (Object* card = screen.find_any("Cartão_Final")) {
-        const auto& rect = *card->get<platform::ui::LayoutRect>();
-        auto& slide = card->add<game_core::objectFade>();
-        slide.endMarker = {rect.position.x, rect.position.y, 0.0f};
-        slide.startMarker = {rect.position.x, theme::portrait_canvas.height, 0.0f};
+    if (Object* rise = screen.find_any("Cartão_Final_Subida")) {
+        auto& slide = rise->add<game_core::objectFade>();
+        slide.startMarker = {0.0f, platform::ui::canvas_area(screen).height - layout.end_card.y, 0.0f};
         slide.speed = 3200.0f;
-        card->get<platform::ui::LayoutRect>()->position = {slide.startMarker.x, slide.startMarker.y};
+        rise->get<platform::ui::LayoutRect>()->position = {slide.startMarker.x, slide.startMarker.y};
     }
 }
 

@@ -28,16 +28,32 @@ inline constexpr float goal_y = -6.6f;
 inline constexpr int glove_count = 7;
 inline constexpr int pitch_count = 3;
 
+/// Where the HUD's parts lie on the canvas the screen is laid out on. Standing, the top bar runs
+/// across the pitch; lying, the pitch stands in the middle at its portrait shape and the bar is
+/// the side to its left (clock, level, score, coins), the round's other fixtures the side to its
+/// right. Parts that one canvas does without are empty there. The bar's parts are in the bar.
+struct HudLayout {
+    platform::ui::Rect bar;
+    platform::ui::Rect pause, clock, level;
+    platform::ui::Rect first_name, first_figure, dash, second_figure, second_name;
+    platform::ui::Rect coin, coins;
+    platform::ui::Rect gain_note, loss_note;  ///< beside the clock, on the canvas
+    platform::ui::Rect fixtures;              ///< the round's other fixtures
+    platform::ui::Rect level_up, countdown, hint;
+    platform::ui::Rect pause_card, end_card;
+};
+HudLayout hud_layout(const platform::engine::Screen& screen);
+
 /// The camera, the goal with its posts, the stopping areas, and the keeper, ball, coin and
 /// pitch templates handed to the match.
 void build_world(platform::engine::Screen& screen, netstop::MissionOne& match);
 
 /// The HUD on the canvas: clock, level, coins, saves and goals, the level-up banner, the pause
 /// button and panel, and the end-of-match panel with its continue button.
-void build_hud(platform::engine::Object& canvas, netstop::MissionOne& match);
+void build_hud(platform::engine::Object& canvas, netstop::MissionOne& match, const HudLayout& layout);
 
 /// The effects the match wears (shake, bursts, clock notes, the end card sliding in); they
 /// only watch the match. Built after the world and the HUD.
-void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match, platform::engine::Object& hud);
+void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match, platform::engine::Object& hud, const HudLayout& layout);
 
 }  // namespace screens::field

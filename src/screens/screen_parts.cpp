@@ -73,7 +73,7 @@ ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& re
 Object& add_titled_panel(Object& parent, const std::string& name, const ui::Rect& card, const std::string& title,
                          std::function<void()> close) {
     namespace layout = ui::layout;
-    Object& shade = add_panel(parent, name, theme::portrait_canvas, theme::shade).object();
+    Object& shade = add_panel(parent, name, ui::canvas_area(parent.screen()), theme::shade).object();
     Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
     const ui::Rect inner = layout::pad(layout::inside(card), {24.0f, 20.0f, 24.0f, 24.0f});
     add_label(face, name + "_Título", ui::Rect{inner.x, inner.y, inner.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
@@ -93,8 +93,9 @@ Object& add_titled_panel(Object& parent, const std::string& name, const ui::Rect
 
 Question add_question_card(Object& parent, std::string name, std::string question) {
     namespace layout = ui::layout;
-    Object& shade = add_panel(parent, name, theme::portrait_canvas, theme::shade).object();
-    const ui::Rect card_rect = layout::align(theme::portrait_canvas, 580.0f, 400.0f);
+    const ui::Rect canvas = ui::canvas_area(parent.screen());
+    Object& shade = add_panel(parent, name, canvas, theme::shade).object();
+    const ui::Rect card_rect = layout::align(canvas, 580.0f, 400.0f);
     Object& card = add_panel(shade, name + "_Cartão", card_rect, theme::panel, 24.0f).object();
     const std::vector<ui::Rect> parts =
         layout::column(layout::pad(layout::inside(card_rect), {30.0f, 30.0f, 30.0f, 34.0f}), std::array{layout::px(200.0f), layout::fill()}, 40.0f);

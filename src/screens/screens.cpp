@@ -20,7 +20,7 @@ void register_all(platform::engine::Engine& engine) {
     engine.register_screen("NewGame", build_new_game);
     engine.register_screen("Tabela", build_tabela);
     engine.register_screen("Edit_Teams", build_edit_teams);
-    engine.register_screen("field", build_field);
+    engine.register_screen("field", build_field, platform::engine::Layouts::portrait_and_landscape);
     engine.register_screen("settings", build_settings);
     engine.register_screen("stats", build_stats);
     engine.register_screen("select", build_select);

@@ -17,6 +17,7 @@
 #include "match/match_names.hpp"
 #include "match/mission_one.hpp"
 #include "match/team_strength.hpp"
+#include "platform/engine/canvas.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/render/camera.hpp"
 #include "screens/field_screen.hpp"
@@ -51,11 +52,22 @@ using MakeKeeper = std::function<Keeper()>;
 /// match goes on for ever. Such a match is judged by its score after this much play.
 constexpr double horizon = 240.0;
 
+/// The canvas a match is played on: the orientation it starts in, and the game times at which
+/// the window turns the other way.
+struct Canvas {
+    platform::engine::Orientation start = platform::engine::Orientation::portrait;
+    std::vector<double> turns;
+};
+
 /// One match of "field" (or its plain twin) on seed `seed` against an opponent of `strength`,
 /// the keeper steered each frame, until it ends or `horizon` seconds of play have passed.
-Outcome play(std::uint32_t seed, int strength, const Keeper& keeper, void (*build)(platform::engine::Screen&) = screens::build_field) {
+Outcome play(std::uint32_t seed, int strength, const Keeper& keeper, void (*build)(platform::engine::Screen&) = screens::build_field,
+             const Canvas& canvas = {}) {
     test_support::Harness h(seed);
-    h.fixture(build, "field");
+    h.engine.set_orientation(canvas.start);
+    h.engine.register_screen("field", build, platform::engine::Layouts::portrait_and_landscape);
+    h.load("field");
+    std::size_t turned = 0;
     auto* match = h.find("MissionOne")->get<netstop::MissionOne>();
     match->startPace = netstop::starting_pace(strength);
     Outcome o;
@@ -68,6 +80,11 @@ Outcome play(std::uint32_t seed, int strength, const Keeper& keeper, void (*buil
         }
     };
     while (!match->missionEnd && h.engine.time().game_time < horizon) {
+        if (turned < canvas.turns.size() && h.engine.time().game_time >= canvas.turns[turned]) {
+            ++turned;
+            const bool standing = h.engine.orientation() == platform::engine::Orientation::portrait;
+            h.engine.set_orientation(standing ? platform::engine::Orientation::landscape : platform::engine::Orientation::portrait);
+        }
         keeper(h.engine);
         h.frames(1);
         note_level();
@@ -232,6 +249,19 @@ TEST(MatchBalance, TheGoalsOfAMatchGrowWithTheLevelItReaches) {
     ASSERT_GE(at_step.size(), 9u);
     EXPECT_LT(conceded(0), conceded(4));
     EXPECT_LT(conceded(4), conceded(8));
+}
+
+TEST(MatchBalance, TheCanvasNeverChangesAMatch) {
+    using platform::engine::Orientation;
+    for (const std::uint32_t seed : {3u, 11u}) {
+        SCOPED_TRACE(seed);
+        const Outcome standing = play(seed, 3, computer());
+        const Outcome lying = play(seed, 3, computer(), screens::build_field, {Orientation::landscape, {}});
+        const Outcome turned = play(seed, 3, computer(), screens::build_field, {Orientation::portrait, {4.0, 9.5, 15.0}});
+        EXPECT_EQ(lying, standing) << "the same shots, catches and result on the landscape canvas";
+        EXPECT_EQ(turned, standing) << "a window turned during play neither restarts the match nor changes it";
+        EXPECT_GT(standing.saves + standing.goals, 0) << "a match with shots in it";
+    }
 }
 
 TEST(MatchBalance, EffectsCountTheSameAsAPlainMatch) {

@@ -81,9 +81,9 @@ TEST_F(FieldEffects, TheEndCardRisesIntoItsPlace) {
     h.seconds(0.1);  // past the kick-off's count: the card rises in game time
     match->forfeit();
     h.frames(2);
-    const float rising = card.get<platform::ui::LayoutRect>()->position.y;
+    const float rising = platform::ui::canvas_rect(card).y;
     h.seconds(1.0);
-    const auto end = card.get<platform::ui::LayoutRect>()->position;
+    const platform::ui::Rect end = platform::ui::canvas_rect(card);
     EXPECT_GT(rising, end.y);
-    EXPECT_EQ(end, (platform::engine::Vec2{80.0f, 320.0f}));
+    EXPECT_EQ(end, (platform::ui::Rect{80.0f, 320.0f, 560.0f, 640.0f}));
 }

@@ -332,6 +332,7 @@ void Renderer::draw_focus_ring(const Rect& rect) {
 }
 
 void Renderer::draw_element(engine::Engine& engine, const engine::Object& object, const Rect& rect) {
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;  // a part this canvas does without
     const auto* button = object.get<ui::Button>();
     if (const auto* image = object.get<ui::Image>()) draw_image(engine, *image, rect, button ? button->tint() : Color{});
 

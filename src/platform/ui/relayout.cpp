@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/ui/layout_rect.hpp"
+#include "platform/ui/text_label.hpp"
 
 namespace platform::ui {
 
@@ -40,6 +41,21 @@ std::size_t built_at(const LayoutRect& live, std::size_t own, const Object& befo
     return built.size();
 }
 
+/// A label's size, alignment and wrapping are its layout too: taken from the new copy unless
+/// something changed them since the build.
+void take_text_layout(TextLabel& live, const Object& before, const Object& after) {
+    const auto* was = before.get<TextLabel>();
+    const auto* next = after.get<TextLabel>();
+    if (!was || !next) return;
+    if (live.font_size != was->font_size || live.align != was->align || live.vertical_align != was->vertical_align || live.wrap != was->wrap) {
+        return;
+    }
+    live.font_size = next->font_size;
+    live.align = next->align;
+    live.vertical_align = next->vertical_align;
+    live.wrap = next->wrap;
+}
+
 }  // namespace
 
 void take_placements(Object& live, const Object& before, const Object& after) {
@@ -57,6 +73,7 @@ void take_placements(Object& live, const Object& before, const Object& after) {
                 if (const auto* next = built_after[was]->get<LayoutRect>()) place_like(*rect, *next);
             }
         }
+        if (auto* label = child.get<TextLabel>()) take_text_layout(*label, *built_before[i], *built_after[i]);
         take_placements(child, *built_before[i], *built_after[i]);
     }
 }
