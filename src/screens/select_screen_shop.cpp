@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "career/glove_unlock.hpp"
 #include "career/ler_cenas.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout.hpp"
@@ -32,20 +34,34 @@ constexpr Color lock_colour{0.30f, 0.24f, 0.10f, 1.0f};
 namespace layout = platform::ui::layout;
 using layout::px;
 
-// The shop's card from the top: the balance, the hint, and the grid of gloves, three to a row,
-// the gold pair alone in the middle of the last.
+// The shop's card. Standing, from the top: the balance, the hint, and the grid of gloves, three
+// to a row, the gold pair alone in the middle of the last. Lying, the balance, the hint and Close
+// down the left, the gloves four to a row beside them.
 struct ShopCard {
-    Rect balance, hint;
+    Rect card, balance, hint;
+    std::optional<Rect> close;
     std::vector<Rect> cells;  ///< one a glove
 };
 
-ShopCard shop_layout(const Rect& card) {
-    const std::vector<Rect> band = layout::column(layout::inside(card),
-                                                  std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * 250.0f + 2 * 16.0f).spaced(4.0f)});
-    std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
-    grid[6] = grid[7];
+constexpr float cell_height = 250.0f;
+
+ShopCard shop_layout(const platform::engine::Screen& screen) {
+    const Rect canvas = platform::ui::canvas_area(screen);
+    if (screen.orientation() == platform::engine::Orientation::portrait) {
+        const Rect card = layout::pad(canvas, {24.0f, 90.0f, 24.0f, 70.0f});
+        const std::vector<Rect> band =
+            layout::column(layout::inside(card), std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * cell_height + 2 * 16.0f).spaced(4.0f)});
+        std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
+        grid[6] = grid[7];
+        grid.resize(glove_count);
+        return {card, layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), std::nullopt, grid};
+    }
+    const Rect card = layout::pad(canvas, layout::all(20.0f));
+    const std::vector<Rect> sides = layout::row(layout::pad(layout::inside(card), {24.0f, 96.0f, 24.0f, 24.0f}), std::array{px(280.0f), layout::fill()}, 24.0f);
+    const std::vector<Rect> left = layout::column(sides[0], std::array{px(56.0f), px(240.0f).spaced(16.0f)});
+    std::vector<Rect> grid = layout::grid(Rect{sides[1].x, sides[1].y, sides[1].width, 2 * cell_height + 16.0f}, 4, 2, 16.0f, 16.0f);
     grid.resize(glove_count);
-    return {layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), grid};
+    return {card, left[0], left[1], layout::align(sides[0], 240.0f, 76.0f, layout::Align::center, layout::Align::end), grid};
 }
 
 using Handler = void (Compras::*)();
@@ -153,7 +169,9 @@ void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& r
 // around it, "Wear them" (which equips the pair) and Close.
 void build_unlock_card(Object& root, GloveRack& rack) {
     const std::string name = "Luvas_Novas";
-    const Rect card = layout::pad(theme::portrait_canvas, {60.0f, 330.0f, 60.0f, 350.0f});
+    const Rect canvas = platform::ui::canvas_area(root.screen());
+    const Rect card = root.screen().orientation() == platform::engine::Orientation::portrait ? layout::pad(canvas, {60.0f, 330.0f, 60.0f, 350.0f})
+                                                                                             : layout::align(canvas, 600.0f, 600.0f);
     Object& face = add_titled_panel(root, name, card, "New gloves!");
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
@@ -185,9 +203,8 @@ void build_unlock_card(Object& root, GloveRack& rack) {
 }  // namespace
 
 void build_shop(Object& root, LerCenas& hub) {
-    const Rect card = layout::pad(theme::portrait_canvas, {24.0f, 90.0f, 24.0f, 70.0f});
-    const ShopCard parts = shop_layout(card);
-    Object& face = add_titled_panel(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
+    const ShopCard parts = shop_layout(root.screen());
+    Object& face = add_titled_panel(root, "Panel_Luvas", parts.card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); }, parts.close);
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
