@@ -71,9 +71,9 @@ RecapLayout recap_layout(const Rect& card, bool standing) {
     // The title across the card, the three columns under it; the teams take two lines under the score.
     const std::vector<Rect> rows = layout::column(card, std::array{px(56.0f).spaced(16.0f), layout::fill().spaced(12.0f)});
     out.title = text_line(rows[0]);
-    const std::vector<Rect> columns = layout::row(layout::pad(rows[1], {8.0f, 0.0f, 8.0f, 8.0f}), std::array{px(340.0f), layout::fill(), px(300.0f)}, 8.0f);
+    const std::vector<Rect> columns = layout::row(layout::pad(rows[1], {8.0f, 0.0f, 8.0f, 8.0f}), std::array{px(300.0f), layout::fill(), px(340.0f)}, 8.0f);
     const std::vector<Rect> band = layout::column(columns[0], std::array{px(84.0f), px(96.0f).spaced(8.0f), px(68.0f).spaced(4.0f), layout::fill(), px(48.0f)});
-    out.verdict = layout::align(band[0], 320.0f, band[0].height);
+    out.verdict = layout::align(band[0], 300.0f, band[0].height);
     out.score = text_line(band[1]);
     out.names = text_line(band[2]);
     out.hint = text_line(band[4]);
@@ -82,7 +82,7 @@ RecapLayout recap_layout(const Rect& card, bool standing) {
     out.results = layout::column(layout::pad(middle[1], layout::sides(12.0f, 0.0f)), layout::repeat(others, px(42.0f)), 2.0f);
     const std::vector<Rect> right = layout::column(columns[2], std::array{px(40.0f), layout::fill().spaced(12.0f)});
     out.table_heading = heading_line(right[0]);
-    out.places = layout::column(layout::pad(right[1], layout::sides(28.0f, 0.0f)), layout::repeat(state::team_count, px(28.0f)), 2.0f);
+    out.places = layout::column(layout::pad(right[1], layout::sides(12.0f, 0.0f)), layout::repeat(state::team_count, px(28.0f)), 2.0f);
     return out;
 }
 
