@@ -4,7 +4,8 @@
 
 namespace platform::render {
 
-/// A window's place on the desktop, in screen coordinates.
+/// A window's place on the desktop, in screen coordinates: the corner of its frame (where a new
+/// window opened at it puts the frame) and the size of its drawn area.
 struct WindowPlace {
     int x = 0;
     int y = 0;

@@ -58,16 +58,33 @@ bool SdlWindowControls::has_window_manager() const {
 #endif
 }
 
+namespace {
+
+/// The frame's top and left borders; SDL places and reports the drawn area, but a window created
+/// at a place has its frame there, so a place read back without them creeps down on every start.
+SDL_Point frame_offset(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return {0, 0};
+    return {left, top};
+}
+
+}  // namespace
+
 WindowPlace SdlWindowControls::place() const {
     WindowPlace p;
     SDL_GetWindowPosition(window_, &p.x, &p.y);
     SDL_GetWindowSize(window_, &p.width, &p.height);
+    const SDL_Point frame = frame_offset(window_);
+    p.x -= frame.x;
+    p.y -= frame.y;
     return p;
 }
 
 void SdlWindowControls::set_place(const WindowPlace& place) {
+    const SDL_Point frame = frame_offset(window_);
     SDL_SetWindowSize(window_, place.width, place.height);
-    SDL_SetWindowPosition(window_, place.x, place.y);
+    SDL_SetWindowPosition(window_, place.x + frame.x, place.y + frame.y);
 }
 
 WindowPlace SdlWindowControls::display_bounds() const {
