@@ -9,6 +9,7 @@
 #include "career/glove_unlock.hpp"
 #include "career/ler_cenas.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout.hpp"
@@ -33,19 +34,33 @@ namespace layout = platform::ui::layout;
 using layout::px;
 
 // The shop's card from the top: the balance, the hint, and the grid of gloves, three to a row,
-// the gold pair alone in the middle of the last.
+// the gold pair alone in the middle of the last. Lying, the card fills the canvas: the balance
+// beside the title, the hint on one line under it, the gloves four to a row, the last three
+// in the middle of theirs.
 struct ShopCard {
-    Rect balance, hint;
+    Rect card, balance, hint;
     std::vector<Rect> cells;  ///< one a glove
+    float cell_top;           ///< space over a cell's picture
 };
 
-ShopCard shop_layout(const Rect& card) {
-    const std::vector<Rect> band = layout::column(layout::inside(card),
-                                                  std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * 250.0f + 2 * 16.0f).spaced(4.0f)});
-    std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
-    grid[6] = grid[7];
+ShopCard shop_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    if (orientation == platform::engine::Orientation::portrait) {
+        const Rect card = layout::pad(canvas, {24.0f, 90.0f, 24.0f, 70.0f});
+        const std::vector<Rect> band = layout::column(
+            layout::inside(card), std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * 250.0f + 2 * 16.0f).spaced(4.0f)});
+        std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
+        grid[6] = grid[7];
+        grid.resize(glove_count);
+        return {card, layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), grid, 14.0f};
+    }
+    const Rect card = layout::pad(canvas, layout::sides(24.0f, 8.0f));
+    const std::vector<Rect> band =
+        layout::column(layout::inside(card), std::array{px(56.0f).spaced(22.0f), px(28.0f).spaced(6.0f), px(2 * 234.0f + 16.0f).spaced(4.0f)});
+    std::vector<Rect> grid = layout::grid(layout::pad(band[2], layout::sides(40.0f, 0.0f)), 4, 2, 16.0f, 16.0f);
     grid.resize(glove_count);
-    return {layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), grid};
+    const float half_step = (grid[1].x - grid[0].x) / 2.0f;
+    for (std::size_t i = 4; i < grid.size(); ++i) grid[i].x += half_step;
+    return {card, layout::pad(band[0], {56.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(40.0f, 0.0f)), grid, 8.0f};
 }
 
 using Handler = void (Compras::*)();
@@ -79,9 +94,9 @@ struct Cell {
     Rect picture, name, first, second;
 };
 
-Cell cell_layout(const Rect& cell) {
+Cell cell_layout(const Rect& cell, float top) {
     const std::vector<Rect> band = layout::column(
-        layout::inside(cell), std::array{px(60.0f).spaced(14.0f), px(36.0f).spaced(4.0f), px(56.0f).spaced(4.0f), px(56.0f).spaced(10.0f)});
+        layout::inside(cell), std::array{px(60.0f).spaced(top), px(36.0f).spaced(4.0f), px(56.0f).spaced(4.0f), px(56.0f).spaced(10.0f)});
     const auto controls = [](const Rect& line) { return layout::pad(line, layout::sides(12.0f, 0.0f)); };
     return {layout::pad(band[0], layout::sides(10.0f, 0.0f)), layout::pad(band[1], layout::sides(4.0f, 0.0f)), controls(band[2]),
             controls(band[3])};
@@ -90,10 +105,10 @@ Cell cell_layout(const Rect& cell) {
 // One glove's cell: its picture and name, then, while it is for sale, its padlock with the
 // price and under it what is missing or that it can be bought; once owned, Equip (or the
 // "Worn" mark of the pair the keeper wears) and the Play that starts the match in it.
-void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
+void build_cell(Object& shop_card, const Rect& area, float top, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
     const Glove& look = gloves[static_cast<std::size_t>(glove)];
     const std::string suffix = std::to_string(glove);
-    const Cell rows = cell_layout(area);
+    const Cell rows = cell_layout(area, top);
     Object& cell = add_panel(shop_card, "Luva_" + suffix, area, cell_colour, 16.0f).object();
     auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, rows.picture, theme::untinted);
     picture.sprite = glove_picture(glove);
@@ -151,9 +166,12 @@ void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& r
 
 // The card that celebrates a pair just bought: the pair large, its name, a burst of coins
 // around it, "Wear them" (which equips the pair) and Close.
-void build_unlock_card(Object& root, GloveRack& rack) {
+void build_unlock_card(Object& root, GloveRack& rack, const Rect& canvas) {
     const std::string name = "Luvas_Novas";
-    const Rect card = layout::pad(theme::portrait_canvas, {60.0f, 330.0f, 60.0f, 350.0f});
+    // Square: standing a little above the middle, lying in the middle.
+    const Rect card = root.screen().orientation() == platform::engine::Orientation::portrait
+                          ? layout::pad(canvas, {60.0f, 330.0f, 60.0f, 350.0f})
+                          : layout::align(canvas, 600.0f, 600.0f);
     Object& face = add_titled_panel(root, name, card, "New gloves!");
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
@@ -185,9 +203,9 @@ void build_unlock_card(Object& root, GloveRack& rack) {
 }  // namespace
 
 void build_shop(Object& root, LerCenas& hub) {
-    const Rect card = layout::pad(theme::portrait_canvas, {24.0f, 90.0f, 24.0f, 70.0f});
-    const ShopCard parts = shop_layout(card);
-    Object& face = add_titled_panel(root, "Panel_Luvas", card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
+    const Rect canvas = platform::ui::canvas_area(root.screen());
+    const ShopCard parts = shop_layout(canvas, root.screen().orientation());
+    Object& face = add_titled_panel(root, "Panel_Luvas", parts.card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
@@ -206,9 +224,9 @@ void build_shop(Object& root, LerCenas& hub) {
     auto& question = *shop.Buyitemtext->get<platform::ui::TextLabel>();
     for (int glove = 0; glove < glove_count; ++glove) {
         shop.Custo.push_back(gloves[static_cast<std::size_t>(glove)].cost);
-        build_cell(face, parts.cells[static_cast<std::size_t>(glove)], shop, rack, glove, question);
+        build_cell(face, parts.cells[static_cast<std::size_t>(glove)], parts.cell_top, shop, rack, glove, question);
     }
-    build_unlock_card(root, rack);
+    build_unlock_card(root, rack, canvas);
 }
 
 }  // namespace screens::select

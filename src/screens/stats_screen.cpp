@@ -45,25 +45,39 @@ constexpr float archive_line = 54.0f;
 
 // The screen from top to bottom: the title and its subtitle, the lifetime figures, the past
 // seasons, the services' part (the reminder, the games buttons, the stamp) and Back, which
-// stays above the banner's corner.
+// stays above the banner's corner. Lying, under the title: the figures over Back on the left,
+// the past seasons over the services' part on the right.
 struct Page {
     Rect title, subtitle, figures, archive;
     StatsServicesPlaces services;
     Rect back;
 };
 
-Page page_layout() {
-    const std::array tracks{px(64.0f),
-                            px(40.0f).spaced(4.0f),
-                            px(400.0f).spaced(8.0f),
-                            px(56.0f + archive_per_page * archive_line + 56.0f).spaced(12.0f),
-                            px(44.0f).spaced(6.0f),
-                            px(96.0f).spaced(4.0f),
-                            px(72.0f).spaced(10.0f),
-                            px(84.0f).spaced(10.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
-    return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
-            layout::align(band[7], 400.0f, band[7].height)};
+constexpr float figures_height = 400.0f;
+constexpr float archive_height = 56.0f + archive_per_page * archive_line + 56.0f;
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    if (orientation == platform::engine::Orientation::portrait) {
+        const std::array tracks{px(64.0f),
+                                px(40.0f).spaced(4.0f),
+                                px(figures_height).spaced(8.0f),
+                                px(archive_height).spaced(12.0f),
+                                px(44.0f).spaced(6.0f),
+                                px(96.0f).spaced(4.0f),
+                                px(72.0f).spaced(10.0f),
+                                px(84.0f).spaced(10.0f)};
+        const std::vector<Rect> band = layout::column(layout::pad(canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
+        return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
+                layout::align(band[7], 400.0f, band[7].height)};
+    }
+    const std::vector<Rect> band =
+        layout::column(layout::pad(canvas, {24.0f, 24.0f, 24.0f, 8.0f}), std::array{px(64.0f), px(40.0f).spaced(4.0f), layout::fill().spaced(12.0f)});
+    const std::vector<Rect> halves = layout::row(band[2], layout::repeat(2, layout::fill()), 32.0f);
+    const std::vector<Rect> left = layout::column(halves[0], std::array{px(figures_height), px(84.0f).spaced(24.0f)});
+    const std::vector<Rect> right = layout::column(
+        halves[1], std::array{px(archive_height), px(44.0f).spaced(12.0f), px(96.0f).spaced(6.0f), px(72.0f).spaced(10.0f)});
+    return {band[0], band[1], left[0], right[0], {right[1], right[2], layout::align(right[3], 500.0f, right[3].height)},
+            layout::align(left[1], 400.0f, left[1].height)};
 }
 
 const TextStyle caption_style{.font_size = 28.0f, .color = theme::muted, .align = HorizontalAlign::left};
@@ -111,8 +125,9 @@ void build_archive(Object& root, const Rect& area) {
 void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
-    const Page page = page_layout();
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::pitch);
+    const Page page = page_layout(canvas, screen.orientation());
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");
 
