@@ -70,7 +70,8 @@ Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) 
         return {band[0], band[1], band[2], band[3], band[4], band[5], band[6]};
     }
     const std::vector<Rect> band = layout::column(layout::pad(page, {0.0f, 0.0f, 0.0f, 16.0f}), std::array{px(64.0f), layout::fill().spaced(8.0f)});
-    const std::vector<Rect> halves = layout::row(band[1], layout::repeat(2, layout::fill()), 40.0f);
+    // The display's switches name their state in full: their column is the wider.
+    const std::vector<Rect> halves = layout::row(band[1], std::array{px(620.0f), layout::fill()}, 32.0f);
     const std::vector<Rect> left =
         layout::column(halves[0], std::array{px(210.0f), px(caption_and_row).spaced(12.0f), px(caption_and_row).spaced(26.0f)});
     const std::vector<Rect> right = layout::column(halves[1], std::array{px(links_height), layout::fill().spaced(24.0f), px(96.0f).spaced(14.0f)});

@@ -1,5 +1,6 @@
 #include "screens/stats_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
@@ -72,12 +73,13 @@ Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) 
     }
     const std::vector<Rect> band =
         layout::column(layout::pad(canvas, {24.0f, 24.0f, 24.0f, 8.0f}), std::array{px(64.0f), px(40.0f).spaced(4.0f), layout::fill().spaced(12.0f)});
-    const std::vector<Rect> halves = layout::row(band[2], layout::repeat(2, layout::fill()), 32.0f);
-    const std::vector<Rect> left = layout::column(halves[0], std::array{px(figures_height), px(84.0f).spaced(24.0f)});
-    const std::vector<Rect> right = layout::column(
-        halves[1], std::array{px(archive_height), px(44.0f).spaced(12.0f), px(96.0f).spaced(6.0f), px(72.0f).spaced(10.0f)});
-    return {band[0], band[1], left[0], right[0], {right[1], right[2], layout::align(right[3], 500.0f, right[3].height)},
-            layout::align(left[1], 400.0f, left[1].height)};
+    // The services' three buttons and the archive's heading need the wider column.
+    const std::vector<Rect> halves = layout::row(band[2], std::array{layout::fill(), px(680.0f)}, 32.0f);
+    // The stamp under the figures, clear of the banner's corner.
+    const std::vector<Rect> left = layout::column(halves[0], std::array{px(figures_height), px(72.0f).spaced(8.0f), px(84.0f).spaced(4.0f)});
+    const std::vector<Rect> right = layout::column(halves[1], std::array{px(archive_height), px(44.0f).spaced(12.0f), px(96.0f).spaced(6.0f)});
+    return {band[0], band[1], left[0], right[0], {right[1], right[2], layout::align(left[1], std::min(500.0f, left[1].width), left[1].height)},
+            layout::align(left[2], 400.0f, left[2].height)};
 }
 
 const TextStyle caption_style{.font_size = 28.0f, .color = theme::muted, .align = HorizontalAlign::left};
@@ -134,12 +136,14 @@ void build_stats(platform::engine::Screen& screen) {
     // A line for each figure, its caption beside its value; the leader's name last, beside its
     // caption, on two lines when it is long.
     Object& panel = add_panel(root, "Estatísticas", page.figures, theme::panel, 20.0f).object();
+    // Lying, the figures' column is narrower: their captions give up some of their room.
+    const float caption_width = screen.orientation() == platform::engine::Orientation::portrait ? 380.0f : 330.0f;
     std::vector<layout::Track> lines = layout::repeat(std::size(figures), px(56.0f));
     lines.push_back(px(80.0f));
     const std::vector<Rect> line = layout::column(layout::pad(layout::inside(page.figures), {inset, 12.0f, inset, 0.0f}), lines, 4.0f);
     for (std::size_t i = 0; i < std::size(figures); ++i) {
         const Statistic& statistic = figures[i];
-        const std::vector<Rect> cells = layout::row(line[i], std::array{px(380.0f), layout::fill()});
+        const std::vector<Rect> cells = layout::row(line[i], std::array{px(caption_width), layout::fill()});
         add_label(panel, std::string("Legenda_") + statistic.key, cells[0], caption_style, statistic.caption);
         if (std::string_view(statistic.key) == state::keys::score) {
             // The goals let in are counted by `Dados`, as plain decimal text.
