@@ -60,11 +60,14 @@ struct BannerParts {
 };
 BannerParts lay_out_banner(Object& root, const Rect& canvas) {
     const Rect corner = banner_rect({canvas.width, canvas.height});
+    // Lying, the canvas is drawn at its own size in a desktop window: its text is drawn larger.
+    const bool lying = canvas.width > canvas.height;
     Object& banner = add_panel(root, "Anúncio_Banner", corner, theme::panel, 8.0f).object();
     const std::vector<Rect> parts = layout::row(layout::inside(corner), std::array{layout::px(40.0f).spaced(6.0f), layout::px(268.0f)});
-    add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)), {.font_size = 16.0f, .color = theme::muted, .bold = true},
-              "Ad");
-    auto& text = add_label(banner, "Anúncio_Banner_Texto", parts[1], {.font_size = 18.0f, .color = theme::gold, .bold = true});
+    add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)),
+              {.font_size = lying ? theme::text_size::small : 16.0f, .color = theme::muted, .bold = true}, "Ad");
+    auto& text = add_label(banner, "Anúncio_Banner_Texto", parts[1],
+                           {.font_size = lying ? theme::text_size::small : 18.0f, .color = theme::gold, .bold = true});
     text.wrap = true;
     return {banner, text};
 }
