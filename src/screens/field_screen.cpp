@@ -29,14 +29,14 @@ netstop::MissionOne& build_match(platform::engine::Screen& screen, platform::eng
 
 void build_field(platform::engine::Screen& screen) {
     platform::engine::Object* hud = nullptr;
-    const field::HudLayout layout = field::hud_layout(screen);
+    const field::HudLayout layout = field::hud_layout(screen.orientation());
     auto& match = build_match(screen, hud, layout);
     field::build_effects(screen, match, *hud, layout);
 }
 
 void build_field_without_effects(platform::engine::Screen& screen) {
     platform::engine::Object* hud = nullptr;
-    build_match(screen, hud, field::hud_layout(screen));
+    build_match(screen, hud, field::hud_layout(screen.orientation()));
 }
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 // colour at each save and a golden one at each coin caught, a note beside the clock for each
 // time it gains or loses, and the end-of-match card sliding in. All of it only watches the
 // match; none of it changes what the match counts or when it ends.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -36,14 +37,12 @@ constexpr Vec3 glove_offset{0.0f, 0.3f, 0.0f};
 /// Watches the match's counters and plays the effects that go with each change.
 class MatchEffects final : public platform::engine::Behaviour {
 public:
+    /// A note's place beside the clock on each canvas, standing first.
+    using Homes = std::array<platform::engine::Vec2, 2>;
+
     MatchEffects(netstop::MissionOne& match, game_core::ScreenShakeBehaviour& shake, ParticleEmitter& saves, ParticleEmitter& coins,
-                 Object& gain, Object& loss)
-        : match_(match),
-          shake_(shake),
-          saves_(saves),
-          coins_(coins),
-          gain_{gain, gain.get<platform::ui::LayoutRect>()->position},
-          loss_{loss, loss.get<platform::ui::LayoutRect>()->position} {}
+                 Object& gain, Homes gain_homes, Object& loss, Homes loss_homes)
+        : match_(match), shake_(shake), saves_(saves), coins_(coins), gain_{gain, gain_homes}, loss_{loss, loss_homes} {}
 
     void on_frame() override {
         if (!match_.player || !match_.goal) return;
@@ -67,17 +66,21 @@ public:
     }
 
 private:
-    /// A note beside the clock, floated by one routine at a time from its own place.
+    /// A note beside the clock, floated by one routine at a time from its place on the canvas
+    /// the screen stands on now (the window may turn while it floats).
     struct Note {
         Object& label;
-        platform::engine::Vec2 home;
+        Homes homes;
         platform::engine::RoutineRunner::Id running = 0;
     };
 
-    // A new note starts over from its place, whatever the last one was doing. Resting, its place
-    // is where it lies now (the screen may have been laid out again since).
+    platform::engine::Vec2 home(const Note& note) const {
+        return note.homes[screen_standing() ? 0 : 1];
+    }
+    bool screen_standing() const { return object().screen().orientation() == platform::engine::Orientation::portrait; }
+
+    // A new note starts over from its place, whatever the last one was doing.
     void show(Note& note) {
-        if (!note.label.active()) note.home = note.label.get<platform::ui::LayoutRect>()->position;
         stop_routine(note.running);
         note.running = start_routine(float_up(note));
     }
@@ -87,10 +90,11 @@ private:
         auto* rect = note.label.get<platform::ui::LayoutRect>();
         note.label.set_active(true);
         for (float t = 0.0f; t < note_seconds; t += engine().time().delta) {
-            rect->position = {note.home.x, note.home.y - note_rise * t / note_seconds};
+            const platform::engine::Vec2 at = home(note);
+            rect->position = {at.x, at.y - note_rise * t / note_seconds};
             co_await platform::engine::next_frame();
         }
-        rect->position = note.home;
+        rect->position = home(note);
         note.label.set_active(false);
     }
 
@@ -153,7 +157,12 @@ void build_effects(platform::engine::Screen& screen, netstop::MissionOne& match,
     auto& coins = add_burst(effects, "Moeda_Particulas", theme::gold, 10);
     Object& gain = add_note(hud, "Tempo_Ganho", layout.gain_note, Color{0.45f, 0.95f, 0.45f, 1.0f}, "+" + seconds_text(match.seconds));
     Object& loss = add_note(hud, "Tempo_Perdido", layout.loss_note, Color{1.0f, 0.45f, 0.40f, 1.0f}, "\u2212" + seconds_text(match.penaltyTime));
-    effects.add<MatchEffects>(match, shake, saves, coins, gain, loss);
+    const HudLayout standing = hud_layout(platform::engine::Orientation::portrait);
+    const HudLayout lying = hud_layout(platform::engine::Orientation::landscape);
+    const auto homes = [&](platform::ui::Rect HudLayout::*note) {
+        return MatchEffects::Homes{platform::engine::Vec2{(standing.*note).x, (standing.*note).y}, platform::engine::Vec2{(lying.*note).x, (lying.*note).y}};
+    };
+    effects.add<MatchEffects>(match, shake, saves, coins, gain, homes(&HudLayout::gain_note), loss, homes(&HudLayout::loss_note));
 
     // The end-of-match card rises into place from below the canvas.
     if (Object* rise = screen.find_any("Cartão_Final_Subida")) {

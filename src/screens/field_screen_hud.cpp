@@ -292,13 +292,13 @@ void build_game_over(Object& hud, netstop::MissionOne& match, const Rect& card_r
 
 }  // namespace
 
-HudLayout hud_layout(const platform::engine::Screen& screen) {
+HudLayout hud_layout(platform::engine::Orientation orientation) {
     using layout::px;
-    const Rect canvas = platform::ui::canvas_area(screen);
+    const Rect canvas = platform::ui::canvas_area(platform::engine::canvas_size(orientation));
     HudLayout out;
     // Wide enough for "Level 13: faster shots".
     constexpr float level_up_width = 620.0f;
-    if (screen.orientation() == platform::engine::Orientation::portrait) {
+    if (orientation == platform::engine::Orientation::portrait) {
         out.bar = Rect{0.0f, 0.0f, canvas.width, bar_height};
         const std::vector<Rect> lines = layout::column(layout::pad(out.bar, {20.0f, 12.0f, 20.0f, 0.0f}), std::array{px(88.0f), px(44.0f), px(44.0f)});
         out.pause = layout::align(lines[0], 84.0f, 72.0f, layout::Align::start);

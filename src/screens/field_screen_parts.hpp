@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/canvas.hpp"
 #include "platform/ui/layout_rect.hpp"
 #include "screens/theme.hpp"
 
@@ -42,7 +43,7 @@ struct HudLayout {
     platform::ui::Rect level_up, countdown, hint;
     platform::ui::Rect pause_card, end_card;
 };
-HudLayout hud_layout(const platform::engine::Screen& screen);
+HudLayout hud_layout(platform::engine::Orientation orientation);
 
 /// The camera, the goal with its posts, the stopping areas, and the keeper, ball, coin and
 /// pitch templates handed to the match.

@@ -16,7 +16,7 @@ using platform::ui::Rect;
 
 platform::engine::Object& add_help_panel(platform::engine::Object& parent, const std::string& name, const std::string& title,
                                          const std::string& text) {
-    // A tall card standing, a wide one lying.
+    // Tall on a standing canvas, wide on a lying one.
     const bool standing = parent.screen().orientation() == platform::engine::Orientation::portrait;
     const Rect card = platform::ui::layout::align(platform::ui::canvas_area(parent.screen()), standing ? 640.0f : 1000.0f, standing ? 880.0f : 620.0f);
     Object& face = add_titled_panel(parent, name, card, title);

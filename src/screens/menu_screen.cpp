@@ -1,5 +1,6 @@
 #include "screens/menu_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -50,32 +51,68 @@ struct MenuLayout {
 constexpr float play_height = 104.0f;
 constexpr float play_gap = 16.0f;
 
-MenuLayout portrait_layout() {
+// The picture a little under its own size, its shape kept.
+constexpr float picture_width = 600.0f;
+constexpr float picture_height = picture_width * art::title_height / art::title_width;
+
+// The lines the menu's parts stand on, top to bottom within each column.
+enum Line { picture_line, title_line, tagline_line, notice_line, play_line, smaller_line, last_line, line_count };
+
+// Every part centred at its own width on its line.
+MenuLayout centred_on(const std::array<Rect, line_count>& line) {
     using layout::px;
-    // The picture a little under its own size, its shape kept.
-    constexpr float picture_width = 600.0f;
-    constexpr float picture_height = picture_width * art::title_height / art::title_width;
-    const std::array tracks{px(picture_height), px(92.0f).spaced(9.0f), px(40.0f), px(76.0f).spaced(12.0f),
-                            px(2.0f * play_height + play_gap).spaced(16.0f), px(2.0f * 96.0f + 16.0f).spaced(32.0f), px(72.0f).spaced(16.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {0.0f, 40.0f, 0.0f, 0.0f}), tracks);
-    const auto centred = [](const Rect& line, float width) { return layout::align(line, width, line.height); };
+    const auto centred = [](const Rect& on, float width) { return layout::align(on, width, on.height); };
     MenuLayout out;
-    out.picture = centred(band[0], picture_width);
-    out.title = centred(band[1], 640.0f);
-    out.tagline = centred(band[2], 640.0f);
-    out.notice = centred(band[3], 600.0f);
-    out.play_group = centred(band[4], 500.0f);
+    out.picture = centred(line[picture_line], picture_width);
+    out.title = centred(line[title_line], 640.0f);
+    out.tagline = centred(line[tagline_line], 640.0f);
+    out.notice = centred(line[notice_line], 600.0f);
+    out.play_group = centred(line[play_line], 500.0f);
     // The failure's two lines over Try again; the checking text ends where they do.
     const std::vector<Rect> status = layout::column(out.play_group, std::array{px(104.0f), px(96.0f).spaced(12.0f)});
     out.connection_error = centred(status[0], 540.0f);
     out.try_again = centred(status[1], 440.0f);
     out.checking = layout::align(status[0], 500.0f, 64.0f, layout::Align::center, layout::Align::end);
-    out.smaller = layout::grid(centred(band[5], 500.0f), 2, 2, 16.0f, 16.0f);
+    out.smaller = layout::grid(centred(line[smaller_line], 500.0f), 2, 2, 16.0f, 16.0f);
     // The last row, with the rating button, clear of the banner's corner.
-    const std::vector<Rect> last = layout::grid(centred(band[6], 500.0f), 2, 1, 16.0f);
+    const std::vector<Rect> last = layout::grid(centred(line[last_line], 500.0f), 2, 1, 16.0f);
     out.more_games = last[0];
     out.rate = last[1];
     return out;
+}
+
+using layout::px;
+const std::array title_tracks{px(picture_height), px(92.0f).spaced(9.0f), px(40.0f)};
+const auto button_tracks = [](float first_gap) {
+    return std::array{px(76.0f).spaced(first_gap), px(2.0f * play_height + play_gap).spaced(16.0f), px(2.0f * 96.0f + 16.0f).spaced(32.0f),
+                      px(72.0f).spaced(16.0f)};
+};
+
+// Standing: one column down the canvas.
+MenuLayout portrait_layout(const Rect& canvas) {
+    std::vector<layout::Track> tracks(title_tracks.begin(), title_tracks.end());
+    for (const layout::Track& track : button_tracks(12.0f)) tracks.push_back(track);
+    const std::vector<Rect> band = layout::column(layout::pad(canvas, {0.0f, 40.0f, 0.0f, 0.0f}), tracks);
+    std::array<Rect, line_count> line;
+    std::copy(band.begin(), band.end(), line.begin());
+    return centred_on(line);
+}
+
+// Lying: the picture, the name and the tagline on the left half; the notice and the buttons,
+// in the same order down, on the right.
+MenuLayout landscape_layout(const Rect& canvas) {
+    const std::vector<Rect> halves = layout::row(canvas, layout::repeat(2, layout::fill()));
+    const std::vector<Rect> title = layout::column(halves[0], title_tracks, 0.0f, layout::Align::center);
+    const std::vector<Rect> buttons = layout::column(halves[1], button_tracks(0.0f), 0.0f, layout::Align::center);
+    std::array<Rect, line_count> line;
+    std::copy(title.begin(), title.end(), line.begin());
+    std::copy(buttons.begin(), buttons.end(), line.begin() + notice_line);
+    return centred_on(line);
+}
+
+MenuLayout page_layout(const platform::engine::Screen& screen) {
+    const Rect canvas = platform::ui::canvas_area(screen);
+    return screen.orientation() == platform::engine::Orientation::landscape ? landscape_layout(canvas) : portrait_layout(canvas);
 }
 
 const TextStyle big_caption{.font_size = theme::text_size::prominent, .color = theme::text, .bold = true};
@@ -96,8 +133,8 @@ void build_menu(platform::engine::Screen& screen) {
     root.add_child("UMP").add<UMP>();
     if (game_core::StatsController::level() > 0) root.add_child("AppOpenAdd").add<AppOpenAdd>();
 
-    const MenuLayout layout = portrait_layout();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
+    const MenuLayout layout = page_layout(screen);
+    add_panel(root, "Fundo", platform::ui::canvas_area(screen), theme::backdrop);
     auto& picture = add_panel(root, "Arte_Título", layout.picture, theme::untinted, 24.0f);
     picture.sprite = "title";
     add_label(root, "Título", layout.title, {.font_size = theme::text_size::title, .color = theme::gold, .bold = true}, "PARADOR");

@@ -71,14 +71,14 @@ ui::Button& add_back_button(Object& parent, std::string name, const ui::Rect& re
 }
 
 Object& add_titled_panel(Object& parent, const std::string& name, const ui::Rect& card, const std::string& title,
-                         std::function<void()> close) {
+                         std::function<void()> close, std::optional<ui::Rect> close_at) {
     namespace layout = ui::layout;
     Object& shade = add_panel(parent, name, ui::canvas_area(parent.screen()), theme::shade).object();
     Object& face = add_panel(shade, name + "_Cartão", card, theme::panel, 24.0f).object();
     const ui::Rect inner = layout::pad(layout::inside(card), {24.0f, 20.0f, 24.0f, 24.0f});
     add_label(face, name + "_Título", ui::Rect{inner.x, inner.y, inner.width, 60.0f}, {.font_size = 40.0f, .color = theme::gold, .bold = true},
               title);
-    const ui::Rect foot = layout::align(inner, 240.0f, 76.0f, layout::Align::center, layout::Align::end);
+    const ui::Rect foot = close_at.value_or(layout::align(inner, 240.0f, 76.0f, layout::Align::center, layout::Align::end));
     auto& closing = add_button(face, name + "_Fechar", foot, theme::control, "Close",
                                {.font_size = theme::text_size::control, .color = theme::text, .bold = true});
     if (close) {

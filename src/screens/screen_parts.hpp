@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/math.hpp"
@@ -57,10 +58,12 @@ platform::ui::Button& add_back_button(platform::engine::Object& parent, std::str
                                       std::string caption, std::string target);
 
 /// A panel over the whole screen, hidden until opened: a shade, a card at `card` with its
-/// title, and a close button at its foot (Esc presses it) that runs `close`, or only hides the
-/// panel when there is none. Returns the card; the panel is its parent.
+/// title, and a close button (Esc presses it) that runs `close`, or only hides the panel when
+/// there is none. The button sits centred at the card's foot, or at `close_at` on the card.
+/// Returns the card; the panel is its parent.
 platform::engine::Object& add_titled_panel(platform::engine::Object& parent, const std::string& name, const platform::ui::Rect& card,
-                                           const std::string& title, std::function<void()> close = nullptr);
+                                           const std::string& title, std::function<void()> close = nullptr,
+                                           std::optional<platform::ui::Rect> close_at = std::nullopt);
 
 /// A question over the whole screen and the parts its caller binds or rewords.
 struct Question {

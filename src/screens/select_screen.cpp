@@ -62,19 +62,35 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
               {.font_size = 32.0f, .color = theme::text, .bold = true}, caption);
 }
 
-// The screen from top to bottom: the title bar, the next match, the four tiles, the glove the
-// keeper wears, Play, and Back in the corner.
+// Standing, the screen from top to bottom: the title bar, the next match, the four tiles, the
+// glove the keeper wears, Play, and Back in the corner. Lying, under the title bar, the next match
+// over the tiles on the left; the glove the keeper wears over Play, and Back, on the right.
 struct Page {
     Rect title_bar, next_match, tiles, worn, play, back;
 };
 
-Page page_layout() {
+constexpr float tiles_height = 520.0f;
+constexpr float worn_height = 250.0f;
+constexpr float play_height = 140.0f;
+
+bool standing(const platform::engine::Screen& screen) { return screen.orientation() == platform::engine::Orientation::portrait; }
+
+Page page_layout(const platform::engine::Screen& screen) {
     using layout::px;
-    const Rect page = layout::pad(theme::portrait_canvas, {24.0f, 28.0f, 24.0f, 24.0f});
-    const std::array tracks{px(64.0f), px(72.0f).spaced(6.0f), px(520.0f).spaced(6.0f), px(250.0f).spaced(28.0f), px(140.0f).spaced(26.0f)};
-    const std::vector<Rect> band = layout::column(page, tracks);
-    return {band[0], band[1], band[2], band[3], layout::align(band[4], 600.0f, band[4].height),
-            layout::align(page, 220.0f, 84.0f, layout::Align::start, layout::Align::end)};
+    const Rect page = layout::pad(platform::ui::canvas_area(screen), {24.0f, 28.0f, 24.0f, 24.0f});
+    const Rect back = layout::align(page, 220.0f, 84.0f, layout::Align::start, layout::Align::end);
+    if (standing(screen)) {
+        const std::array tracks{px(64.0f), px(72.0f).spaced(6.0f), px(tiles_height).spaced(6.0f), px(worn_height).spaced(28.0f),
+                                px(play_height).spaced(26.0f)};
+        const std::vector<Rect> band = layout::column(page, tracks);
+        return {band[0], band[1], band[2], band[3], layout::align(band[4], 600.0f, band[4].height), back};
+    }
+    const std::vector<Rect> rows = layout::column(page, std::array{px(64.0f), layout::fill().spaced(6.0f)});
+    const std::vector<Rect> sides = layout::row(rows[1], std::array{px(theme::portrait_canvas.width - 48.0f), layout::fill()}, 24.0f);
+    const std::vector<Rect> left = layout::column(sides[0], std::array{px(72.0f), px(tiles_height).spaced(6.0f)});
+    // The worn pair level with the tiles, Play under it, Back at the foot.
+    const std::vector<Rect> right = layout::column(sides[1], std::array{px(worn_height).spaced(78.0f), px(play_height).spaced(16.0f)});
+    return {rows[0], left[0], left[1], right[0], right[1], layout::align(sides[1], 220.0f, 84.0f, layout::Align::start, layout::Align::end)};
 }
 
 // The top bar: the title and the balance, kept by `LerCenas`.
@@ -108,15 +124,19 @@ void fill_office(const OfficeLines& lines, const platform::store::Store& store) 
 }
 
 void build_office(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::portrait_canvas, 640.0f, 900.0f);
+    const bool tall = standing(root.screen());
+    const Rect card = layout::align(platform::ui::canvas_area(root.screen()), tall ? 640.0f : 900.0f, tall ? 900.0f : 560.0f);
     Object& face = add_titled_panel(root, "Panel_Escritório", card, "Office", [&hub] { hub.PanelEscritorio_OFF(); });
     hub.Panel_Escritório = face.parent();
     const TextStyle caption{.font_size = 24.0f, .color = theme::muted, .align = HorizontalAlign::left, .bold = true};
     // Wide enough for a 20-character name of the widest letters.
     const TextStyle value{.font_size = 26.0f, .color = theme::text, .align = HorizontalAlign::left, .bold = true};
-    // Five lines under the title, each a caption over its value.
+    // Five lines under the title, each a caption over its value: down the card standing, in two
+    // columns lying.
+    const Rect lines_area = layout::pad(layout::inside(card), {24.0f, 110.0f, 24.0f, 0.0f});
     const std::vector<Rect> slots =
-        layout::column(layout::pad(layout::inside(card), {24.0f, 110.0f, 24.0f, 0.0f}), layout::repeat(5, layout::px(92.0f)), 28.0f);
+        tall ? layout::column(lines_area, layout::repeat(5, layout::px(92.0f)), 28.0f)
+             : layout::grid(Rect{lines_area.x, lines_area.y, lines_area.width, 3 * 92.0f + 2 * 28.0f}, 2, 3, 24.0f, 28.0f);
     auto add_line = [&](const char* name, const char* heading, int slot) -> TextLabel& {
         const std::vector<Rect> parts = layout::column(slots[slot], std::array{layout::px(36.0f), layout::fill()});
         add_label(face, std::string(name) + "_Legenda", parts[0], caption, heading);
@@ -132,7 +152,7 @@ void build_office(Object& root, LerCenas& hub) {
 }
 
 void build_music(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::portrait_canvas, 600.0f, 520.0f);
+    const Rect card = layout::align(platform::ui::canvas_area(root.screen()), 600.0f, 520.0f);
     Object& face = add_titled_panel(root, "PanelMusic", card, "Music and sound", [&hub] { hub.PanelMusic_OFF(); });
     hub.PanelMusic = face.parent();
     // Under the title: the two switches, then the hint.
@@ -143,20 +163,36 @@ void build_music(Object& root, LerCenas& hub) {
     hint.wrap = true;
 }
 
+// Under the help card's title: standing, the picture over the text; lying, side by side.
+struct HelpCard {
+    Rect card, picture, text;
+};
+
+HelpCard help_layout(const platform::engine::Screen& screen) {
+    using layout::px;
+    const Rect canvas = platform::ui::canvas_area(screen);
+    if (standing(screen)) {
+        const Rect card = layout::align(canvas, 640.0f, 1020.0f);
+        const std::vector<Rect> band = layout::column(layout::inside(card), std::array{px(300.0f).spaced(96.0f), px(500.0f).spaced(14.0f)});
+        return {card, layout::align(band[0], 400.0f, band[0].height), layout::pad(band[1], layout::sides(40.0f, 0.0f))};
+    }
+    const Rect card = layout::align(canvas, 1160.0f, 680.0f);
+    const std::vector<Rect> sides = layout::row(layout::pad(layout::inside(card), {40.0f, 100.0f, 40.0f, 116.0f}), std::array{px(400.0f), layout::fill()}, 40.0f);
+    return {card, layout::align(sides[0], 400.0f, 300.0f, layout::Align::center, layout::Align::start), sides[1]};
+}
+
 void build_help(Object& root, LerCenas& hub) {
-    const Rect card = layout::align(theme::portrait_canvas, 640.0f, 1020.0f);
-    Object& face = add_titled_panel(root, "Pannel_Help", card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
+    const HelpCard at = help_layout(root.screen());
+    Object& face = add_titled_panel(root, "Pannel_Help", at.card, "How to play", [&hub] { hub.PanelHelp_OFF(); });
     hub.Pannel_Help = face.parent();
 
     // The keeper in his gloves with a shot on its way, at 125 pixels per world unit.
-    // Under the title: the picture, then the text.
-    const std::vector<Rect> band = layout::column(layout::inside(card), std::array{layout::px(300.0f).spaced(96.0f), layout::px(500.0f).spaced(14.0f)});
-    Object& picture = add_panel(face, "Ajuda_Imagem", layout::align(band[0], 400.0f, band[0].height), turf, 20.0f).object();
+    Object& picture = add_panel(face, "Ajuda_Imagem", at.picture, turf, 20.0f).object();
     add_panel(picture, "Ajuda_Guarda", Rect{100.0f, 90.0f, 200.0f, 200.0f}, theme::untinted).sprite = "keeper_body";
     add_panel(picture, "Ajuda_Luvas", Rect{87.5f, 115.0f, 225.0f, 75.0f}, theme::untinted).sprite = glove_picture(0);
     add_panel(picture, "Ajuda_Bola", Rect{290.0f, 20.0f, 72.0f, 72.0f}, theme::untinted).sprite = "ball_0";
 
-    auto& text = add_label(face, "Ajuda_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)),
+    auto& text = add_label(face, "Ajuda_Texto", at.text,
                            {.font_size = 24.0f, .color = theme::text, .align = HorizontalAlign::left},
                            how_to_play_text);
     text.wrap = true;
@@ -225,9 +261,9 @@ void build_select(platform::engine::Screen& screen) {
     career::music_player(engine);
 
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
+    add_panel(root, "Fundo", platform::ui::canvas_area(screen), theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
-    const select::Page page = select::page_layout();
+    const select::Page page = select::page_layout(screen);
     select::build_header(root, page.title_bar, hub);
     select::build_match_bar(root, page, hub);
     select::build_hub(root, page.tiles, hub);

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,34 +34,34 @@ constexpr Color lock_colour{0.30f, 0.24f, 0.10f, 1.0f};
 namespace layout = platform::ui::layout;
 using layout::px;
 
-// The shop's card from the top: the balance, the hint, and the grid of gloves, three to a row,
-// the gold pair alone in the middle of the last. Lying, the card fills the canvas: the balance
-// beside the title, the hint on one line under it, the gloves four to a row, the last three
-// in the middle of theirs.
+// The shop's card. Standing, from the top: the balance, the hint, and the grid of gloves, three
+// to a row, the gold pair alone in the middle of the last. Lying, the balance, the hint and Close
+// down the left, the gloves four to a row beside them.
 struct ShopCard {
     Rect card, balance, hint;
+    std::optional<Rect> close;
     std::vector<Rect> cells;  ///< one a glove
-    float cell_top;           ///< space over a cell's picture
 };
 
-ShopCard shop_layout(const Rect& canvas, platform::engine::Orientation orientation) {
-    if (orientation == platform::engine::Orientation::portrait) {
+constexpr float cell_height = 250.0f;
+
+ShopCard shop_layout(const platform::engine::Screen& screen) {
+    const Rect canvas = platform::ui::canvas_area(screen);
+    if (screen.orientation() == platform::engine::Orientation::portrait) {
         const Rect card = layout::pad(canvas, {24.0f, 90.0f, 24.0f, 70.0f});
-        const std::vector<Rect> band = layout::column(
-            layout::inside(card), std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * 250.0f + 2 * 16.0f).spaced(4.0f)});
+        const std::vector<Rect> band =
+            layout::column(layout::inside(card), std::array{px(56.0f).spaced(92.0f), px(60.0f).spaced(-2.0f), px(3 * cell_height + 2 * 16.0f).spaced(4.0f)});
         std::vector<Rect> grid = layout::grid(layout::pad(band[2], {16.0f, 0.0f, 24.0f, 0.0f}), 3, 3, 16.0f, 16.0f);
         grid[6] = grid[7];
         grid.resize(glove_count);
-        return {card, layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), grid, 14.0f};
+        return {card, layout::pad(band[0], {32.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(24.0f, 0.0f)), std::nullopt, grid};
     }
-    const Rect card = layout::pad(canvas, layout::sides(24.0f, 8.0f));
-    const std::vector<Rect> band =
-        layout::column(layout::inside(card), std::array{px(56.0f).spaced(22.0f), px(28.0f).spaced(6.0f), px(2 * 234.0f + 16.0f).spaced(4.0f)});
-    std::vector<Rect> grid = layout::grid(layout::pad(band[2], layout::sides(40.0f, 0.0f)), 4, 2, 16.0f, 16.0f);
+    const Rect card = layout::pad(canvas, layout::all(20.0f));
+    const std::vector<Rect> sides = layout::row(layout::pad(layout::inside(card), {24.0f, 96.0f, 24.0f, 24.0f}), std::array{px(280.0f), layout::fill()}, 24.0f);
+    const std::vector<Rect> left = layout::column(sides[0], std::array{px(56.0f), px(240.0f).spaced(16.0f)});
+    std::vector<Rect> grid = layout::grid(Rect{sides[1].x, sides[1].y, sides[1].width, 2 * cell_height + 16.0f}, 4, 2, 16.0f, 16.0f);
     grid.resize(glove_count);
-    const float half_step = (grid[1].x - grid[0].x) / 2.0f;
-    for (std::size_t i = 4; i < grid.size(); ++i) grid[i].x += half_step;
-    return {card, layout::pad(band[0], {56.0f, 0.0f, 0.0f, 0.0f}), layout::pad(band[1], layout::sides(40.0f, 0.0f)), grid, 8.0f};
+    return {card, left[0], left[1], layout::align(sides[0], 240.0f, 76.0f, layout::Align::center, layout::Align::end), grid};
 }
 
 using Handler = void (Compras::*)();
@@ -94,9 +95,9 @@ struct Cell {
     Rect picture, name, first, second;
 };
 
-Cell cell_layout(const Rect& cell, float top) {
+Cell cell_layout(const Rect& cell) {
     const std::vector<Rect> band = layout::column(
-        layout::inside(cell), std::array{px(60.0f).spaced(top), px(36.0f).spaced(4.0f), px(56.0f).spaced(4.0f), px(56.0f).spaced(10.0f)});
+        layout::inside(cell), std::array{px(60.0f).spaced(14.0f), px(36.0f).spaced(4.0f), px(56.0f).spaced(4.0f), px(56.0f).spaced(10.0f)});
     const auto controls = [](const Rect& line) { return layout::pad(line, layout::sides(12.0f, 0.0f)); };
     return {layout::pad(band[0], layout::sides(10.0f, 0.0f)), layout::pad(band[1], layout::sides(4.0f, 0.0f)), controls(band[2]),
             controls(band[3])};
@@ -105,10 +106,10 @@ Cell cell_layout(const Rect& cell, float top) {
 // One glove's cell: its picture and name, then, while it is for sale, its padlock with the
 // price and under it what is missing or that it can be bought; once owned, Equip (or the
 // "Worn" mark of the pair the keeper wears) and the Play that starts the match in it.
-void build_cell(Object& shop_card, const Rect& area, float top, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
+void build_cell(Object& shop_card, const Rect& area, Compras& shop, GloveRack& rack, int glove, platform::ui::TextLabel& question) {
     const Glove& look = gloves[static_cast<std::size_t>(glove)];
     const std::string suffix = std::to_string(glove);
-    const Cell rows = cell_layout(area, top);
+    const Cell rows = cell_layout(area);
     Object& cell = add_panel(shop_card, "Luva_" + suffix, area, cell_colour, 16.0f).object();
     auto& picture = add_panel(cell, "Luva_Imagem_" + suffix, rows.picture, theme::untinted);
     picture.sprite = glove_picture(glove);
@@ -166,12 +167,11 @@ void build_cell(Object& shop_card, const Rect& area, float top, Compras& shop, G
 
 // The card that celebrates a pair just bought: the pair large, its name, a burst of coins
 // around it, "Wear them" (which equips the pair) and Close.
-void build_unlock_card(Object& root, GloveRack& rack, const Rect& canvas) {
+void build_unlock_card(Object& root, GloveRack& rack) {
     const std::string name = "Luvas_Novas";
-    // Square: standing a little above the middle, lying in the middle.
-    const Rect card = root.screen().orientation() == platform::engine::Orientation::portrait
-                          ? layout::pad(canvas, {60.0f, 330.0f, 60.0f, 350.0f})
-                          : layout::align(canvas, 600.0f, 600.0f);
+    const Rect canvas = platform::ui::canvas_area(root.screen());
+    const Rect card = root.screen().orientation() == platform::engine::Orientation::portrait ? layout::pad(canvas, {60.0f, 330.0f, 60.0f, 350.0f})
+                                                                                             : layout::align(canvas, 600.0f, 600.0f);
     Object& face = add_titled_panel(root, name, card, "New gloves!");
     auto& unlock = face.parent()->add<GloveUnlock>();
     unlock.fanfare = art::sound("fanfare");
@@ -203,9 +203,8 @@ void build_unlock_card(Object& root, GloveRack& rack, const Rect& canvas) {
 }  // namespace
 
 void build_shop(Object& root, LerCenas& hub) {
-    const Rect canvas = platform::ui::canvas_area(root.screen());
-    const ShopCard parts = shop_layout(canvas, root.screen().orientation());
-    Object& face = add_titled_panel(root, "Panel_Luvas", parts.card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); });
+    const ShopCard parts = shop_layout(root.screen());
+    Object& face = add_titled_panel(root, "Panel_Luvas", parts.card, "Gloves shop", [&hub] { hub.PanelLuvas_OFF(); }, parts.close);
     Object& panel = *face.parent();
     hub.Panel_Luvas = &panel;
     auto& shop = panel.add<Compras>();
@@ -224,9 +223,9 @@ void build_shop(Object& root, LerCenas& hub) {
     auto& question = *shop.Buyitemtext->get<platform::ui::TextLabel>();
     for (int glove = 0; glove < glove_count; ++glove) {
         shop.Custo.push_back(gloves[static_cast<std::size_t>(glove)].cost);
-        build_cell(face, parts.cells[static_cast<std::size_t>(glove)], parts.cell_top, shop, rack, glove, question);
+        build_cell(face, parts.cells[static_cast<std::size_t>(glove)], shop, rack, glove, question);
     }
-    build_unlock_card(root, rack, canvas);
+    build_unlock_card(root, rack);
 }
 
 }  // namespace screens::select

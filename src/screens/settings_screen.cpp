@@ -156,11 +156,15 @@ void build_credits(Object& root, const Rect& area, const Rect& canvas) {
         }
         y += height_of(line.kind);
     }
-    // The title starts in the frame's lower part; the scroll stops with the last line in its middle.
-    text.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, frame.height * 0.4f, frame.width, y));
+    // The title starts in the frame's lower part; the scroll stops with the last line in its
+    // middle. The lines hang from a line across the frame at that height, as wide as the frame:
+    // the scroll moves them from there, so a frame laid out again keeps them inside it.
+    constexpr float start = 0.4f;
+    text.add<platform::ui::LayoutRect>(platform::engine::Vec2{0.0f, start}, platform::engine::Vec2{1.0f, start}, platform::engine::Vec2{0.0f, 0.0f},
+                                       platform::engine::Vec2{0.0f, y}, platform::engine::Vec2{});
     auto& scroll = text.add<CreditsBehaviour>();
     scroll.speed = speed;
-    scroll.endMarker = y - frame.height / 2.0f;
+    scroll.endMarker = y - frame.height / 2.0f + frame.height * start;
     panel.add<platform::ui::Button>().bind([&scroll] { scroll.OnClick(); });
 
     for (const Rect band : {Rect{0.0f, 0.0f, canvas.width, frame.y},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/layout_rect.hpp"
+
 class FimdeEpoca;
 
 namespace platform::engine {
@@ -14,8 +16,9 @@ class SeasonCeremony;
 // season's ceremony on the trophy panel.
 namespace screens::tabela {
 
-/// The recap panel over the screen above the action button; a tap, Return or Esc closes it.
-void build_recap(platform::engine::Object& root, league::RoundRecap& recap);
+/// The recap panel over `above_action`, the screen above the action button; a tap, Return or
+/// Esc closes it.
+void build_recap(platform::engine::Object& root, league::RoundRecap& recap, const platform::ui::Rect& above_action);
 
 /// The trophy panel with the ceremony: champion, podium, the player's place and figures, and
 /// the new-season control, which clears the league and enters the table again, and Back, which

@@ -44,24 +44,47 @@ constexpr Color row_alternate{0.12f, 0.32f, 0.22f, 1.0f};
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
 
-// The page from top to bottom: the title bar over the standings, the round bar over its
-// fixtures, and the action control at the foot.
+// Standing, the page from top to bottom: the title bar over the standings, the round bar over
+// its fixtures, and the action control at the foot. Lying, the title bar and the standings on the
+// left; the round bar, its fixtures and the action control on the right.
 struct Page {
     Rect title_bar;
     Rect standings;
     Rect round_bar;
     Rect fixtures;
     Rect action;
+    Rect above_action;  ///< what the recap covers, leaving the action in reach
+    bool fixtures_in_two_lines = false;
 };
 
-Page page_layout() {
-    const Rect page = layout::pad(theme::portrait_canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
-    const std::array groups{layout::px(64.0f + 10.0f + 590.0f), layout::px(64.0f + 12.0f + 362.0f)};
-    const std::vector<Rect> group = layout::column(page, groups, 18.0f);
-    const std::array bar_over_panel{layout::px(64.0f), layout::fill()};
-    const std::vector<Rect> table = layout::column(group[0], bar_over_panel, 10.0f);
-    const std::vector<Rect> round = layout::column(group[1], bar_over_panel, 12.0f);
-    return {table[0], table[1], round[0], round[1], layout::align(page, 640.0f, 88.0f, layout::Align::center, layout::Align::end)};
+constexpr float bar_height = 64.0f;
+constexpr float standings_height = 590.0f;
+constexpr float action_width = 640.0f;
+constexpr float action_height = 88.0f;
+
+Page page_layout(const platform::engine::Screen& screen) {
+    using layout::px;
+    const Rect canvas = platform::ui::canvas_area(screen);
+    const Rect page = layout::pad(canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
+    const std::array bar_over_panel{px(bar_height), layout::fill()};
+    Page out;
+    if (screen.orientation() == platform::engine::Orientation::portrait) {
+        const std::array groups{px(bar_height + 10.0f + standings_height), px(bar_height + 12.0f + 362.0f)};
+        const std::vector<Rect> group = layout::column(page, groups, 18.0f);
+        const std::vector<Rect> table = layout::column(group[0], bar_over_panel, 10.0f);
+        const std::vector<Rect> round = layout::column(group[1], bar_over_panel, 12.0f);
+        out = {table[0], table[1], round[0], round[1], layout::align(page, action_width, action_height, layout::Align::center, layout::Align::end)};
+        out.above_action = Rect{0.0f, 0.0f, canvas.width, 1160.0f};
+        return out;
+    }
+    // The standings at their portrait width; the round takes what is left beside them.
+    const std::vector<Rect> sides = layout::row(page, std::array{px(theme::portrait_canvas.width - 2.0f * theme::margin), layout::fill()}, 16.0f);
+    const std::vector<Rect> table = layout::column(sides[0], std::array{px(bar_height), px(standings_height)}, 10.0f);
+    const std::vector<Rect> round = layout::column(sides[1], std::array{px(bar_height), px(488.0f).spaced(12.0f)});
+    out = {table[0], table[1], round[0], round[1], layout::align(sides[1], sides[1].width, action_height, layout::Align::center, layout::Align::end)};
+    out.above_action = Rect{0.0f, 0.0f, canvas.width, out.action.y - 8.0f};
+    out.fixtures_in_two_lines = true;
+    return out;
 }
 
 // The standings: a header row and fourteen rows of position, last round's movement, team,
@@ -159,46 +182,70 @@ void build_standings(Object& root, const Rect& area, OrdenarTabela& table, leagu
 }
 
 // The round on display: the caption between the previous and next controls, and the seven
-// fixtures, one line each: first team, its goals, a dash, the second team's goals, second team.
+// fixtures. Standing, one line each: first team, its goals, a dash, the second team's goals,
+// second team; lying, the two teams one over the other, each with its goals at the right.
 namespace round_view {
 constexpr float line_height = 46.0f;
+constexpr float two_line_height = 64.0f;
 constexpr float line_gap = 4.0f;
 constexpr float name_width = 272.0f;  // the longest default name in bold, and 20-letter custom ones
 constexpr float goals_width = 48.0f;
 constexpr float dash_width = 16.0f;
+
+struct FixtureCells {
+    Rect first, first_goals, dash, second_goals, second;
+};
+
+FixtureCells fixture_cells(const Rect& line, bool two_lines) {
+    using layout::fill;
+    using layout::px;
+    const Rect inner = layout::pad(line, layout::sides(4.0f, 0.0f));
+    if (two_lines) {
+        const std::vector<Rect> teams = layout::column(inner, layout::repeat(2, fill()));
+        const auto name_and_goals = [](const Rect& team) { return layout::row(layout::pad(team, layout::sides(8.0f, 0.0f)), std::array{fill(), px(goals_width)}, 8.0f); };
+        const std::vector<Rect> first = name_and_goals(teams[0]);
+        const std::vector<Rect> second = name_and_goals(teams[1]);
+        return {first[0], first[1], Rect{}, second[1], second[0]};
+    }
+    const std::vector<Rect> sides = layout::row(inner, std::array{px(name_width), px(2.0f * goals_width + dash_width), px(name_width)}, 4.0f);
+    const std::vector<Rect> score = layout::row(sides[1], std::array{px(goals_width), px(dash_width), px(goals_width)});
+    return {sides[0], score[0], score[1], score[2], sides[2]};
+}
 }  // namespace round_view
 
-void build_round(Object& root, const Rect& bar, const Rect& area, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+void build_round(Object& root, const Page& page, OrdenarTabela& table, league::PlayerHighlight& highlight) {
     using namespace round_view;
     using layout::fill;
     using layout::px;
     const TextStyle arrow{.font_size = 36.0f, .color = theme::text, .bold = true};
-    const std::vector<Rect> controls = layout::row(bar, std::array{px(96.0f), fill(), px(96.0f)}, 8.0f);
+    const std::vector<Rect> controls = layout::row(page.round_bar, std::array{px(96.0f), fill(), px(96.0f)}, 8.0f);
     add_button(root, "Jornada_Anterior", controls[0], theme::control, "<", arrow).bind([&table] { table.Jornada_Preview(); });
     table.Roundtext = &add_label(root, "Roundtext", controls[1], {.font_size = theme::text_size::heading, .color = theme::gold, .bold = true},
                                  "Round 1");
     add_button(root, "Jornada_Seguinte", controls[2], theme::control, ">", arrow).bind([&table] { table.Jornada_Next(); });
 
+    const Rect& area = page.fixtures;
+    const bool two_lines = page.fixtures_in_two_lines;
     Object& panel = add_panel(root, "Jornada", area, theme::panel, 16.0f).object();
     const float scale = text_scale(root);
     const TextStyle goals{.font_size = 26.0f * scale, .color = theme::gold, .bold = true};
-    const std::vector<Rect> lines =
-        layout::column(layout::pad(layout::inside(area), layout::all(8.0f)), layout::repeat(state::team_count / 2, px(line_height)), line_gap);
+    const TextStyle goals_last{.font_size = goals.font_size, .color = goals.color, .align = two_lines ? HorizontalAlign::right : HorizontalAlign::center,
+                               .bold = true};
+    const std::vector<Rect> lines = layout::column(layout::pad(layout::inside(area), layout::all(8.0f)),
+                                                   layout::repeat(state::team_count / 2, px(two_lines ? two_line_height : line_height)), line_gap);
     for (int k = 0; k < state::team_count / 2; ++k) {
         auto& background = add_panel(panel, indexed("Jogo_", k), lines[k], k % 2 == 0 ? palette::row : palette::row_alternate, 6.0f);
         Object& line = background.object();
         const int first = 2 * k;
         const int second = 2 * k + 1;
-        const std::vector<Rect> sides =
-            layout::row(layout::pad(layout::inside(lines[k]), layout::sides(4.0f, 0.0f)),
-                        std::array{px(name_width), px(2.0f * goals_width + dash_width), px(name_width)}, 4.0f);
-        const std::vector<Rect> score = layout::row(sides[1], std::array{px(goals_width), px(dash_width), px(goals_width)});
-        table.Rondas[first] = &add_label(line, indexed("Rondas_", first), sides[0],
-                                         {.font_size = theme::text_size::caption * scale, .color = theme::text, .align = HorizontalAlign::right});
-        table.Resultados[first] = &add_label(line, indexed("Resultados_", first), score[0], goals);
-        add_label(line, indexed("Traço_", k), score[1], goals, "-");
-        table.Resultados[second] = &add_label(line, indexed("Resultados_", second), score[2], goals);
-        table.Rondas[second] = &add_label(line, indexed("Rondas_", second), sides[2],
+        const FixtureCells cells = fixture_cells(layout::inside(lines[k]), two_lines);
+        const HorizontalAlign first_align = two_lines ? HorizontalAlign::left : HorizontalAlign::right;
+        table.Rondas[first] = &add_label(line, indexed("Rondas_", first), cells.first,
+                                         {.font_size = theme::text_size::caption * scale, .color = theme::text, .align = first_align});
+        table.Resultados[first] = &add_label(line, indexed("Resultados_", first), cells.first_goals, goals_last);
+        add_label(line, indexed("Traço_", k), cells.dash, goals, "-");
+        table.Resultados[second] = &add_label(line, indexed("Resultados_", second), cells.second_goals, goals_last);
+        table.Rondas[second] = &add_label(line, indexed("Rondas_", second), cells.second,
                                           {.font_size = theme::text_size::caption * scale, .color = theme::text, .align = HorizontalAlign::left});
         highlight.rows.push_back({&background, {table.Rondas[first], table.Rondas[second]}});
     }
@@ -209,7 +256,7 @@ void build_round(Object& root, const Rect& bar, const Rect& area, OrdenarTabela&
 void build_tabela(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
+    add_panel(root, "Fundo", platform::ui::canvas_area(screen), theme::pitch);
 
     // Before the table's controller, so that it sees the rounds played before this entry.
     auto& recap = root.add_child("Resumo_Ronda").add<league::RoundRecap>();
@@ -222,7 +269,7 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& ceremony = season_end_object.add<league::SeasonCeremony>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
-    const Page page = page_layout();
+    const Page page = page_layout(screen);
     // Back to the menu, top left; Esc does the same. Then the season and the player's team.
     const std::vector<Rect> title = layout::row(page.title_bar, std::array{layout::px(76.0f), layout::fill()}, 12.0f);
     const std::vector<Rect> names =
@@ -235,7 +282,7 @@ void build_tabela(platform::engine::Screen& screen) {
     highlight.team = table.Team;
 
     build_standings(root, page.standings, table, highlight, form_column);
-    build_round(root, page.round_bar, page.fixtures, table, highlight);
+    build_round(root, page, table, highlight);
 
     const Rect& action = page.action;
     const TextStyle action_text{.font_size = 34.0f, .color = theme::text, .bold = true};
@@ -267,7 +314,7 @@ void build_tabela(platform::engine::Screen& screen) {
     table.Botão2 = &finish.object();
     finish.object().set_active(false);
 
-    tabela::build_recap(root, recap);
+    tabela::build_recap(root, recap, page.above_action);
     tabela::build_trophy_panel(root, season_end, ceremony, finish.object());
 }
 

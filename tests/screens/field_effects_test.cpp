@@ -7,6 +7,7 @@
 #include "platform/render/particles.hpp"
 #include "platform/ui/layout_rect.hpp"
 #include "screens/field_screen.hpp"
+#include "screens/field_screen_parts.hpp"
 #include "support/harness.hpp"
 
 using platform::engine::Object;
@@ -86,4 +87,28 @@ TEST_F(FieldEffects, TheEndCardRisesIntoItsPlace) {
     const platform::ui::Rect end = platform::ui::canvas_rect(card);
     EXPECT_GT(rising, end.y);
     EXPECT_EQ(end, (platform::ui::Rect{80.0f, 320.0f, 560.0f, 640.0f}));
+}
+
+TEST(FieldEffectsTurning, ANoteFloatingWhileTheWindowTurnsComesToRestBesideTheClockOnTheNewCanvas) {
+    using platform::engine::Orientation;
+    test_support::Harness h;
+    h.engine.register_screen("field", screens::build_field, platform::engine::Layouts::portrait_and_landscape);
+    h.load("field");
+    h.frames(1);
+    auto* match = h.find("MissionOne")->get<netstop::MissionOne>();
+    auto* keeper = match->player->ComponentBehaviour();
+    keeper->collectedObjects = keeper->totalCollectedObjects = 1;
+    h.frames(2);
+    ASSERT_TRUE(h.find("Tempo_Ganho")) << "floating";
+    h.engine.set_orientation(Orientation::landscape);
+    h.seconds(1.5);
+    EXPECT_FALSE(h.find("Tempo_Ganho"));
+    const platform::ui::Rect lying = screens::field::hud_layout(Orientation::landscape).gain_note;
+    EXPECT_EQ(platform::ui::canvas_rect(*h.engine.find_any("Tempo_Ganho")), lying);
+    // And the next note floats from there.
+    keeper->collectedObjects = keeper->totalCollectedObjects = 2;
+    h.frames(2);
+    const platform::ui::Rect floating = platform::ui::canvas_rect(*h.find("Tempo_Ganho"));
+    EXPECT_EQ(floating.x, lying.x);
+    EXPECT_LT(floating.y, lying.y);
 }

@@ -165,12 +165,13 @@ bool standing_banner_text(const Object& object, Orientation orientation) {
     return orientation == Orientation::portrait && object.parent() && object.parent()->name() == "Anúncio_Banner";
 }
 
-/// The scrolling credits run past their frame by design, behind the bands that hide them.
-bool scrolls_past_its_frame(const Object& object) {
+/// The frame the scrolling credits run through, when the object is one of them: they run past
+/// it upwards and downwards by design, behind the bands that hide them, never beside it.
+const Object* credits_frame(const Object& object) {
     for (const Object* up = &object; up; up = up->parent()) {
-        if (up->name() == "Créditos") return true;
+        if (up->name() == "Créditos") return up->parent();
     }
-    return false;
+    return nullptr;
 }
 
 /// Every active object of the screen (or of its `part`) and of the persistent root, with its
@@ -208,7 +209,10 @@ TEST_P(LyingScreens, TextIsAtLeastTwentyPixelsAndWhollyOnTheCanvas) {
     each_shown(c.h.engine, what.part, [&](const Object& object, const Rect& rect) {
         SCOPED_TRACE(object.name());
         if (rect.width <= 0.0f || rect.height <= 0.0f) return;  // a part this canvas does without
-        if (!scrolls_past_its_frame(object)) {
+        if (const Object* frame = credits_frame(object)) {
+            const Rect across = ui::canvas_rect(*frame);
+            EXPECT_TRUE(inside(Rect{rect.x, across.y, rect.width, across.height}, across)) << "beside the credits' frame";
+        } else {
             EXPECT_TRUE(inside(rect, canvas)) << rect.x << "," << rect.y << " " << rect.width << "×" << rect.height;
         }
         if (const auto* list = object.get<ui::Dropdown>(); list && list->expanded()) {
