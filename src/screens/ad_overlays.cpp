@@ -61,13 +61,13 @@ struct BannerParts {
 BannerParts lay_out_banner(Object& root, const Rect& canvas) {
     const Rect corner = banner_rect({canvas.width, canvas.height});
     // Lying, the canvas is drawn at its own size in a desktop window: its text is drawn larger.
-    const bool lying = canvas.width > canvas.height;
+    const bool larger = lying(canvas);
     Object& banner = add_panel(root, "Anúncio_Banner", corner, theme::panel, 8.0f).object();
     const std::vector<Rect> parts = layout::row(layout::inside(corner), std::array{layout::px(40.0f).spaced(6.0f), layout::px(268.0f)});
     add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)),
-              {.font_size = lying ? theme::text_size::small : 16.0f, .color = theme::muted, .bold = true}, "Ad");
+              {.font_size = larger ? theme::text_size::small : 16.0f, .color = theme::muted, .bold = true}, "Ad");
     auto& text = add_label(banner, "Anúncio_Banner_Texto", parts[1],
-                           {.font_size = lying ? theme::text_size::small : 18.0f, .color = theme::gold, .bold = true});
+                           {.font_size = larger ? theme::text_size::small : 18.0f, .color = theme::gold, .bold = true});
     text.wrap = true;
     return {banner, text};
 }
@@ -104,7 +104,7 @@ struct ConsentParts {
 };
 ConsentParts lay_out_consent(Object& root, const Rect& canvas) {
     Object& shade = add_panel(root, "Consentimento", canvas, theme::shade).object();
-    const Rect card_rect = canvas.height >= canvas.width ? layout::pad(canvas, {50.0f, 320.0f, 50.0f, 340.0f}) : layout::align(canvas, 620.0f, 620.0f);
+    const Rect card_rect = lying(canvas) ? layout::align(canvas, 620.0f, 620.0f) : layout::pad(canvas, {50.0f, 320.0f, 50.0f, 340.0f});
     const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{layout::px(70.0f).spaced(30.0f), layout::px(330.0f).spaced(20.0f),
                                                                                        layout::px(100.0f).spaced(30.0f)});
     const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(40.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);

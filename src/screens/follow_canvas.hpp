@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/canvas.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/ui/layout_rect.hpp"
@@ -28,6 +30,11 @@ private:
     OverlayLayout lay_out_;
     platform::engine::Vec2 canvas_;
 };
+
+/// Whether an overlay's canvas lies (is wider than tall), as a window's shape decides it.
+constexpr bool lying(const platform::ui::Rect& canvas) {
+    return platform::engine::orientation_of({canvas.width, canvas.height}) == platform::engine::Orientation::landscape;
+}
 
 /// The canvas of the screen under the persistent root's overlays.
 platform::ui::Rect current_canvas(const platform::engine::Object& overlay);

@@ -5,7 +5,7 @@
 
 #include "art/title_art.hpp"
 #include "platform/ui/layout.hpp"
-#include "screens/theme.hpp"
+#include "screens/follow_canvas.hpp"
 
 namespace screens {
 
@@ -22,7 +22,7 @@ HouseAdLayout house_ad_layout(const Rect& canvas) {
     // Standing, the mark, the picture, the card and Close in a column; lying, the picture beside
     // the card, Close under the card.
     Rect mark, picture, card, close;
-    if (canvas.height >= canvas.width) {
+    if (!lying(canvas)) {
         const std::vector<Rect> band = layout::column(layout::pad(canvas, {0.0f, 60.0f, 0.0f, 0.0f}),
                                                       std::array{px(40.0f), px(picture_height).spaced(30.0f), px(card_height).spaced(30.0f),
                                                                  px(100.0f).spaced(60.0f)});

@@ -44,10 +44,8 @@ struct CardSize {
 };
 constexpr CardSize list_card{{620.0f, 980.0f}, {1160.0f, 660.0f}};
 
-bool lies(const Rect& canvas) { return canvas.width > canvas.height; }
-
 Rect card_on(const Rect& canvas, CardSize size) {
-    const platform::engine::Vec2 card = lies(canvas) ? size.lying : size.standing;
+    const platform::engine::Vec2 card = lying(canvas) ? size.lying : size.standing;
     return layout::align(canvas, card.x, card.y);
 }
 
@@ -101,7 +99,7 @@ void show_overlay(Engine& engine, const std::string& name, CardSize size, const 
 /// `count` places of `height` under a card's title: in a column standing, in two lying.
 std::vector<Rect> places_under_title(const Rect& card_rect, const Rect& canvas, float side, int count, float height, float gap) {
     const Rect body = layout::pad(layout::inside(card_rect), {side, 110.0f, side, 0.0f});
-    if (!lies(canvas)) return layout::column(body, layout::repeat(count, px(height)), gap);
+    if (!lying(canvas)) return layout::column(body, layout::repeat(count, px(height)), gap);
     const int per_column = (count + 1) / 2;
     std::vector<Rect> places;
     for (const Rect& half : layout::row(body, layout::repeat(2, layout::fill()), 2.0f * side)) {
@@ -293,7 +291,7 @@ std::function<void(const sdk::ShareRequest&)> make_share_panel(Engine& engine) {
             };
             Rect image, subject;
             std::vector<Rect> band;
-            if (!lies(canvas)) {
+            if (!lying(canvas)) {
                 band = text_parts(content, {px(427.0f)});
                 const std::vector<Rect> top = layout::row(band[0], std::array{px(shown.x), layout::fill()}, 30.0f);
                 image = layout::align(top[0], shown.x, shown.y, layout::Align::start, layout::Align::start);

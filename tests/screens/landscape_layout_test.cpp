@@ -50,15 +50,6 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-/// The settings' credits scroll through their frame and past it, behind the bands that hide
-/// them (the lying screens' test holds them beside their frame).
-bool scrolling_credits(const Object& object) {
-    for (const Object* up = &object; up; up = up->parent()) {
-        if (up->name() == "Créditos") return true;
-    }
-    return false;
-}
-
 class TurningScreen : public ::testing::TestWithParam<std::tuple<const char*, Orientation>> {};
 
 }  // namespace
@@ -99,7 +90,7 @@ TEST_P(TurningScreen, EveryPartLiesOnTheCanvasAndNoControlCoversAnother) {
     each_object(opened.root(), [&](const Object& object) {
         if (!object.get<ui::LayoutRect>()) return;
         const Rect rect = ui::canvas_rect(object);
-        if (rect.width <= 0.0f || rect.height <= 0.0f || scrolling_credits(object)) return;
+        if (rect.width <= 0.0f || rect.height <= 0.0f || test_support::credits_frame(object)) return;  // the lying screens' test holds the credits
         EXPECT_TRUE(inside(rect, canvas)) << object.name() << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         if (const auto* label = object.get<ui::TextLabel>()) {
             EXPECT_LE(label->font_size, rect.height) << object.name();

@@ -33,6 +33,7 @@ using platform::engine::Orientation;
 using platform::engine::Vec2;
 using platform::ui::Rect;
 using test_support::CareerScreens;
+using test_support::credits_frame;
 using test_support::each_object;
 using test_support::inside;
 namespace ui = platform::ui;
@@ -163,15 +164,6 @@ protected:
 /// drawn at the desktop's sizes.
 bool standing_banner_text(const Object& object, Orientation orientation) {
     return orientation == Orientation::portrait && object.parent() && object.parent()->name() == "Anúncio_Banner";
-}
-
-/// The frame the scrolling credits run through, when the object is one of them: they run past
-/// it upwards and downwards by design, behind the bands that hide them, never beside it.
-const Object* credits_frame(const Object& object) {
-    for (const Object* up = &object; up; up = up->parent()) {
-        if (up->name() == "Créditos") return up->parent();
-    }
-    return nullptr;
 }
 
 /// Every active object of the screen (or of its `part`) and of the persistent root, with its
