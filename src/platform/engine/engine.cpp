@@ -122,6 +122,7 @@ std::unique_ptr<Screen> Engine::build(int index, Orientation orientation) {
     const ScreenEntry& entry = builders_[static_cast<std::size_t>(index)];
     auto screen = std::make_unique<Screen>(entry.name, *this);
     screen->orientation_ = orientation;
+    screen->layouts_ = entry.layouts;
     entry.builder(*screen);
     return screen;
 }

@@ -93,9 +93,12 @@ public:
     /// now on take it when they lay out landscape; the interface lays the current one out again.
     void set_orientation(Orientation orientation) { orientation_ = orientation; }
     Orientation orientation() const { return orientation_; }
-    /// The canvas the named screen lays out on now: landscape when asked for and the screen has a
-    /// landscape layout.
+    /// The canvas a screen of the build lays out on now: landscape when asked for and the screen
+    /// has a landscape layout.
     Orientation orientation_for(std::string_view screen_name) const;
+    Orientation orientation_for(const Screen& screen) const {
+        return screen.layouts() == Layouts::portrait_and_landscape ? orientation_ : Orientation::portrait;
+    }
     /// The canvas size everything is laid out and drawn on now: the current screen's.
     Vec2 canvas_size() const { return engine::canvas_size(current_ ? current_->orientation() : orientation_); }
 

@@ -42,6 +42,8 @@ public:
     /// The canvas its rectangles are laid out for: set when it is built, changed by a re-layout.
     Orientation orientation() const { return orientation_; }
     void set_orientation(Orientation orientation) { orientation_ = orientation; }
+    /// The canvases its builder lays it out on (set when it is built).
+    Layouts layouts() const { return layouts_; }
 
     /// True while the screen runs: its objects' hooks are called.
     bool live() const { return live_; }
@@ -62,6 +64,7 @@ private:
     std::vector<std::unique_ptr<Template>> templates_;
     bool live_ = false;
     Orientation orientation_ = Orientation::portrait;
+    Layouts layouts_ = Layouts::portrait;
 };
 
 }  // namespace platform::engine

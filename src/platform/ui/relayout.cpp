@@ -81,7 +81,7 @@ void take_placements(Object& live, const Object& before, const Object& after) {
 bool follow_orientation(engine::Engine& engine) {
     engine::Screen* screen = engine.screen();
     if (!screen) return false;
-    const engine::Orientation now = engine.orientation_for(screen->name());
+    const engine::Orientation now = engine.orientation_for(*screen);
     if (now == screen->orientation()) return false;
     const auto before = engine.build_laid_out(screen->name(), screen->orientation());
     const auto after = engine.build_laid_out(screen->name(), now);
