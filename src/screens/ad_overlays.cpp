@@ -18,6 +18,7 @@
 #include "platform/ui/focus_navigation.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout.hpp"
+#include "screens/follow_canvas.hpp"
 #include "screens/house_ad_layout.hpp"
 #include "screens/screen_parts.hpp"
 #include "screens/theme.hpp"
@@ -52,6 +53,75 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// The banner: the mark, then the text across the rest, in the canvas's bottom-right corner.
+struct BannerParts {
+    Object& banner;
+    platform::ui::TextLabel& text;
+};
+BannerParts lay_out_banner(Object& root, const Rect& canvas) {
+    const Rect corner = banner_rect({canvas.width, canvas.height});
+    // Lying, the canvas is drawn at its own size in a desktop window: its text is drawn larger.
+    const bool larger = lying(canvas);
+    Object& banner = add_panel(root, "Anúncio_Banner", corner, theme::panel, 8.0f).object();
+    const std::vector<Rect> parts = layout::row(layout::inside(corner), std::array{layout::px(40.0f).spaced(6.0f), layout::px(268.0f)});
+    add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)),
+              {.font_size = larger ? theme::text_size::small : 16.0f, .color = theme::muted, .bold = true}, "Ad");
+    auto& text = add_label(banner, "Anúncio_Banner_Texto", parts[1],
+                           {.font_size = larger ? theme::text_size::small : 18.0f, .color = theme::gold, .bold = true});
+    text.wrap = true;
+    return {banner, text};
+}
+
+/// The full-screen house ad: the mark, the title picture, the card that leads on with its
+/// title and text, and Close.
+struct FullScreenParts {
+    Object& shade;
+    Object& card;
+    platform::ui::TextLabel& title;
+    platform::ui::TextLabel& body;
+    CaptionedButton close;
+};
+FullScreenParts lay_out_full_screen(Object& root, const Rect& canvas) {
+    const HouseAdLayout place = house_ad_layout(canvas);
+    Object& shade = add_panel(root, "Anúncio_EcrãInteiro", canvas, theme::backdrop).object();
+    add_label(shade, "Anúncio_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true}, "House ad");
+    add_panel(shade, "Anúncio_Imagem", place.picture, theme::untinted, 20.0f).sprite = "title";
+    Object& card = add_panel(shade, "Anúncio_Cartão", place.card, theme::panel, 24.0f).object();
+    auto& title = add_label(card, "Anúncio_Título", place.title, {.font_size = 48.0f, .color = theme::gold, .bold = true});
+    auto& body = add_label(card, "Anúncio_Texto", place.text, {.font_size = 34.0f, .color = theme::text});
+    body.wrap = true;
+    const CaptionedButton close =
+        add_captioned_button(shade, "Anúncio_Fechar", place.close, theme::go, "Close", {.font_size = 34.0f, .color = theme::text, .bold = true});
+    return {shade, card, title, body, close};
+}
+
+/// The consent question: the title, the question, the two answers side by side on a card, a
+/// little above the middle standing, in the middle lying.
+struct ConsentParts {
+    Object& shade;
+    platform::ui::Button& accept;
+    platform::ui::Button& decline;
+};
+ConsentParts lay_out_consent(Object& root, const Rect& canvas) {
+    Object& shade = add_panel(root, "Consentimento", canvas, theme::shade).object();
+    const Rect card_rect = lying(canvas) ? layout::align(canvas, 620.0f, 620.0f) : layout::pad(canvas, {50.0f, 320.0f, 50.0f, 340.0f});
+    const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{layout::px(70.0f).spaced(30.0f), layout::px(330.0f).spaced(20.0f),
+                                                                                       layout::px(100.0f).spaced(30.0f)});
+    const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(40.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);
+    Object& card = add_panel(shade, "Consentimento_Cartão", card_rect, theme::panel, 24.0f).object();
+    add_label(card, "Consentimento_Título", layout::pad(band[0], layout::sides(30.0f, 0.0f)), {.font_size = 40.0f, .color = theme::gold, .bold = true},
+              "Ads in PARADOR");
+    add_label(card, "Consentimento_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)), {.font_size = 30.0f, .color = theme::text},
+              "PARADOR shows small ads for its own gloves and modes. May they be chosen for you? "
+              "Your answer stays on this computer; you are asked once.")
+        .wrap = true;
+    const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
+    // Both answers look alike: neither is the one the game would rather hear.
+    auto& accept = add_button(card, "Consentimento_Aceitar", answers[0], theme::control, "Accept", caption);
+    auto& decline = add_button(card, "Consentimento_Recusar", answers[1], theme::control, "Decline", caption);
+    return {shade, accept, decline};
+}
+
 /// Keeps the banner's object shown while a banner is up, on the screens that leave room for
 /// it: never on the match screen (no press of the keeper's is taken), nor where a control of
 /// the screen lies under it. The screen is looked at again every few frames, since controls
@@ -77,8 +147,9 @@ private:
         looked_at_ = screen;
         next_look_ = frame + frames_between_looks;
         room_ = true;
+        const Rect corner = banner_rect(engine().canvas_size());
         platform::ui::walk_canvas(engine(), [&](Object& object, const Rect& rect) {
-            if (&object.screen() == screen && object.get<platform::ui::Button>() && overlaps(rect, banner_rect)) room_ = false;
+            if (&object.screen() == screen && object.get<platform::ui::Button>() && overlaps(rect, corner)) room_ = false;
         });
         return room_;
     }
@@ -148,59 +219,41 @@ public:
 private:
     void build_banner() {
         if (placement_) return;
-        Object& layer = persistent_overlay(engine_, "Camada_Banner", [this](Object& root) {
-            Object& banner = add_panel(root, "Anúncio_Banner", banner_rect, theme::panel, 8.0f).object();
-            // The mark, then the text across the rest.
-            const std::vector<Rect> parts = layout::row(layout::inside(banner_rect), std::array{layout::px(40.0f).spaced(6.0f), layout::px(268.0f)});
-            add_label(banner, "Anúncio_Banner_Marca", layout::pad(parts[0], layout::sides(0.0f, 4.0f)),
-                      {.font_size = 16.0f, .color = theme::muted, .bold = true}, "Ad");
-            banner_text_ = &add_label(banner, "Anúncio_Banner_Texto", parts[1],
-                                      {.font_size = 18.0f, .color = theme::gold, .bold = true});
-            banner_text_->wrap = true;
-            banner.add<platform::ui::Button>().bind([this] {
+        persistent_overlay(engine_, "Camada_Banner", [this](Object& root) {
+            const BannerParts parts = lay_out_following(root, lay_out_banner);
+            banner_text_ = &parts.text;
+            parts.banner.add<platform::ui::Button>().bind([this] {
                 if (banner_clicked_) banner_clicked_();
             });
-            banner.add<platform::ui::PointerOnly>();
-            banner.set_active(false);
+            parts.banner.add<platform::ui::PointerOnly>();
+            parts.banner.set_active(false);
             placement_ = &root.add<BannerPlacement>();
-            placement_->banner = &banner;
+            placement_->banner = &parts.banner;
         });
-        (void)layer;
     }
 
     void build_full_screen() {
         if (full_screen_) return;
         art::register_title_art(engine_.service<platform::render::Art>());
-        full_screen_ = &persistent_overlay(engine_, "Camada_EcrãInteiro", [this](Object& root) {
-            const HouseAdLayout place = house_ad_layout();
-            Object& shade = add_panel(root, "Anúncio_EcrãInteiro", theme::portrait_canvas, theme::backdrop).object();
-            add_label(shade, "Anúncio_Marca", place.mark, {.font_size = 24.0f, .color = theme::muted, .bold = true},
-                      "House ad");
-            auto& picture = add_panel(shade, "Anúncio_Imagem", place.picture,
-                                      theme::untinted, 20.0f);
-            picture.sprite = "title";
-            Object& card = add_panel(shade, "Anúncio_Cartão", place.card, theme::panel, 24.0f).object();
-            card.add<platform::ui::Button>().bind([this] {
+        persistent_overlay(engine_, "Camada_EcrãInteiro", [this](Object& root) {
+            const FullScreenParts parts = lay_out_following(root, lay_out_full_screen);
+            full_screen_ = &parts.shade;
+            title_ = &parts.title;
+            body_ = &parts.body;
+            parts.card.add<platform::ui::Button>().bind([this] {
                 if (ad_clicked_) ad_clicked_();
             });
-            card.add<platform::ui::PointerOnly>();
-            title_ = &add_label(card, "Anúncio_Título", place.title,
-                                {.font_size = 48.0f, .color = theme::gold, .bold = true});
-            body_ = &add_label(card, "Anúncio_Texto", place.text, {.font_size = 34.0f, .color = theme::text});
-            body_->wrap = true;
-            auto [close, close_face, close_caption] = add_captioned_button(
-                shade, "Anúncio_Fechar", place.close, theme::go, "Close", {.font_size = 34.0f, .color = theme::text, .bold = true});
-            close.bind([this] {
+            parts.card.add<platform::ui::PointerOnly>();
+            parts.close.button.bind([this] {
                 full_screen_->set_active(false);
                 if (auto closed = std::move(ad_closed_)) closed();
             });
             // Its only control for the keys: the focus and Esc reach it once it unlocks.
-            close.object().add<platform::ui::BackControl>();
-            countdown_ = &shade.add<CloseCountdown>();
-            countdown_->close = &close;
-            countdown_->caption = &close_caption;
+            parts.close.button.object().add<platform::ui::BackControl>();
+            countdown_ = &parts.shade.add<CloseCountdown>();
+            countdown_->close = &parts.close.button;
+            countdown_->caption = &parts.close.caption;
         });
-        full_screen_ = full_screen_->child("Anúncio_EcrãInteiro");
         full_screen_->set_active(false);
     }
 
@@ -225,25 +278,9 @@ public:
     void show_consent(std::function<void(bool accepted)> answered) override {
         answered_ = std::move(answered);
         Object& layer = persistent_overlay(engine_, "Camada_Consentimento", [this](Object& root) {
-            Object& shade = add_panel(root, "Consentimento", theme::portrait_canvas, theme::shade).object();
-            // The card: the title, the question, the two answers side by side.
-            const Rect card_rect = layout::pad(theme::portrait_canvas, {50.0f, 320.0f, 50.0f, 340.0f});
-            const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{layout::px(70.0f).spaced(30.0f), layout::px(330.0f).spaced(20.0f),
-                                                                                               layout::px(100.0f).spaced(30.0f)});
-            const std::vector<Rect> answers = layout::row(layout::pad(band[2], layout::sides(40.0f, 0.0f)), layout::repeat(2, layout::fill()), 40.0f);
-            Object& card = add_panel(shade, "Consentimento_Cartão", card_rect, theme::panel, 24.0f).object();
-            add_label(card, "Consentimento_Título", layout::pad(band[0], layout::sides(30.0f, 0.0f)), {.font_size = 40.0f, .color = theme::gold, .bold = true},
-                      "Ads in PARADOR");
-            add_label(card, "Consentimento_Texto", layout::pad(band[1], layout::sides(40.0f, 0.0f)), {.font_size = 30.0f, .color = theme::text},
-                      "PARADOR shows small ads for its own gloves and modes. May they be chosen for you? "
-                      "Your answer stays on this computer; you are asked once.")
-                .wrap = true;
-            const TextStyle caption{.font_size = 34.0f, .color = theme::text, .bold = true};
-            // Both answers look alike: neither is the one the game would rather hear.
-            add_button(card, "Consentimento_Aceitar", answers[0], theme::control, "Accept", caption)
-                .bind([this] { answer(true); });
-            add_button(card, "Consentimento_Recusar", answers[1], theme::control, "Decline", caption)
-                .bind([this] { answer(false); });
+            const ConsentParts parts = lay_out_following(root, lay_out_consent);
+            parts.accept.bind([this] { answer(true); });
+            parts.decline.bind([this] { answer(false); });
         });
         dialog_ = layer.child("Consentimento");
         dialog_->set_active(true);

@@ -22,7 +22,8 @@ std::shared_ptr<platform::services::AdStage> make_ad_stage(platform::engine::Eng
 /// The consent dialog ("Consentimento", with "Consentimento_Aceitar" and "Consentimento_Recusar").
 std::shared_ptr<platform::services::ConsentStage> make_consent_stage(platform::engine::Engine& engine);
 
-/// Where the house banner lies on the canvas: a screen's controls stay out of it.
-inline constexpr platform::ui::Rect banner_rect{400.0f, 1230.0f, 320.0f, 50.0f};
+/// Where the house banner lies on a canvas of that size, its bottom-right corner: a screen's
+/// controls stay out of it.
+constexpr platform::ui::Rect banner_rect(platform::engine::Vec2 canvas) { return {canvas.x - 320.0f, canvas.y - 50.0f, 320.0f, 50.0f}; }
 
 }  // namespace screens

@@ -40,7 +40,8 @@ constexpr float row_height = 56.0f;
 constexpr float row_gap = 8.0f;
 
 // Under the back bar: the hint, a row for each team, the status line, and Restore beside Save
-// at the foot.
+// at the foot. Lying, the rows stand in two columns of seven, and the status line sits at the
+// foot beside the two buttons.
 struct Page {
     Rect hint;
     std::vector<Rect> rows;
@@ -48,12 +49,26 @@ struct Page {
     std::vector<Rect> buttons;
 };
 
-Page page_layout() {
-    const Rect page = layout::pad(theme::portrait_canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
-    constexpr float rows_height = state::team_count * (row_height + row_gap) - row_gap;
-    const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height).spaced(8.0f), px(40.0f).spaced(12.0f)});
-    return {band[0], layout::column(band[1], layout::repeat(state::team_count, px(row_height)), row_gap), band[2],
-            layout::row(layout::align(page, page.width, 96.0f, layout::Align::start, layout::Align::end), layout::repeat(2, layout::fill()), 24.0f)};
+constexpr int rows_per_column = state::team_count / 2;
+
+std::vector<Rect> name_rows(const Rect& area, int count) { return layout::column(area, layout::repeat(count, px(row_height)), row_gap); }
+constexpr float rows_height(int count) { return static_cast<float>(count) * (row_height + row_gap) - row_gap; }
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    if (orientation == platform::engine::Orientation::portrait) {
+        const Rect page = layout::pad(canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
+        const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height(state::team_count)).spaced(8.0f), px(40.0f).spaced(12.0f)});
+        return {band[0], name_rows(band[1], state::team_count), band[2],
+                layout::row(layout::align(page, page.width, 96.0f, layout::Align::start, layout::Align::end), layout::repeat(2, layout::fill()), 24.0f)};
+    }
+    const Rect page = layout::pad(canvas, {40.0f, below_back_bar, 40.0f, 12.0f});
+    const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height(rows_per_column)).spaced(8.0f), px(96.0f).spaced(16.0f)});
+    std::vector<Rect> rows;
+    for (const Rect& half : layout::row(band[1], layout::repeat(2, layout::fill()), 48.0f)) {
+        for (const Rect& row : name_rows(half, rows_per_column)) rows.push_back(row);
+    }
+    const std::vector<Rect> foot = layout::row(band[2], std::array{layout::fill(), px(260.0f), px(260.0f)}, 24.0f);
+    return {band[0], rows, layout::align(foot[0], foot[0].width, 40.0f), {foot[1], foot[2]}};
 }
 
 /// The longest name a field takes, in characters: room for long club names.
@@ -105,7 +120,8 @@ void build_edit_teams(platform::engine::Screen& screen) {
     auto& editor = root.add_child("Editar_Equipas").add<Editar_Equipas>();
     for (int i = 0; i < state::team_count; ++i) editor.Nomes_Equipas[i] = state::default_team_names[i];
 
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::backdrop);
     // Back (or Esc) with names typed and not saved asks before they are dropped; the question
     // comes last, over everything.
     auto kept = std::make_shared<KeptNames>(editor);
@@ -117,7 +133,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
             scenes.Load_Menu();
         }
     });
-    const Page page = page_layout();
+    const Page page = page_layout(canvas, screen.orientation());
     add_label(root, "Dica", page.hint, {.font_size = theme::text_size::body, .color = theme::muted}, "Tap a name to change it.");
     for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, page.rows[static_cast<std::size_t>(i)], i);
     // The fields are filled when the editor starts; what they hold then is what is kept.

@@ -11,6 +11,8 @@ struct HouseAdLayout {
     platform::ui::Rect mark, picture, card, title, text, close, countdown;
 };
 
-HouseAdLayout house_ad_layout();
+/// On a standing canvas the parts stand in a column; on a lying one the picture stands beside
+/// the card.
+HouseAdLayout house_ad_layout(const platform::ui::Rect& canvas);
 
 }  // namespace screens

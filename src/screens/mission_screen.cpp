@@ -10,6 +10,7 @@
 #include "framework/game_behaviour.hpp"
 #include "framework/time_manager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/screen.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -75,11 +76,28 @@ constexpr Goal goals[] = {
     {"Conquista_Tempo", "Play past 10 seconds", true},
 };
 
+// The page's parts, one set standing and one lying: the same parts, the wide canvas giving
+// the top lines their width and centring the goals and the cards.
+struct Page {
+    Rect canvas, first, second, goals, pause_card, end_card;
+};
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    const bool standing = orientation == platform::engine::Orientation::portrait;
+    const Rect first = layout::pad(Rect{0.0f, 20.0f, canvas.width, 80.0f}, layout::sides(20.0f, 0.0f));
+    const Rect second = layout::pad(Rect{0.0f, 130.0f, canvas.width, 56.0f}, layout::sides(40.0f, 0.0f));
+    const Rect goals = layout::pad(canvas, {40.0f, 240.0f, 40.0f, 0.0f});
+    if (standing) {
+        return {canvas, first, second, goals, layout::pad(canvas, {110.0f, 460.0f, 110.0f, 520.0f}), layout::pad(canvas, {80.0f, 400.0f, 80.0f, 440.0f})};
+    }
+    return {canvas, first, layout::align(second, 640.0f, second.height), layout::align(goals, 640.0f, goals.height), layout::align(canvas, 500.0f, 300.0f),
+            layout::align(canvas, 560.0f, 440.0f)};
+}
+
 // Two lines across the top: pause, clock and level; then the coins beside the health bar.
-void build_top(Object& canvas) {
-    const Rect first = layout::pad(Rect{0.0f, 20.0f, theme::portrait_canvas.width, 80.0f}, layout::sides(20.0f, 0.0f));
-    const std::vector<Rect> second =
-        layout::row(layout::pad(Rect{0.0f, 130.0f, theme::portrait_canvas.width, 56.0f}, layout::sides(40.0f, 0.0f)), layout::repeat(2, px(300.0f)), 40.0f);
+void build_top(Object& canvas, const Page& page) {
+    const Rect& first = page.first;
+    const std::vector<Rect> second = layout::row(page.second, layout::repeat(2, px(300.0f)), 40.0f);
     const TextStyle figure{.font_size = 40.0f, .color = theme::text, .bold = true};
     auto& pause = add_button(canvas, "pause_button", layout::align(first, 84.0f, 72.0f, layout::Align::start), theme::control, "II", figure);
     auto& pauser = pause.object().add<game_core::PauseButton>();
@@ -102,10 +120,9 @@ void build_top(Object& canvas) {
 }
 
 // The title over a row a goal: its caption, and its mark at the row's end.
-void build_achievements(Object& canvas) {
+void build_achievements(Object& canvas, const Page& page) {
     constexpr int count = static_cast<int>(std::size(goals));
-    const std::vector<Rect> band =
-        layout::column(layout::pad(theme::portrait_canvas, {40.0f, 240.0f, 40.0f, 0.0f}), std::array{px(60.0f), px(count * 120.0f - 20.0f).spaced(30.0f)});
+    const std::vector<Rect> band = layout::column(page.goals, std::array{px(60.0f), px(count * 120.0f - 20.0f).spaced(30.0f)});
     const std::vector<Rect> rows = layout::column(band[1], layout::repeat(count, px(100.0f)), 20.0f);
     add_label(canvas, "Missao_Titulo", band[0], {.font_size = 36.0f, .color = theme::text, .bold = true},
               "Developer mission");
@@ -125,9 +142,9 @@ void build_achievements(Object& canvas) {
     }
 }
 
-void build_pause(Object& canvas) {
-    Object& menu = add_panel(canvas, "pauseMenu", theme::portrait_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
-    const Rect card_rect = layout::pad(theme::portrait_canvas, {110.0f, 460.0f, 110.0f, 520.0f});
+void build_pause(Object& canvas, const Page& page) {
+    Object& menu = add_panel(canvas, "pauseMenu", page.canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+    const Rect& card_rect = page.pause_card;
     const std::vector<Rect> band = layout::column(layout::inside(card_rect), std::array{px(80.0f).spaced(30.0f), px(100.0f).spaced(50.0f)});
     Object& card = add_panel(menu, "Cartao_Pausa", card_rect, theme::panel, 24.0f).object();
     add_label(card, "Pausa_Titulo", layout::pad(band[0], layout::sides(20.0f, 0.0f)), {.font_size = 48.0f, .color = theme::gold, .bold = true}, "Paused");
@@ -136,10 +153,10 @@ void build_pause(Object& canvas) {
     resume.bind([] { game_core::TimeManager::isPaused(!game_core::TimeManager::isPaused()); });
 }
 
-void build_game_over(Object& canvas) {
-    Object& menu = add_panel(canvas, "gameOverMenu", theme::portrait_canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
+void build_game_over(Object& canvas, const Page& page) {
+    Object& menu = add_panel(canvas, "gameOverMenu", page.canvas, Color{0.0f, 0.0f, 0.0f, 0.6f}).object();
     // The title, the three stars, Again beside Menu.
-    const Rect card_rect = layout::pad(theme::portrait_canvas, {80.0f, 400.0f, 80.0f, 440.0f});
+    const Rect& card_rect = page.end_card;
     const std::vector<Rect> band =
         layout::column(layout::inside(card_rect), std::array{px(70.0f).spaced(30.0f), px(120.0f).spaced(30.0f), px(100.0f).spaced(50.0f)});
     const std::vector<Rect> stars = layout::row(layout::pad(band[1], layout::sides(70.0f, 0.0f)), layout::repeat(3, px(120.0f)), 30.0f);
@@ -164,11 +181,12 @@ void build_game_over(Object& canvas) {
 void build_mission(platform::engine::Screen& screen) {
     screen.add("Guarda_Demonstracao").add<DemonstrationGuard>();
     Object& canvas = screen.add("Canvas");
-    add_panel(canvas, "Fundo", theme::portrait_canvas, background);
-    build_top(canvas);
-    build_achievements(canvas);
-    build_pause(canvas);
-    build_game_over(canvas);
+    const Page page = page_layout(platform::ui::canvas_area(screen), screen.orientation());
+    add_panel(canvas, "Fundo", page.canvas, background);
+    build_top(canvas, page);
+    build_achievements(canvas, page);
+    build_pause(canvas, page);
+    build_game_over(canvas, page);
     auto& mission = screen.add("Missao").add<game_core::GameBehaviour>();
     mission.collectedCoins.target = 1200.0f;
     mission.timeOut.timeLimit = 10.0f;

@@ -1,5 +1,6 @@
 #include "screens/new_game_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "career/gestao_cenas.hpp"
 #include "career/music_player.hpp"
 #include "career/som_musica.hpp"
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -34,19 +37,48 @@ constexpr Color list_text{0.05f, 0.15f, 0.09f, 1.0f};
 
 namespace layout = platform::ui::layout;
 using layout::px;
+using platform::engine::Orientation;
 
-constexpr float row_height = 60.0f;  // the open list's fourteen rows end above Start
+constexpr float list_font_size = 28.0f;
 
-// Under the back bar: the prompt over the list, the card of the chosen team, and Start at the foot.
+constexpr float row_height = 60.0f;  // the open list's fourteen rows end above Start, standing
+
+// Under the back bar: the prompt over the list, the card of the chosen team, and Start, at the
+// foot standing; lying, the prompt and list on the left, the card over Start on the right.
 struct Page {
     Rect prompt, list, card, start;
 };
 
-Page page_layout() {
-    const Rect page = layout::pad(theme::portrait_canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
-    const std::vector<Rect> band = layout::column(page, std::array{px(40.0f), px(80.0f).spaced(8.0f), px(440.0f).spaced(64.0f)});
-    return {band[0], band[1], band[2], layout::align(page, 400.0f, 100.0f, layout::Align::center, layout::Align::end)};
+Page page_layout(const Rect& canvas, Orientation orientation) {
+    const Rect page = layout::pad(canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
+    if (orientation == Orientation::portrait) {
+        const std::vector<Rect> band = layout::column(page, std::array{px(40.0f), px(80.0f).spaced(8.0f), px(440.0f).spaced(64.0f)});
+        return {band[0], band[1], band[2], layout::align(page, 400.0f, 100.0f, layout::Align::center, layout::Align::end)};
+    }
+    const std::vector<Rect> halves = layout::row(page, layout::repeat(2, layout::fill()), 48.0f);
+    const std::vector<Rect> choice = layout::column(halves[0], std::array{px(40.0f), px(72.0f).spaced(8.0f)});
+    const std::vector<Rect> shown = layout::column(halves[1], std::array{px(440.0f), layout::fill()}, 22.0f);
+    return {choice[0], choice[1], shown[0], layout::align(shown[1], 400.0f, shown[1].height)};
 }
+
+/// Keeps the open list's fourteen rows on the canvas: as tall as `row_height` where there is
+/// room under the list, shorter (and their text with them) where a lying canvas leaves less.
+class ListFitsCanvas final : public platform::engine::Behaviour {
+public:
+    void on_frame() override {
+        const platform::engine::Vec2 canvas = engine().canvas_size();
+        if (canvas == fitted_) return;
+        fitted_ = canvas;
+        auto& list = *object().get<platform::ui::Dropdown>();
+        const Rect field = platform::ui::canvas_rect(object());
+        const float room = canvas.y - (field.y + field.height) - theme::margin;
+        list.item_height = std::min(row_height, room / static_cast<float>(state::team_count));
+        list.item_font_size = std::min(list_font_size, list.item_height * 0.7f);
+    }
+
+private:
+    platform::engine::Vec2 fitted_{};
+};
 
 // Inside the card: its caption, the chosen name between its two arrows, the season, the notice.
 struct Card {
@@ -68,16 +100,17 @@ platform::ui::Dropdown& build_team_list(Object& root, const Page& page, platform
     add_label(root, "Escolha", page.prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
     Object& holder = add_panel(root, "Dropdown", page.list, palette::list, 16.0f).object();
     auto& shown = holder.add<platform::ui::TextLabel>();
-    shown.font_size = 28.0f;
+    shown.font_size = list_font_size;
     shown.color = palette::list_text;
     shown.align = HorizontalAlign::left;
     auto& list = holder.add<platform::ui::Dropdown>();
     list.text_inset = 24.0f;
     list.item_height = row_height;
-    list.item_font_size = 28.0f;
+    list.item_font_size = list_font_size;
     list.list_color = palette::list;
     list.chosen_color = palette::chosen;
     list.item_text_color = palette::list_text;
+    holder.add<ListFitsCanvas>();
 
     auto& handler = holder.add<DropDownHandler>();
     handler.TextBox = &chosen;
@@ -105,10 +138,11 @@ void build_new_game(platform::engine::Screen& screen) {
     auto& scenes = root.add_child("GestãoCenas").add<GestãoCenas>();
     root.add_child("SomMusica").add<SomMusica>();
 
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::backdrop);
     add_back_bar(root, "New game", "< Menu", [&scenes] { scenes.Load_Menu(); });
 
-    const Page page = page_layout();
+    const Page page = page_layout(canvas, screen.orientation());
     const Card parts = card_layout(page.card);
     Object& card = add_panel(root, "Cartão_Equipa", page.card, theme::panel, 24.0f).object();
     add_label(card, "Legenda_Equipa", parts.caption, {.font_size = theme::text_size::note, .color = theme::muted}, "Your team");

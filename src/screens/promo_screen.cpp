@@ -30,20 +30,27 @@ using layout::px;
 constexpr int slot_count = 4;
 
 // The page from top to bottom: the logo, the message, the product slots, and Back at the foot.
+// Lying, Back stands left of the logo and the slots two by two.
 struct Page {
     Rect logo, message;
     std::vector<Rect> slots;
     Rect back;
 };
 
-Page page_layout() {
-    const Rect page = layout::pad(theme::portrait_canvas, {24.0f, 28.0f, 24.0f, 22.0f});
-    constexpr float slot_height = 220.0f;
-    constexpr float slot_gap = 12.0f;
-    const std::vector<Rect> band = layout::column(
-        page, std::array{px(120.0f), px(64.0f).spaced(8.0f), px(slot_count * (slot_height + slot_gap) - slot_gap).spaced(8.0f)});
-    return {band[0], band[1], layout::column(band[2], layout::repeat(slot_count, px(slot_height)), slot_gap),
-            layout::align(page, 348.0f, 88.0f, layout::Align::center, layout::Align::end)};
+constexpr float slot_height = 220.0f;
+constexpr float slot_gap = 12.0f;
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    const Rect page = layout::pad(canvas, {24.0f, 28.0f, 24.0f, 22.0f});
+    if (orientation == platform::engine::Orientation::portrait) {
+        const std::vector<Rect> band = layout::column(
+            page, std::array{px(120.0f), px(64.0f).spaced(8.0f), px(slot_count * (slot_height + slot_gap) - slot_gap).spaced(8.0f)});
+        return {band[0], band[1], layout::column(band[2], layout::repeat(slot_count, px(slot_height)), slot_gap),
+                layout::align(page, 348.0f, 88.0f, layout::Align::center, layout::Align::end)};
+    }
+    const std::vector<Rect> band = layout::column(page, std::array{px(120.0f), px(64.0f).spaced(8.0f), layout::fill().spaced(8.0f)});
+    const std::vector<Rect> top = layout::row(band[0], std::array{px(240.0f), layout::fill()}, 24.0f);
+    return {top[1], band[1], layout::grid(band[2], 2, slot_count / 2, slot_gap, slot_gap), layout::align(top[0], top[0].width, 88.0f)};
 }
 
 // Inside a slot: the picture, and beside it the name, the description, the price and its button.
@@ -101,15 +108,16 @@ void add_slot(Object& page, const Rect& card, int index) {
 void build_promo(platform::engine::Screen& screen) {
     register_placeholder(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::backdrop);
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::backdrop);
 
     Object& page = root.add_child("Loja");
-    page.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, 0.0f, theme::portrait_canvas.width, theme::portrait_canvas.height));
+    page.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, 0.0f, canvas.width, canvas.height));
     auto& shop = page.add<ShopController>();
     shop.url = build_settings::product_list_address;
     shop.msgOnFail = "The games could not be loaded. Look for Brightmoor Games in the store, or try again later.";
 
-    const Page parts = page_layout();
+    const Page parts = page_layout(canvas, screen.orientation());
     Object& logo = add_panel(page, "logo", parts.logo, theme::panel, 24.0f).object();
     const std::vector<Rect> lines = layout::column(layout::inside(parts.logo), std::array{px(60.0f).spaced(10.0f), px(40.0f)});
     add_label(logo, "logo_Título", lines[0], {.font_size = 44.0f, .color = theme::gold, .bold = true},

@@ -46,22 +46,36 @@ constexpr float row_height = 84.0f;
 constexpr float credits_height = 230.0f;
 
 // The screen from top to bottom: the title, the audio rows, then sections of a caption over
-// their controls (display, game, links and sharing, the credits), and Legal beside Back.
+// their controls (display, game, links and sharing, the credits), and Legal beside Back. Lying,
+// under the title: the audio rows, display and game on the left; links and sharing, the
+// credits and the foot on the right.
 struct Page {
     Rect title, audio, display, game, links, credits, foot;
 };
 
-Page page_layout() {
-    constexpr float caption_and_row = 36.0f + 4.0f + row_height;
-    const std::array tracks{px(64.0f),
-                            px(210.0f).spaced(8.0f),
-                            px(caption_and_row).spaced(12.0f),
-                            px(caption_and_row).spaced(26.0f),
-                            px(caption_and_row + 10.0f + row_height).spaced(26.0f),
-                            px(36.0f + 4.0f + credits_height).spaced(24.0f),
-                            px(96.0f).spaced(14.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {24.0f, 32.0f, 24.0f, 0.0f}), tracks);
-    return {band[0], band[1], band[2], band[3], band[4], band[5], band[6]};
+constexpr float caption_and_row = 36.0f + 4.0f + row_height;
+constexpr float links_height = caption_and_row + 10.0f + row_height;
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    const Rect page = layout::pad(canvas, {24.0f, 32.0f, 24.0f, 0.0f});
+    if (orientation == platform::engine::Orientation::portrait) {
+        const std::array tracks{px(64.0f),
+                                px(210.0f).spaced(8.0f),
+                                px(caption_and_row).spaced(12.0f),
+                                px(caption_and_row).spaced(26.0f),
+                                px(links_height).spaced(26.0f),
+                                px(36.0f + 4.0f + credits_height).spaced(24.0f),
+                                px(96.0f).spaced(14.0f)};
+        const std::vector<Rect> band = layout::column(page, tracks);
+        return {band[0], band[1], band[2], band[3], band[4], band[5], band[6]};
+    }
+    const std::vector<Rect> band = layout::column(layout::pad(page, {0.0f, 0.0f, 0.0f, 16.0f}), std::array{px(64.0f), layout::fill().spaced(8.0f)});
+    // The display's switches name their state in full: their column is the wider.
+    const std::vector<Rect> halves = layout::row(band[1], std::array{px(620.0f), layout::fill()}, 32.0f);
+    const std::vector<Rect> left =
+        layout::column(halves[0], std::array{px(210.0f), px(caption_and_row).spaced(12.0f), px(caption_and_row).spaced(26.0f)});
+    const std::vector<Rect> right = layout::column(halves[1], std::array{px(links_height), layout::fill().spaced(24.0f), px(96.0f).spaced(14.0f)});
+    return {band[0], left[0], left[1], left[2], right[0], right[1], right[2]};
 }
 
 // A section's caption and what is under it.
@@ -127,7 +141,7 @@ TextStyle style_of(Kind kind) {
 }
 }  // namespace credits
 
-void build_credits(Object& root, const Rect& area) {
+void build_credits(Object& root, const Rect& area, const Rect& canvas) {
     using namespace credits;
     const Section parts = section(area);
     const Rect& frame = parts.body;
@@ -142,15 +156,19 @@ void build_credits(Object& root, const Rect& area) {
         }
         y += height_of(line.kind);
     }
-    // The title starts in the frame's lower part; the scroll stops with the last line in its middle.
-    text.add<platform::ui::LayoutRect>(platform::ui::LayoutRect::at(0.0f, frame.height * 0.4f, frame.width, y));
+    // The title starts in the frame's lower part; the scroll stops with the last line in its
+    // middle. The lines hang from a line across the frame at that height, as wide as the frame:
+    // the scroll moves them from there, so a frame laid out again keeps them inside it.
+    constexpr float start = 0.4f;
+    text.add<platform::ui::LayoutRect>(platform::engine::Vec2{0.0f, start}, platform::engine::Vec2{1.0f, start}, platform::engine::Vec2{0.0f, 0.0f},
+                                       platform::engine::Vec2{0.0f, y}, platform::engine::Vec2{});
     auto& scroll = text.add<CreditsBehaviour>();
     scroll.speed = speed;
-    scroll.endMarker = y - frame.height / 2.0f;
+    scroll.endMarker = y - frame.height / 2.0f + frame.height * start;
     panel.add<platform::ui::Button>().bind([&scroll] { scroll.OnClick(); });
 
-    for (const Rect band : {Rect{0.0f, 0.0f, theme::portrait_canvas.width, frame.y},
-                            Rect{0.0f, frame.y + frame.height, theme::portrait_canvas.width, theme::portrait_canvas.height - frame.y - frame.height}}) {
+    for (const Rect band : {Rect{0.0f, 0.0f, canvas.width, frame.y},
+                            Rect{0.0f, frame.y + frame.height, canvas.width, canvas.height - frame.y - frame.height}}) {
         add_panel(root, band.y == 0.0f ? "Créditos_Cima" : "Créditos_Baixo", band, theme::pitch).raycast_target = false;
     }
     add_label(root, "Legenda_Créditos", parts.caption, heading, "Credits (tap to pause)");
@@ -228,10 +246,11 @@ void build_game(Object& root, const Rect& area) {
 }
 
 // The legal text, over everything: its shade fades in each time it opens; Close (or Esc) hides it.
-Object& build_legal_panel(Object& root) {
-    auto& shade = add_panel(root, "Panel_Legal", theme::portrait_canvas, theme::shade);
+Object& build_legal_panel(Object& root, const Rect& canvas, platform::engine::Orientation orientation) {
+    auto& shade = add_panel(root, "Panel_Legal", canvas, theme::shade);
     shade.object().add<FadePanelBehaviour>().fadeTime = 0.35f;
-    const Rect card_rect = layout::align(theme::portrait_canvas, 600.0f, 840.0f);
+    const bool standing = orientation == platform::engine::Orientation::portrait;
+    const Rect card_rect = layout::align(canvas, standing ? 600.0f : 960.0f, standing ? 840.0f : 620.0f);
     const Rect inner = layout::inside(card_rect);
     Object& card = add_panel(shade.object(), "Cartão_Legal", card_rect, theme::panel, 24.0f).object();
     const Rect title = layout::pad(inner, {30.0f, 28.0f, 30.0f, 0.0f});
@@ -260,9 +279,10 @@ Object& build_legal_panel(Object& root) {
 
 void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
-    const Page page = page_layout();
-    build_credits(root, page.credits);
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::pitch);
+    const Page page = page_layout(canvas, screen.orientation());
+    build_credits(root, page.credits, canvas);
 
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");
     add_audio_rows(root, page.audio);
@@ -275,7 +295,7 @@ void build_settings(platform::engine::Screen& screen) {
     // The panels come last, over every button: the game row's (its controls and question),
     // then the legal text.
     build_game(root, page.game);
-    Object& legal_panel = build_legal_panel(root);
+    Object& legal_panel = build_legal_panel(root, canvas, screen.orientation());
     legal.bind([&legal_panel] { legal_panel.set_active(true); });
 }
 

@@ -1,5 +1,6 @@
 #include "screens/stats_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
@@ -45,25 +46,40 @@ constexpr float archive_line = 54.0f;
 
 // The screen from top to bottom: the title and its subtitle, the lifetime figures, the past
 // seasons, the services' part (the reminder, the games buttons, the stamp) and Back, which
-// stays above the banner's corner.
+// stays above the banner's corner. Lying, under the title: the figures over Back on the left,
+// the past seasons over the services' part on the right.
 struct Page {
     Rect title, subtitle, figures, archive;
     StatsServicesPlaces services;
     Rect back;
 };
 
-Page page_layout() {
-    const std::array tracks{px(64.0f),
-                            px(40.0f).spaced(4.0f),
-                            px(400.0f).spaced(8.0f),
-                            px(56.0f + archive_per_page * archive_line + 56.0f).spaced(12.0f),
-                            px(44.0f).spaced(6.0f),
-                            px(96.0f).spaced(4.0f),
-                            px(72.0f).spaced(10.0f),
-                            px(84.0f).spaced(10.0f)};
-    const std::vector<Rect> band = layout::column(layout::pad(theme::portrait_canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
-    return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
-            layout::align(band[7], 400.0f, band[7].height)};
+constexpr float figures_height = 400.0f;
+constexpr float archive_height = 56.0f + archive_per_page * archive_line + 56.0f;
+
+Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+    if (orientation == platform::engine::Orientation::portrait) {
+        const std::array tracks{px(64.0f),
+                                px(40.0f).spaced(4.0f),
+                                px(figures_height).spaced(8.0f),
+                                px(archive_height).spaced(12.0f),
+                                px(44.0f).spaced(6.0f),
+                                px(96.0f).spaced(4.0f),
+                                px(72.0f).spaced(10.0f),
+                                px(84.0f).spaced(10.0f)};
+        const std::vector<Rect> band = layout::column(layout::pad(canvas, {24.0f, 40.0f, 24.0f, 0.0f}), tracks);
+        return {band[0], band[1], band[2], band[3], {band[4], band[5], layout::align(band[6], 500.0f, band[6].height)},
+                layout::align(band[7], 400.0f, band[7].height)};
+    }
+    const std::vector<Rect> band =
+        layout::column(layout::pad(canvas, {24.0f, 24.0f, 24.0f, 8.0f}), std::array{px(64.0f), px(40.0f).spaced(4.0f), layout::fill().spaced(12.0f)});
+    // The services' three buttons and the archive's heading need the wider column.
+    const std::vector<Rect> halves = layout::row(band[2], std::array{layout::fill(), px(680.0f)}, 32.0f);
+    // The stamp under the figures, clear of the banner's corner.
+    const std::vector<Rect> left = layout::column(halves[0], std::array{px(figures_height), px(72.0f).spaced(8.0f), px(84.0f).spaced(4.0f)});
+    const std::vector<Rect> right = layout::column(halves[1], std::array{px(archive_height), px(44.0f).spaced(12.0f), px(96.0f).spaced(6.0f)});
+    return {band[0], band[1], left[0], right[0], {right[1], right[2], layout::align(left[1], std::min(500.0f, left[1].width), left[1].height)},
+            layout::align(left[2], 400.0f, left[2].height)};
 }
 
 const TextStyle caption_style{.font_size = 28.0f, .color = theme::muted, .align = HorizontalAlign::left};
@@ -111,20 +127,23 @@ void build_archive(Object& root, const Rect& area) {
 void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
-    add_panel(root, "Fundo", theme::portrait_canvas, theme::pitch);
-    const Page page = page_layout();
+    const Rect canvas = platform::ui::canvas_area(screen);
+    add_panel(root, "Fundo", canvas, theme::pitch);
+    const Page page = page_layout(canvas, screen.orientation());
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");
 
     // A line for each figure, its caption beside its value; the leader's name last, beside its
     // caption, on two lines when it is long.
     Object& panel = add_panel(root, "Estatísticas", page.figures, theme::panel, 20.0f).object();
+    // Lying, the figures' column is narrower: their captions give up some of their room.
+    const float caption_width = screen.orientation() == platform::engine::Orientation::portrait ? 380.0f : 330.0f;
     std::vector<layout::Track> lines = layout::repeat(std::size(figures), px(56.0f));
     lines.push_back(px(80.0f));
     const std::vector<Rect> line = layout::column(layout::pad(layout::inside(page.figures), {inset, 12.0f, inset, 0.0f}), lines, 4.0f);
     for (std::size_t i = 0; i < std::size(figures); ++i) {
         const Statistic& statistic = figures[i];
-        const std::vector<Rect> cells = layout::row(line[i], std::array{px(380.0f), layout::fill()});
+        const std::vector<Rect> cells = layout::row(line[i], std::array{px(caption_width), layout::fill()});
         add_label(panel, std::string("Legenda_") + statistic.key, cells[0], caption_style, statistic.caption);
         if (std::string_view(statistic.key) == state::keys::score) {
             // The goals let in are counted by `Dados`, as plain decimal text.

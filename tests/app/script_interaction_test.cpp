@@ -69,7 +69,7 @@ TEST(ScriptInteraction, HeadlessScreenshotIsAPngOfTheCanvas) {
     const Case cases[] = {
         {"portrait by default", {}, "loading", 720, 1280, 300, 684},
         {"--landscape: the loading screen lies", {"--landscape"}, "loading", 1280, 720, 560, 404},
-        {"--landscape: a screen laid out portrait only shows standing, letterboxed", {"--landscape"}, "settings", 405, 720, 0, 0},
+        {"--landscape: the menus' screens lie too", {"--landscape"}, "settings", 1280, 720, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

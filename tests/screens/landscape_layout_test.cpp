@@ -25,7 +25,7 @@ namespace ui = platform::ui;
 namespace {
 
 /// The screens that lay themselves out for either canvas.
-const char* const turning_screens[] = {"menu", "Tabela", "select", "field", "loading"};
+const char* const turning_screens[] = {"menu", "Tabela", "select", "field", "loading", "NewGame", "Edit_Teams", "settings", "stats", "promo", "mission"};
 
 /// A career under way on the harness, the screen opened on the canvas asked for.
 struct Opened {
@@ -90,7 +90,7 @@ TEST_P(TurningScreen, EveryPartLiesOnTheCanvasAndNoControlCoversAnother) {
     each_object(opened.root(), [&](const Object& object) {
         if (!object.get<ui::LayoutRect>()) return;
         const Rect rect = ui::canvas_rect(object);
-        if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+        if (rect.width <= 0.0f || rect.height <= 0.0f || test_support::credits_frame(object)) return;  // the lying screens' test holds the credits
         EXPECT_TRUE(inside(rect, canvas)) << object.name() << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         if (const auto* label = object.get<ui::TextLabel>()) {
             EXPECT_LE(label->font_size, rect.height) << object.name();

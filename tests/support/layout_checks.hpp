@@ -19,4 +19,13 @@ inline bool inside(const platform::ui::Rect& inner, const platform::ui::Rect& ou
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+/// The frame the settings' credits scroll through, when the object is one of their lines: they
+/// run past it upwards and downwards by design, behind the bands that hide them.
+inline const platform::engine::Object* credits_frame(const platform::engine::Object& object) {
+    for (const platform::engine::Object* up = &object; up; up = up->parent()) {
+        if (up->name() == "Créditos") return up->parent();
+    }
+    return nullptr;
+}
+
 }  // namespace test_support
