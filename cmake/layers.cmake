@@ -36,10 +36,11 @@ add_library(parador_above_platform INTERFACE)
 target_include_directories(parador_above_platform BEFORE INTERFACE ${PARADOR_LAYER_GUARD})
 
 file(GLOB_RECURSE PARADOR_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER PARADOR_PLATFORM_SOURCES EXCLUDE REGEX "src/platform/web/")
 file(GLOB_RECURSE PARADOR_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER PARADOR_APP_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
 file(GLOB_RECURSE PARADOR_GAME_SOURCES CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER PARADOR_GAME_SOURCES EXCLUDE REGEX "src/(platform|app)/")
+list(FILTER PARADOR_GAME_SOURCES EXCLUDE REGEX "src/(platform|app)/|src/art/title_pixels_wasm\\.cpp$")
 
 add_library(parador_platform STATIC ${PARADOR_PLATFORM_SOURCES})
 target_include_directories(parador_platform PUBLIC src ${PROJECT_BINARY_DIR}/generated)
@@ -68,7 +69,7 @@ add_custom_command(
   COMMAND parador_paint_title ${PARADOR_TITLE_PIXELS}
   DEPENDS parador_paint_title
   COMMENT "Painting the menu's title")
-set_source_files_properties(src/art/title_art.cpp PROPERTIES
+set_source_files_properties(src/art/title_pixels.cpp PROPERTIES
   OBJECT_DEPENDS ${PARADOR_TITLE_PIXELS}
   COMPILE_DEFINITIONS "PARADOR_TITLE_PIXELS=\"${PARADOR_TITLE_PIXELS}\"")
 
