@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform::web {
+
+/// Hands the page back to the browser until its next animation frame (through Asyncify: the
+/// caller's stack is kept and resumed then), so the browser draws, takes input and answers
+/// requests between the game's frames.
+void wait_for_animation_frame();
+
+}  // namespace platform::web
