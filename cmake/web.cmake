@@ -72,7 +72,7 @@ find_file(PARADOR_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/de
 find_file(PARADOR_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 target_link_options(parador PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sFETCH=1 -lidbfs.js -sEXIT_RUNTIME=1
+  -sFETCH=1 -lidbfs.js
   # What SDL's web audio calls of emscripten's library: browsers start sound only after a click
   # or a key, and autoResumeAudioContext resumes SDL's audio context at the first one.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/${PARADOR_PAGE_FILES}/library_functions.json

@@ -203,8 +203,14 @@ bool Game::step() {
     const Clock::time_point started = Clock::now();
     run_frame(started);
 #ifdef __EMSCRIPTEN__
-    // The page hands the browser its turn until the next animation frame, which paces it.
-    platform::web::wait_for_animation_frame();
+    // The page hands the browser its turn until the next animation frame, which paces it; frames
+    // at a fixed step (headless) run as fast as they can, the browser having a turn now and then.
+    if (real_time_) {
+        platform::web::wait_for_animation_frame();
+    } else if (started - last_turn_ >= Clock::duration(std::chrono::milliseconds(16))) {
+        platform::web::let_the_browser_run();
+        last_turn_ = Clock::now();
+    }
 #else
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
     if (real_time_ && !renderer_->vsync()) {

@@ -78,6 +78,9 @@ private:
     platform::ui::Interface interface_;
     bool real_time_;
     Clock::time_point last_frame_;
+#ifdef __EMSCRIPTEN__
+    Clock::time_point last_turn_;  ///< when the browser last had a turn between headless frames
+#endif
     std::uint64_t frames_ = 0;
     const platform::engine::Screen* shown_ = nullptr;
     std::filesystem::path window_memory_file_;  ///< empty: the window is not remembered (headless)

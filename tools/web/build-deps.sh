@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build for WebAssembly with Debian's emscripten, from
 # Debian's own source packages (the archive apt already uses, asked for its sources), into
-# build/web-deps/prefix: SDL2, freetype, SDL2_ttf, SDL2_image (its built-in PNG and JPEG
-# readers), SDL2_mixer (no codecs: the game makes its own PCM), Box2D, SQLite, fmt, spdlog and
-# CLI11. emscripten's own ports stay off, so nothing else is fetched. Once: a second run with the
+# build/web-deps/prefix: SDL2, freetype, HarfBuzz, SDL2_ttf (shaping with HarfBuzz, as Debian's
+# does: the same text as the desktop's), SDL2_image (its built-in PNG and JPEG readers),
+# SDL2_mixer (no codecs: the game makes its own PCM), Box2D, SQLite, fmt, spdlog and CLI11. emscripten's own ports stay off, so nothing else is fetched. Once: a second run with the
 # folder complete does nothing. Needs the packages of tools/web/packages.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -25,7 +25,7 @@ for f in /etc/apt/sources.list.d/*.sources; do sed 's/^Types: deb$/Types: deb-sr
 apt_src=(-o Dir::Etc::SourceList="$deps/deb-src.sources" -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$deps/lists")
 apt-get "${apt_src[@]}" update -qq
 (cd "$deps/src" && apt-get "${apt_src[@]}" source -qq --download-only \
-    libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3 box2d fmtlib spdlog cli11)
+    libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype harfbuzz sqlite3 box2d fmtlib spdlog cli11)
 for dsc in "$deps"/src/*.dsc; do (cd "$deps/src" && dpkg-source --no-check -x "$dsc" > /dev/null); done
 
 source_of() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
@@ -43,7 +43,9 @@ build() {
 build sdl2 "$(source_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build freetype "$(source_of freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build sdl2_ttf "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build harfbuzz "$(source_of harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+build sdl2_ttf "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 build sdl2_image "$(source_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
 build sdl2_mixer "$(source_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \

@@ -13,4 +13,6 @@ EM_ASYNC_JS(void, next_animation_frame, (), {
 
 void wait_for_animation_frame() { next_animation_frame(); }
 
+void let_the_browser_run() { emscripten_sleep(0); }
+
 }  // namespace platform::web

@@ -1,5 +1,6 @@
 #include "platform/web/fetch_client.hpp"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -10,8 +11,18 @@
 namespace platform::http {
 namespace {
 
-/// XMLHttpRequest's "headers received".
+/// XMLHttpRequest's "headers received" and "done".
 constexpr unsigned short headers_received = 2;
+constexpr unsigned short done = 4;
+
+// Stops the browser's request behind a fetch still on its way: emscripten's own close frees the
+// fetch but leaves its request running, whose later answer would write into the freed memory.
+// clang-format off
+EM_JS(void, abort_request, (unsigned int id), {
+    const request = Fetch.xhrs[id - 1];
+    if (request) request.abort();
+});
+// clang-format on
 
 bool sent_scheme(std::string_view url) {
     std::string scheme(url.substr(0, url.find(':')));
@@ -21,7 +32,9 @@ bool sent_scheme(std::string_view url) {
 
 }  // namespace
 
-/// One fetch: filled in by the browser's callbacks, handed over at the poll after it ends.
+/// One fetch: filled in by the browser's callbacks, handed over (and closed, stopping the
+/// browser's request if it is still going) at the poll after it ends. Nothing is closed inside a
+/// callback, which emscripten's code goes on using after it returns.
 struct FetchClient::Transfer {
     std::shared_ptr<Request> request;
     std::size_t cap = 0;
@@ -31,13 +44,14 @@ struct FetchClient::Transfer {
 
     ~Transfer() { close(); }
     void close() {
-        if (fetch) emscripten_fetch_close(fetch);
+        if (!fetch) return;
+        if (fetch->readyState != done) abort_request(fetch->id);
+        emscripten_fetch_close(fetch);
         fetch = nullptr;
     }
     void end(Response with) {
         response = std::move(with);
         ended = true;
-        close();
     }
 
     static Transfer& of(emscripten_fetch_t* fetch) { return *static_cast<Transfer*>(fetch->userData); }
@@ -114,7 +128,10 @@ void FetchClient::take_answers() {
         ended.push_back(std::move(transfer));
         return true;
     });
-    for (auto& transfer : ended) hand_over(transfer->request, std::move(transfer->response));
+    for (auto& transfer : ended) {
+        transfer->close();
+        hand_over(transfer->request, std::move(transfer->response));
+    }
 }
 
 }  // namespace platform::http

@@ -5,6 +5,8 @@
 //   before main runs; `Module.paradorKeep()` copies it back (after every save, and when the tab is
 //   hidden or closed), one copy at a time, the last one asked for always made.
 // - The game's log lines reach the console at their level: errors as errors, warnings as warnings.
+// - When the game ends, `Module.exitStatus` holds its exit status; `Module.paradorKeeping()`
+//   tells whether a copy to IndexedDB is still on its way.
 (function () {
   const query = new URLSearchParams(typeof location === 'undefined' ? '' : location.search);
   const args = ['--data-dir', '/parador'].concat(query.getAll('arg'));
@@ -24,6 +26,8 @@
       else if (Module.onKept) Module.onKept();
     });
   };
+
+  Module.paradorKeeping = function () { return copying; };
 
   Module.preRun = (Module.preRun || []).concat(function () {
     if (script !== null) FS.writeFile('/tmp/page-script.txt', script);
