@@ -46,20 +46,8 @@ target_link_libraries(parador_platform
 add_library(parador_game STATIC ${PARADOR_GAME_SOURCES})
 target_link_libraries(parador_game PUBLIC parador_platform PRIVATE parador_warnings)
 
-# The menu's title, painted at build time by the game's own painter run under node.
-add_executable(parador_paint_title tools/paint_title/main.cpp src/art/title_painting.cpp src/art/paint.cpp)
-target_include_directories(parador_paint_title PRIVATE src)
-# Compiled at once rather than fetched: node has a fetch that emscripten 3.1.6 would misuse.
-target_link_options(parador_paint_title PRIVATE -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0)
-set(PARADOR_TITLE_PIXELS ${PROJECT_BINARY_DIR}/generated/title.rgba)
-add_custom_command(
-  OUTPUT ${PARADOR_TITLE_PIXELS}
-  COMMAND parador_paint_title ${PARADOR_TITLE_PIXELS}
-  DEPENDS parador_paint_title
-  COMMENT "Painting the menu's title")
-set_source_files_properties(src/art/title_pixels_wasm.cpp PROPERTIES
-  OBJECT_DEPENDS ${PARADOR_TITLE_PIXELS}
-  COMPILE_DEFINITIONS "PARADOR_TITLE_PIXELS=\"${PARADOR_TITLE_PIXELS}\"")
+include(cmake/title.cmake)
+parador_paint_title(src/art/title_pixels_wasm.cpp)
 
 add_library(parador_app STATIC ${PARADOR_APP_SOURCES})
 target_link_libraries(parador_app PUBLIC parador_game PRIVATE CLI11::CLI11 parador_warnings)
