@@ -29,7 +29,6 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/animation_frame.hpp"
 #include "platform/web/fetch_client.hpp"
-#include "platform/web/indexeddb_store.hpp"
 #include "platform/web/page_link_opener.hpp"
 #else
 #include "platform/http/curl_client.hpp"
@@ -66,16 +65,6 @@ constexpr bool on_the_page = true;
 #else
 constexpr bool on_the_page = false;
 #endif
-
-/// The save: the SQLite file in the data folder; in the page, copied to IndexedDB at every save.
-std::unique_ptr<platform::store::Backend> open_save(const std::filesystem::path& folder) {
-    auto file = std::make_unique<platform::store::SqliteBackend>(folder / platform::store::SqliteBackend::file_name);
-#ifdef __EMSCRIPTEN__
-    return std::make_unique<platform::store::IndexedDbBackend>(std::move(file));
-#else
-    return file;
-#endif
-}
 
 /// Links open in the system's browser from a window, in a new browsing context from the page;
 /// a headless run only records them.
@@ -114,7 +103,10 @@ platform::render::DisplayMode display_mode(const Options& options, const std::op
 Game::Game(const Options& options, const RunFolders& folders)
     : log_move_(settle_log(folders)),
       log_({.to_stderr = true, .file = log_file(folders), .verbose = options.verbose}),
-      store_(open_save(folders.data)),
+      // In the page the data folder is kept in IndexedDB (page/pre.js): under Asyncify a file's
+      // fsync copies the folder there before it returns, so each save is in IndexedDB once its
+      // commit (synchronous=FULL) is.
+      store_(std::make_unique<platform::store::SqliteBackend>(folders.data / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
     platform::log::route_library_messages(options.verbose);

@@ -2,8 +2,10 @@
 // - The game's arguments: `--data-dir /parador`, then each `arg` of the page's address in order;
 //   a `script` there is written to a file and run with `--script` (the game's own script commands).
 // - /parador, the game's data folder, lives in the browser's IndexedDB: mounted and filled from it
-//   before main runs; `Module.paradorKeep()` copies it back (after every save, and when the tab is
-//   hidden or closed), one copy at a time, the last one asked for always made.
+//   before main runs. Each fsync copies it back before it returns (emscripten's fsync under
+//   Asyncify), so a save is kept once SQLite has committed it; `Module.paradorKeep()` copies it
+//   too when the tab is hidden or closed (the log, which is not synced), one copy at a time, the
+//   last one asked for always made.
 // - The game's log lines reach the console at their level: errors as errors, warnings as warnings.
 // - When the game ends, `Module.exitStatus` holds its exit status; `Module.paradorKeeping()`
 //   tells whether a copy to IndexedDB is still on its way.
