@@ -36,10 +36,11 @@ add_library(parador_above_platform INTERFACE)
 target_include_directories(parador_above_platform BEFORE INTERFACE ${PARADOR_LAYER_GUARD})
 
 file(GLOB_RECURSE PARADOR_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER PARADOR_PLATFORM_SOURCES EXCLUDE REGEX "src/platform/web/")
 file(GLOB_RECURSE PARADOR_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER PARADOR_APP_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
 file(GLOB_RECURSE PARADOR_GAME_SOURCES CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER PARADOR_GAME_SOURCES EXCLUDE REGEX "src/(platform|app)/")
+list(FILTER PARADOR_GAME_SOURCES EXCLUDE REGEX "src/(platform|app)/|src/art/title_pixels_wasm\\.cpp$")
 
 add_library(parador_platform STATIC ${PARADOR_PLATFORM_SOURCES})
 target_include_directories(parador_platform PUBLIC src ${PROJECT_BINARY_DIR}/generated)
@@ -58,19 +59,8 @@ target_include_directories(parador_platform SYSTEM PRIVATE
 add_library(parador_game STATIC ${PARADOR_GAME_SOURCES})
 target_link_libraries(parador_game PUBLIC parador_platform PRIVATE parador_above_platform parador_warnings)
 
-# The menu's title is painted once, here, by the game's own painter; the game embeds its pixels.
-add_executable(parador_paint_title tools/paint_title/main.cpp src/art/title_painting.cpp src/art/paint.cpp)
-target_include_directories(parador_paint_title PRIVATE src)
-target_link_libraries(parador_paint_title PRIVATE parador_warnings)
-set(PARADOR_TITLE_PIXELS ${PROJECT_BINARY_DIR}/generated/title.rgba)
-add_custom_command(
-  OUTPUT ${PARADOR_TITLE_PIXELS}
-  COMMAND parador_paint_title ${PARADOR_TITLE_PIXELS}
-  DEPENDS parador_paint_title
-  COMMENT "Painting the menu's title")
-set_source_files_properties(src/art/title_art.cpp PROPERTIES
-  OBJECT_DEPENDS ${PARADOR_TITLE_PIXELS}
-  COMPILE_DEFINITIONS "PARADOR_TITLE_PIXELS=\"${PARADOR_TITLE_PIXELS}\"")
+include(cmake/title.cmake)
+parador_paint_title(src/art/title_pixels.cpp)
 
 add_library(parador_app STATIC ${PARADOR_APP_SOURCES})
 target_link_libraries(parador_app PUBLIC parador_game PRIVATE CLI11::CLI11 parador_above_platform parador_warnings)

@@ -32,13 +32,15 @@ apt_install() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
 }
 
+# install_missing_packages [LIST]: the packages of LIST (tools/packages.txt) that are missing.
 install_missing_packages() {
+    local list=${1:-tools/packages.txt}
     local missing=()
     local package
     while read -r package; do
         [[ -z "$package" || "$package" == \#* ]] && continue
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-    done < tools/packages.txt
+    done < "$list"
     [[ ${#missing[@]} -eq 0 ]] && return 0
     local count="${#missing[@]} packages"
     [[ ${#missing[@]} -eq 1 ]] && count="1 package"
@@ -71,6 +73,17 @@ build_release() {
         build_preset release
     fi
     export PARADOR_RELEASE_BUILD=$PWD/build/release
+}
+
+# The browser build (the web preset): its packages, its libraries built once into
+# build/web-deps, then build/web. npm comes with Debian's nodejs as a package of its own, and
+# with other builds of node inside theirs.
+build_web() {
+    install_missing_packages tools/web/packages.txt
+    command -v npm > /dev/null || step "installing npm…" apt_install npm
+    step "building the browser build's libraries (once: a few minutes)…" tools/web/build-deps.sh
+    source tools/web/emscripten_env.sh
+    build_preset web
 }
 
 # Sanitizer reports end the run at the first one, with a stack trace, in the programs the

@@ -12,7 +12,6 @@
 #include "art/app_icon.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
-#include "platform/http/curl_client.hpp"
 #include "platform/http/http.hpp"
 #include "platform/input/gamepad_mappings.hpp"
 #include "platform/input/sdl_events.hpp"
@@ -27,6 +26,14 @@
 #include "screens/ad_overlays.hpp"
 #include "screens/screens.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/animation_frame.hpp"
+#include "platform/web/fetch_client.hpp"
+#include "platform/web/page_link_opener.hpp"
+#else
+#include "platform/http/curl_client.hpp"
+#endif
+
 namespace app {
 
 namespace {
@@ -35,6 +42,7 @@ std::uint32_t pick_seed(const Options& options) { return options.seed ? *options
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double longest_frame_seconds = 0.1;
 
+#ifndef __EMSCRIPTEN__
 /// The dev build's loopback server, when asked for (`./play` does): a game that was not asked
 /// (tests, CI, a window a test opens) starts none, so no two runs race for its port.
 std::unique_ptr<DevServer> start_dev_server(const Options& options) {
@@ -47,6 +55,35 @@ std::unique_ptr<DevServer> start_dev_server(const Options& options) {
 #else
     (void)options;
     return nullptr;
+#endif
+}
+#endif
+
+/// The page differs from the desktop in a few backends; these pick them.
+#ifdef __EMSCRIPTEN__
+constexpr bool on_the_page = true;
+#else
+constexpr bool on_the_page = false;
+#endif
+
+/// Links open in the system's browser from a window, in a new browsing context from the page;
+/// a headless run only records them.
+std::unique_ptr<platform::services::LinkOpener> link_opener(const Options& options) {
+    std::string store_web(build_settings::store_web);
+    if (options.headless) return std::make_unique<platform::services::ScriptedLinkOpener>(std::move(store_web));
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<platform::services::PageLinkOpener>(std::move(store_web));
+#else
+    return std::make_unique<platform::services::DesktopLinkOpener>(std::move(store_web));
+#endif
+}
+
+/// HTTP through libcurl on the desktop, through the browser's fetch in the page.
+std::unique_ptr<platform::http::Client> http_client() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<platform::http::FetchClient>();
+#else
+    return std::make_unique<platform::http::CurlClient>();
 #endif
 }
 
@@ -66,6 +103,9 @@ platform::render::DisplayMode display_mode(const Options& options, const std::op
 Game::Game(const Options& options, const RunFolders& folders)
     : log_move_(settle_log(folders)),
       log_({.to_stderr = true, .file = log_file(folders), .verbose = options.verbose}),
+      // In the page the data folder is kept in IndexedDB (page/pre.js): under Asyncify a file's
+      // fsync copies the folder there before it returns, so each save is in IndexedDB once its
+      // commit (synchronous=FULL) is.
       store_(std::make_unique<platform::store::SqliteBackend>(folders.data / platform::store::SqliteBackend::file_name)),
       engine_(std::make_unique<platform::engine::Engine>(store_, pick_seed(options))),
       real_time_(!options.headless) {
@@ -78,7 +118,8 @@ Game::Game(const Options& options, const RunFolders& folders)
     // Nobody looks at a headless autoplay: it runs without drawing, as fast as it can.
     if (!(options.headless && options.autoplay)) {
         std::optional<WindowMemory> memory;
-        if (!options.headless) {
+        // The page's canvas fills the tab: it has no place of its own to remember.
+        if (!options.headless && !on_the_page) {
             window_memory_file_ = window_memory_file(folders.config);
             memory = read_window_memory(window_memory_file_);
         }
@@ -103,13 +144,7 @@ Game::Game(const Options& options, const RunFolders& folders)
         engine_->add_system(*events_);
         platform::input::add_gamepad_mappings(folders.config / "gamecontrollerdb.txt");
     }
-    // Links open in the system's browser from a window; a headless run only records them.
-    auto& links = platform::services::Links::of(*engine_);
-    if (options.headless) {
-        links.use_opener(std::make_unique<platform::services::ScriptedLinkOpener>(std::string(build_settings::store_web)));
-    } else {
-        links.use_opener(std::make_unique<platform::services::DesktopLinkOpener>(std::string(build_settings::store_web)));
-    }
+    platform::services::Links::of(*engine_).use_opener(link_opener(options));
     // The outside services keep their own state beside the save, never in it.
     auto& service_file = platform::services::ServiceFile::of(*engine_);
     service_file.open(folders.data / platform::services::ServiceFile::file_name);
@@ -118,10 +153,13 @@ Game::Game(const Options& options, const RunFolders& folders)
         std::make_unique<platform::services::DesktopAdsSdk>(*engine_, service_file, screens::make_ad_stage(*engine_)));
     platform::services::Consent::of(*engine_).use(
         std::make_unique<platform::services::DesktopConsentSdk>(*engine_, service_file, screens::make_consent_stage(*engine_)));
-    use_desktop_games_services(*engine_, folders.cache, options.headless);
-    platform::http::Http::of(*engine_).use_client(std::make_unique<platform::http::CurlClient>());
+    // The page shows no notifications: its reminders are only listed.
+    use_desktop_games_services(*engine_, folders.cache, options.headless || on_the_page);
+    platform::http::Http::of(*engine_).use_client(http_client());
     if (options.headless) platform::http::Http::of(*engine_).answer_between_frames();
+#ifndef __EMSCRIPTEN__
     dev_server_ = start_dev_server(options);
+#endif
     engine_->add_system(input_);
     engine_->add_system(interface_);
     if (renderer_) engine_->add_system(*renderer_);
@@ -160,10 +198,21 @@ void Game::note_screen() {
 bool Game::step() {
     const Clock::time_point started = Clock::now();
     run_frame(started);
+#ifdef __EMSCRIPTEN__
+    // The page hands the browser its turn until the next animation frame, which paces it; frames
+    // at a fixed step (headless) run as fast as they can, the browser having a turn now and then.
+    if (real_time_) {
+        platform::web::wait_for_animation_frame();
+    } else if (started - last_turn_ >= Clock::duration(std::chrono::milliseconds(16))) {
+        platform::web::let_the_browser_run();
+        last_turn_ = Clock::now();
+    }
+#else
     // With vsync presenting waits for the display; without it, sleep to the frame rate.
     if (real_time_ && !renderer_->vsync()) {
         std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(Seconds(headless_frame_seconds)));
     }
+#endif
     return !engine_->quit_requested();
 }
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
+#ifndef __EMSCRIPTEN__
 #include "app/dev_server.hpp"
+#endif
 #include "app/options.hpp"
 #include "app/run_folders.hpp"
 #include "platform/engine/engine.hpp"
@@ -65,7 +67,9 @@ private:
 
     LogMove log_move_;  ///< the old log's move to the state folder, made before the log opens
     platform::log::Log log_;
+#ifndef __EMSCRIPTEN__
     std::unique_ptr<DevServer> dev_server_;  ///< stopped after the engine, whose requests end first
+#endif
     platform::store::Store store_;
     std::unique_ptr<platform::engine::Engine> engine_;
     std::unique_ptr<platform::render::Renderer> renderer_;
@@ -74,6 +78,9 @@ private:
     platform::ui::Interface interface_;
     bool real_time_;
     Clock::time_point last_frame_;
+#ifdef __EMSCRIPTEN__
+    Clock::time_point last_turn_;  ///< when the browser last had a turn between headless frames
+#endif
     std::uint64_t frames_ = 0;
     const platform::engine::Screen* shown_ = nullptr;
     std::filesystem::path window_memory_file_;  ///< empty: the window is not remembered (headless)

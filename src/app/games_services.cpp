@@ -41,12 +41,12 @@ void use_desktop_games_services(platform::engine::Engine& engine, const std::fil
     sdk::Reviews::of(engine).use(std::make_unique<sdk::DesktopReviewService>(file, screens::make_rating_dialog(engine)));
     sdk::Sharing::of(engine).use(std::make_unique<sdk::DesktopShareSheet>(screens::make_share_panel(engine)));
     sdk::CacheFolder::of(engine).path = cache_folder;
-    std::unique_ptr<sdk::Notifier> notifier;
-    if (headless) {
-        notifier = std::make_unique<sdk::RecordingNotifier>();
-    } else {
-        notifier = std::make_unique<sdk::FreedesktopNotifier>("PARADOR", "parador");
-    }
+    std::unique_ptr<sdk::Notifier> notifier = std::make_unique<sdk::RecordingNotifier>();
+#ifdef __EMSCRIPTEN__
+    (void)headless;  // the page raises none
+#else
+    if (!headless) notifier = std::make_unique<sdk::FreedesktopNotifier>("PARADOR", "parador");
+#endif
     sdk::Reminders::of(engine).use(std::make_unique<sdk::DesktopNotificationService>(file, clock.now(), std::move(notifier)));
     engine.add_system(engine.service<DueReminders>());
 }

@@ -12,6 +12,9 @@
 #include "app/run_folders.hpp"
 #include "app/script.hpp"
 #include "app/script_interaction.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/program_end.hpp"
+#endif
 
 namespace {
 
@@ -23,9 +26,8 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The program: options, data folder, then the game, a script or autoplay; its exit status.
+int run(int argc, char** argv) {
     // Initialise: options, data folder, script.
     auto parsed = app::parse_command_line(argc, argv);
     if (const int* code = std::get_if<int>(&parsed)) return *code;
@@ -92,4 +94,16 @@ int main(int argc, char** argv) {
         return app::exit_failed;
     }
     return app::exit_ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // In the page main's return reaches no one (Asyncify has long since handed the first frame
+    // back to the browser): the page is told.
+    platform::web::tell_the_page_the_game_ended(status);
+#endif
+    return status;
 }

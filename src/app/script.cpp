@@ -1,6 +1,5 @@
 #include "app/script.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 
 #include "app/object_path.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/whole_number.hpp"
 #include "platform/log/printable.hpp"
 #include "platform/ui/text_label.hpp"
 
@@ -53,10 +53,11 @@ std::string unquote_rest(std::string rest) {
     return rest;
 }
 
-bool parse_number(const std::string& text, auto& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end;
+template <typename Number>
+bool parse_number(const std::string& text, Number& value) {
+    const auto read = platform::engine::whole_number<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 std::string check_count(const ScriptLine& line) {

@@ -1,6 +1,5 @@
 #include "app/script_interaction.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "app/object_path.hpp"
 #include "app/service_dialogs.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/whole_number.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/key_names.hpp"
 #include "platform/render/screenshot.hpp"
@@ -21,10 +21,8 @@ namespace {
 using platform::engine::Object;
 
 std::optional<float> parse_float(const std::string& text) {
-    float value = 0.0f;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;  // no nan, no inf
+    const auto value = platform::engine::whole_number<float>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;  // no nan, no inf
     return value;
 }
 

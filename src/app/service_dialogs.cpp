@@ -89,7 +89,7 @@ std::string get_past_service_dialogs(ScriptContext& context, std::string_view ta
     int waited = 0;
     for (auto over = dialogs_over(context.engine, target); !over.empty(); over = dialogs_over(context.engine, target)) {
         const Showing& top = over.back();
-        if (std::ranges::find(answered, std::pair{top.panel, top.dialog}) != answered.end()) {
+        if (std::find(answered.begin(), answered.end(), std::pair{top.panel, top.dialog}) != answered.end()) {
             // Some dialogs close a moment after their answer, as their service gets to it.
             if (++waited == frames_for_a_close_button) {
                 return fmt::format("\"{}\" still shows after \"{}\" was pressed", top.dialog->panel, top.dialog->answer);

@@ -3,19 +3,9 @@
 #include <cstdint>
 
 // The title's pixels, painted at build time by `parador_paint_title` (the same painting on every
-// run, so the game need not paint it again at each start) and kept in the program as they came:
-// `title_width` × `title_height` values of 0xRRGGBBAA, row by row from the top.
+// run, so the game need not paint it again at each start) and kept in the program as they came
+// (title_pixels.cpp): `title_width` × `title_height` values of 0xRRGGBBAA, row by row from the top.
 extern "C" const std::uint32_t parador_title_pixels[];
-
-asm(".pushsection .rodata\n"
-    ".balign 4\n"
-    ".hidden parador_title_pixels\n"
-    ".globl parador_title_pixels\n"
-    ".type parador_title_pixels, @object\n"
-    "parador_title_pixels:\n"
-    ".incbin \"" PARADOR_TITLE_PIXELS "\"\n"
-    ".size parador_title_pixels, . - parador_title_pixels\n"
-    ".popsection\n");
 
 namespace art {
 namespace {

@@ -195,7 +195,7 @@ public:
 private:
     /// The first state with that id, in insertion order.
     auto find(E id) const {
-        return std::ranges::find_if(states, [id](const StatePtr& state) { return fsm_detail::same(state->ID(), id); });
+        return std::find_if(states.begin(), states.end(), [id](const StatePtr& state) { return fsm_detail::same(state->ID(), id); });
     }
 
     std::vector<StatePtr> states;

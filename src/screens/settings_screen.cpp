@@ -211,7 +211,7 @@ void add_toggle(Object& root, std::string name, const Rect& rect, std::string wh
                 std::function<bool()> read, std::function<void(bool)> write) {
     auto [button, face, caption] = add_captioned_button(root, name, rect, theme::control, "", {.font_size = 28.0f, .color = theme::text, .bold = true});
     button.object().add<Follow>([read] { return read() ? 1 : 0; },
-                                [&caption, what, off, on](int state) { caption.text = what + (state ? on : off); });
+                                [&caption = caption, what, off, on](int state) { caption.text = what + (state ? on : off); });
     button.bind([read, write] { write(!read()); });
 }
 

@@ -290,10 +290,10 @@ void build_tabela(platform::engine::Screen& screen) {
     // just booked is played by then, since the button starts after the table's controller.
     auto [play, play_face, caption] =
         add_captioned_button(root, "Botão1", action, theme::go, "Play match", {.font_size = theme::text_size::label, .color = theme::text, .bold = true});
-    play.bind([&play] { play.engine().load_screen("select"); });
+    play.bind([&play = play] { play.engine().load_screen("select"); });
     play.object().add<platform::ui::FirstFocus>();
     caption.wrap = true;  // a long custom name takes a second line
-    play.object().add<OnStart>([&caption] {
+    play.object().add<OnStart>([&caption = caption] {
         const std::string next = league::describe(league::next_match(caption.engine().store()));
         if (!next.empty()) caption.text = next;
     });

@@ -1,8 +1,10 @@
 // The loopback dev server: serves the connectivity check's page, the product list and its
 // pictures, and pages for the game's links, so that a dev build is whole offline.
 //
-//   parador_dev_server [--port N]... [--exit-with-parent]
+//   parador_dev_server [--port N]... [--exit-with-parent] [--page DIR]
 //
+// With --page it also serves the browser build's folder DIR under /play/ on the main port (the
+// game's page then asks its loopback addresses from its own origin), .wasm as application/wasm.
 // Listens on 127.0.0.1 only, on each port given (the first is the main one; 0 picks a free
 // port), and prints "PARADOR dev server on http://127.0.0.1:PORT" for each. SIGTERM or
 // SIGINT stops it; with --exit-with-parent it also stops when the process that started it ends.
@@ -29,6 +31,7 @@ constexpr const char* loopback = "127.0.0.1";
 struct Arguments {
     std::vector<int> ports;
     bool exit_with_parent = false;
+    std::string page;  ///< the browser build's folder, served under /play/
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
@@ -36,6 +39,8 @@ bool parse(int argc, char** argv, Arguments& out) {
         const std::string arg = argv[i];
         if (arg == "--exit-with-parent") {
             out.exit_with_parent = true;
+        } else if (arg == "--page" && i + 1 < argc) {
+            out.page = argv[++i];
         } else if (arg == "--port" && i + 1 < argc) {
             char* end = nullptr;
             const long port = std::strtol(argv[++i], &end, 10);
@@ -66,7 +71,7 @@ void serve(httplib::Server& server, const std::string& origin) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!parse(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: parador_dev_server [--port N]... [--exit-with-parent]\n");
+        std::fprintf(stderr, "usage: parador_dev_server [--port N]... [--exit-with-parent] [--page DIR]\n");
         return 2;
     }
     const pid_t parent = getppid();
@@ -96,6 +101,15 @@ int main(int argc, char** argv) {
         servers.push_back(std::move(server));
     }
     for (auto& server : servers) serve(*server, origin);
+    if (!arguments.page.empty()) {
+        servers.front()->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+        servers.front()->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+        if (!servers.front()->set_mount_point("/play", arguments.page)) {
+            std::fprintf(stderr, "parador_dev_server: cannot serve the page's folder %s\n", arguments.page.c_str());
+            return 1;
+        }
+        std::printf("PARADOR in the browser: open %s/play/index.html\n", origin.c_str());
+    }
     std::fflush(stdout);
 
     std::vector<std::thread> threads;

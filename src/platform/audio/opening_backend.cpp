@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <chrono>
 #include <future>
 #include <unordered_map>
@@ -7,6 +5,7 @@
 #include "platform/audio/backend.hpp"
 #include "platform/audio/mixer_device.hpp"
 #include "platform/audio/mixer_library.hpp"
+#include "platform/loader/background.hpp"
 
 namespace platform::audio {
 namespace {
@@ -21,11 +20,7 @@ public:
     /// The opening keeps its thread's usual priority: the threads SDL starts from it (the one
     /// that feeds the device) take that priority, and must not starve.
     explicit OpeningBackend(std::function<OpenedDevice()> open)
-        : opening_(std::async(std::launch::async, [open = std::move(open)] {
-              OpenedDevice opened = open();
-              SDL_TLSCleanup();  // SDL's own state for this thread (its error text): SDL did not start it
-              return opened;
-          })) {}
+        : opening_(loader::on_a_thread(std::move(open))) {}
     /// The future's end waits for a device still opening; a device opened but never taken
     /// closes with it.
     ~OpeningBackend() override = default;

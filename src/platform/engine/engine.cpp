@@ -296,7 +296,7 @@ void Engine::resume_routines(RoutineRunner::Pass pass) {
             for (Object* o : routine_objects_) {
                 if (o->ranked_in_ == scratch_listing_) routine_order_.push_back(o);
             }
-            std::ranges::sort(routine_order_, {}, &Object::rank_);
+            std::sort(routine_order_.begin(), routine_order_.end(), [](const Object* a, const Object* b) { return a->rank_ < b->rank_; });
             routine_order_listing_ = scratch_listing_;
         }
         // A routine started meanwhile on another object waits for the next pass (its wait is
@@ -327,7 +327,7 @@ void Engine::destroy_doomed() {
     // An object whose ancestor is also doomed goes with that ancestor.
     auto has_doomed_ancestor = [&](Object* o) {
         for (Object* p = o->parent(); p; p = p->parent()) {
-            if (std::ranges::find(doomed, p) != doomed.end()) return true;
+            if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) return true;
         }
         return false;
     };

@@ -124,7 +124,7 @@ Object* Object::child(std::string_view name) const {
 std::unique_ptr<Object> Object::detach_from_parent() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::ranges::find_if(siblings, [this](const auto& c) { return c.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;

@@ -183,7 +183,7 @@ void RoutineRunner::compact() {
 }
 
 std::size_t RoutineRunner::count() const {
-    return static_cast<std::size_t>(std::ranges::count_if(slots_, [](const Slot& s) { return s.handle && !s.stopped; }));
+    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.handle && !s.stopped; }));
 }
 
 }  // namespace platform::engine

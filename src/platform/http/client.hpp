@@ -1,13 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/http/picture_decoder.hpp"
 #include "platform/http/request.hpp"
 
 namespace platform::http {
+
+/// The timeouts of every request. A server that never answers, or trickles, ends as a network
+/// failure instead of keeping a screen waiting for ever.
+struct Timeouts {
+    std::chrono::milliseconds connect{5000};
+    std::chrono::milliseconds overall{20000};
+};
+
+/// The body a request of this kind keeps at most (0: none kept, a status-only request).
+std::size_t body_cap(BodyKind kind);
+
+/// The response of an answer that came in whole: a success, or an HTTP error (status 400 and
+/// above) named by its status line, else "HTTP <status>".
+Response answered(long status, std::string body, std::string_view status_line);
+
+/// The network failure of a body longer than `cap`.
+Response over_cap(std::size_t cap);
 
 /// Sends GET requests and finishes them as their answers come in. `poll` is called once a
 /// frame by the engine and is where answers are taken; an image request's picture is checked

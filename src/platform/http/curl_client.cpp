@@ -69,7 +69,7 @@ CurlClient::~CurlClient() {
 std::shared_ptr<Request> CurlClient::get(std::string url, BodyKind kind) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<Request>(std::move(url), kind);
-    transfer->cap = kind == BodyKind::image ? image_body_cap : kind == BodyKind::text ? text_body_cap : 0;  // 0: no cap
+    transfer->cap = body_cap(kind);  // 0: no cap
     auto request = transfer->request;
     if (curl_) {
         start(std::move(transfer));
@@ -146,20 +146,14 @@ void CurlClient::finish(Transfer& transfer, int result) {
     const auto code = transfer.answered && result == CURLE_WRITE_ERROR ? CURLE_OK : static_cast<CURLcode>(result);
     Response response;
     if (transfer.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
-        response.outcome = Outcome::network_failure;
-        response.error = "the answer is over " + std::to_string(transfer.cap) + " bytes";
+        response = over_cap(transfer.cap);
     } else if (code != CURLE_OK) {
         response.outcome = Outcome::network_failure;
         response.error = transfer.error[0] != '\0' ? transfer.error : curl_->easy_strerror(code);
     } else {
-        curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-        response.body = std::move(transfer.body);
-        if (response.status >= 400) {
-            response.outcome = Outcome::http_error;
-            response.error = transfer.status_line.empty() ? "HTTP " + std::to_string(response.status) : transfer.status_line;
-        } else {
-            response.outcome = Outcome::success;
-        }
+        long status = 0;
+        curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        response = answered(status, std::move(transfer.body), transfer.status_line);
     }
     hand_over(transfer.request, std::move(response));
     std::erase_if(transfers_, [&](const auto& t) { return t.get() == &transfer; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <future>
 #include <memory>
 #include <vector>
@@ -10,13 +9,6 @@
 namespace platform::http {
 
 struct CurlLibrary;
-
-/// The timeouts of every request. A server that never answers, or trickles, ends as a network
-/// failure instead of keeping a screen waiting for ever.
-struct Timeouts {
-    std::chrono::milliseconds connect{5000};
-    std::chrono::milliseconds overall{20000};
-};
 
 /// The real client, on libcurl's multi interface: each poll runs one `curl_multi_perform` and
 /// hands over what finished; with nothing in flight it does nothing. Only http and https, for

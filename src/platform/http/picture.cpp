@@ -21,8 +21,8 @@ struct SurfaceFree {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 struct Size {
-    long width = 0;
-    long height = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
 };
 
 std::uint32_t big_endian(std::string_view bytes, std::size_t at, std::size_t count) {

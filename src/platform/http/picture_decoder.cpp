@@ -26,6 +26,9 @@ void PictureDecoder::decode(const std::shared_ptr<Request>& request, Response re
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
     }
+#ifdef __EMSCRIPTEN__
+    return;  // the page has no threads: `deliver` decodes one picture a frame
+#endif
     if (!worker_.joinable()) {
         worker_ = std::thread([this] {
             loader::give_way();
@@ -46,18 +49,28 @@ void PictureDecoder::work() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        if (!job->request.expired()) {
-            Response& response = job->response;
-            std::string problem;
-            response.picture = decode_picture(response.body, problem);
-            if (!response.picture && response.error.empty()) response.error = std::move(problem);
-        }
-        job->done.store(true, std::memory_order_release);
+        decode_job(*job);
     }
 }
 
+void PictureDecoder::decode_job(Job& job) {
+    if (!job.request.expired()) {
+        Response& response = job.response;
+        std::string problem;
+        response.picture = decode_picture(response.body, problem);
+        if (!response.picture && response.error.empty()) response.error = std::move(problem);
+    }
+    job.done.store(true, std::memory_order_release);
+}
+
 void PictureDecoder::deliver() {
-    const auto delivered = std::ranges::find_if(jobs_, [](const auto& job) { return !job->done.load(std::memory_order_acquire); });
+#ifdef __EMSCRIPTEN__
+    if (!queue_.empty()) {
+        decode_job(*queue_.front());
+        queue_.pop_front();
+    }
+#endif
+    const auto delivered = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return !job->done.load(std::memory_order_acquire); });
     for (auto job = jobs_.begin(); job != delivered; ++job) {
         if (const auto request = (*job)->request.lock()) request->finish(std::move((*job)->response));
     }

@@ -16,7 +16,8 @@ namespace platform::http {
 /// Decodes the pictures of image requests on a thread of its own, at the lowest priority, so
 /// that no frame waits on one; the thread starts with the first picture. `deliver`, on the
 /// main thread, finishes the requests whose pictures are done, in the order they were given.
-/// A request let go of meanwhile is not decoded. Destroying the decoder waits for the picture
+/// A request let go of meanwhile is not decoded. The page, which has no threads, decodes one
+/// picture at each `deliver` instead. Destroying the decoder waits for the picture
 /// being decoded, if any; the ones still queued are dropped with their requests left pending.
 class PictureDecoder {
 public:
@@ -38,6 +39,7 @@ private:
         std::atomic<bool> done = false;
     };
     void work();
+    void decode_job(Job& job);
 
     std::vector<std::shared_ptr<Job>> jobs_;  ///< the main thread's, in order given
     std::mutex mutex_;                        ///< over `queue_` and `stopping_`

@@ -48,17 +48,17 @@ using Event = std::variant<event::PointerMove, event::PointerButton, event::Fing
 /// primary button, so a tap works wherever a click does.
 class Input {
 public:
-    void queue_pointer(engine::Vec2 position) { queued_.emplace_back(std::in_place_type<event::PointerMove>, position); }
-    void queue_button(bool down) { queued_.emplace_back(std::in_place_type<event::PointerButton>, down); }
+    void queue_pointer(engine::Vec2 position) { queued_.emplace_back(std::in_place_type<event::PointerMove>, event::PointerMove{position}); }
+    void queue_button(bool down) { queued_.emplace_back(std::in_place_type<event::PointerButton>, event::PointerButton{down}); }
     void queue_finger(long long id, engine::Vec2 position, TouchPhase phase) {
-        queued_.emplace_back(std::in_place_type<event::Finger>, id, position, phase);
+        queued_.emplace_back(std::in_place_type<event::Finger>, event::Finger{id, position, phase});
     }
     /// A key going down: pressed this frame and held until its `queue_key_up`.
-    void queue_key(KeyPress key) { queued_.emplace_back(std::in_place_type<event::Key>, std::move(key)); }
-    void queue_key_up(std::string name) { queued_.emplace_back(std::in_place_type<event::KeyUp>, std::move(name)); }
-    void queue_steer(float x) { queued_.emplace_back(std::in_place_type<event::Steer>, x); }
-    void queue_window_focus(bool gained) { queued_.emplace_back(std::in_place_type<event::WindowFocus>, gained); }
-    void queue_text(std::string utf8) { queued_.emplace_back(std::in_place_type<event::Text>, std::move(utf8)); }
+    void queue_key(KeyPress key) { queued_.emplace_back(std::in_place_type<event::Key>, event::Key{std::move(key)}); }
+    void queue_key_up(std::string name) { queued_.emplace_back(std::in_place_type<event::KeyUp>, event::KeyUp{std::move(name)}); }
+    void queue_steer(float x) { queued_.emplace_back(std::in_place_type<event::Steer>, event::Steer{x}); }
+    void queue_window_focus(bool gained) { queued_.emplace_back(std::in_place_type<event::WindowFocus>, event::WindowFocus{gained}); }
+    void queue_text(std::string utf8) { queued_.emplace_back(std::in_place_type<event::Text>, event::Text{std::move(utf8)}); }
 
     /// Ends the previous frame's edges and applies the queued events.
     void begin_frame();

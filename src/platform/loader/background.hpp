@@ -13,6 +13,21 @@ void give_way();
 /// Leaves the SDL state of a thread SDL did not start (its error text) behind.
 void forget_sdl_thread_state();
 
+#ifdef __EMSCRIPTEN__
+/// The page runs no threads: the work runs at once, in the frame that asks, and the future is
+/// ready when this returns.
+template <class Work>
+std::future<std::invoke_result_t<Work>> on_a_thread(Work work) {
+    std::promise<std::invoke_result_t<Work>> done;
+    done.set_value(work());
+    return done.get_future();
+}
+
+template <class Work>
+std::future<std::invoke_result_t<Work>> in_background(Work work) {
+    return on_a_thread(std::move(work));
+}
+#else
 /// Runs `work` on a thread of its own, at the game's priority. The future's end waits for the work.
 template <class Work>
 std::future<std::invoke_result_t<Work>> on_a_thread(Work work) {
@@ -34,5 +49,6 @@ std::future<std::invoke_result_t<Work>> in_background(Work work) {
         return work();
     });
 }
+#endif
 
 }  // namespace platform::loader

@@ -74,12 +74,12 @@ void Log::write(Level level, std::string_view text) {
 
 bool Log::contains(Level level, std::string_view text) const {
     const std::scoped_lock lock(mutex_);
-    return std::ranges::any_of(captured_, [&](const Line& l) { return l.level == level && l.text == text; });
+    return std::any_of(captured_.begin(), captured_.end(), [&](const Line& l) { return l.level == level && l.text == text; });
 }
 
 bool Log::contains_fragment(Level level, std::string_view fragment) const {
     const std::scoped_lock lock(mutex_);
-    return std::ranges::any_of(captured_, [&](const Line& l) {
+    return std::any_of(captured_.begin(), captured_.end(), [&](const Line& l) {
         return l.level == level && l.text.find(fragment) != std::string::npos;
     });
 }

@@ -47,7 +47,7 @@ void ContactEvents::deliver(Kind kind, Collider& receiver, Collider& other) {
     engine::Object& self = receiver.object();
     engine::Object& them = other.object();
     if (kind == Kind::trigger_exit) {
-        const auto record = std::ranges::find(inside_, std::pair<const Collider*, const Collider*>{&receiver, &other});
+        const auto record = std::find(inside_.begin(), inside_.end(), std::pair<const Collider*, const Collider*>{&receiver, &other});
         if (record == inside_.end()) return;
         inside_.erase(record);
     } else {

@@ -36,7 +36,7 @@ std::vector<Collider*> World::colliders_at(engine::Vec2 point, LayerMask mask) c
     b2AABB bounds;
     bounds.lowerBound = bounds.upperBound = to_box2d(point);
     world_->QueryAABB(&query, bounds);
-    std::ranges::sort(query.found, {}, [](const Collider* c) { return c->serial_; });
+    std::sort(query.found.begin(), query.found.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
     return std::move(query.found);
 }
 

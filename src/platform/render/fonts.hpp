@@ -8,7 +8,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::render {
 
-/// DejaVu Sans, regular and bold, found through fontconfig and opened at each pixel size
+/// DejaVu Sans, regular and bold (`find_font_files`), opened at each pixel size
 /// asked for (a few dozen sizes are kept open; rendered text does not need its font).
 class Fonts {
 public:

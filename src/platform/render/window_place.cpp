@@ -23,7 +23,7 @@ long long overlap(const WindowPlace& a, const WindowPlace& b) {
 
 WindowPlace onto_displays(const WindowPlace& wanted, std::span<const WindowPlace> displays) {
     if (displays.empty()) return wanted;
-    const auto most = std::ranges::max_element(displays, {}, [&](const WindowPlace& d) { return overlap(wanted, d); });
+    const auto most = std::max_element(displays.begin(), displays.end(), [&](const WindowPlace& a, const WindowPlace& b) { return overlap(wanted, a) < overlap(wanted, b); });
     const bool seen = overlap(wanted, *most) > 0;
     const WindowPlace& display = seen ? *most : displays.front();
     WindowPlace place = wanted;

@@ -57,9 +57,9 @@ void DesktopGamesPlatform::report_score(std::int64_t score, std::string_view lea
     }
     std::vector<LeaderboardEntry> best = best_scores();
     // A score already on the board keeps the date it was first reached.
-    if (std::ranges::none_of(best, [score](const LeaderboardEntry& entry) { return entry.score == score; })) {
+    if (std::none_of(best.begin(), best.end(), [score](const LeaderboardEntry& entry) { return entry.score == score; })) {
         best.push_back({score, clock_.now()});
-        std::ranges::stable_sort(best, std::greater<>{}, &LeaderboardEntry::score);
+        std::stable_sort(best.begin(), best.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
         if (best.size() > static_cast<std::size_t>(shown_entries)) best.resize(shown_entries);
         std::vector<Record> kept;
         for (const LeaderboardEntry& entry : best) kept.push_back({std::to_string(entry.score), seconds_of(entry.reported)});
@@ -70,7 +70,7 @@ void DesktopGamesPlatform::report_score(std::int64_t score, std::string_view lea
 }
 
 void DesktopGamesPlatform::report_progress(std::string_view achievement, double percent, Done done) {
-    const bool known = std::ranges::any_of(catalogue_.achievements, [&](const AchievementInfo& info) { return info.id == achievement; });
+    const bool known = std::any_of(catalogue_.achievements.begin(), catalogue_.achievements.end(), [&](const AchievementInfo& info) { return info.id == achievement; });
     if (!signed_in_ || !known) {
         trace("progress {} refused for achievement {}", percent, achievement);
         done(false);
@@ -102,7 +102,7 @@ std::vector<LeaderboardEntry> DesktopGamesPlatform::best_scores() const {
         // A row out of range is left out, as a missing one is.
         if (score && reached) best.push_back({*score, *reached});
     }
-    std::ranges::stable_sort(best, std::greater<>{}, &LeaderboardEntry::score);
+    std::stable_sort(best.begin(), best.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
     return best;
 }
 
@@ -111,7 +111,7 @@ std::vector<AchievementState> DesktopGamesPlatform::achievement_states() const {
     std::vector<AchievementState> states;
     for (const AchievementInfo& info : catalogue_.achievements) {
         AchievementState& state = states.emplace_back(AchievementState{info});
-        const auto found = std::ranges::find_if(kept, [&](const Record& record) { return complete(record, 3) && record[0] == info.id; });
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const Record& record) { return complete(record, 3) && record[0] == info.id; });
         if (found == kept.end()) continue;
         const auto percent = stored_real((*found)[1], 0.0, 100.0);
         const std::string& unlock_text = (*found)[2];

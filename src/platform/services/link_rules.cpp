@@ -63,7 +63,7 @@ std::optional<std::string> desktop_address(std::string_view address, std::string
     // An address carries no space or control character (its parts escape them); one that does
     // came from outside text unescaped, and the opener would pass it on as it is.
     const auto stray = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
-    if (std::ranges::any_of(address, stray)) {
+    if (std::any_of(address.begin(), address.end(), stray)) {
         log::warning("Refused to open \"{}\": an address holds no spaces or control characters", address);
         return std::nullopt;
     }

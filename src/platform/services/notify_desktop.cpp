@@ -35,35 +35,7 @@ std::optional<std::pair<int, Notification>> scheduled_of(const Record& record) {
     return std::pair{static_cast<int>(*id), std::move(notification)};
 }
 
-/// A text as a GVariant string literal, the form gdbus reads its arguments in.
-std::string variant_text(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted.push_back('\\');
-        quoted.push_back(c);
-    }
-    return quoted + "\"";
-}
-
-/// How long a raised notification stays on the desktop, in milliseconds.
-constexpr const char* shown_for_ms = "10000";
 }  // namespace
-
-FreedesktopNotifier::FreedesktopNotifier(std::string app_name, std::string icon, std::string program)
-    : app_name_(std::move(app_name)), icon_(std::move(icon)), program_(std::move(program)) {}
-
-std::vector<std::string> FreedesktopNotifier::command_for(const std::string& title, const std::string& text) const {
-    return {program_, "call", "--session", "--timeout", "5", "--dest", "org.freedesktop.Notifications",
-            "--object-path", "/org/freedesktop/Notifications", "--method", "org.freedesktop.Notifications.Notify",
-            variant_text(app_name_), "0", variant_text(icon_), variant_text(title), variant_text(text), "[]", "{}", shown_for_ms};
-}
-
-void FreedesktopNotifier::raise(const std::string& title, const std::string& text) {
-    children_.collect([](int) { log::debug("No desktop notification service answered"); });
-    if (const std::string problem = children_.start(command_for(title, text)); !problem.empty()) {
-        log::debug("No desktop notification shown: {} cannot start ({})", program_, problem);
-    }
-}
 
 DesktopNotificationService::DesktopNotificationService(ServiceFile& file, WallClock::time_point started,
                                                        std::unique_ptr<Notifier> notifier)
@@ -97,11 +69,11 @@ void DesktopNotificationService::register_channel(const NotificationChannel& cha
     std::erase_if(kept, [&](const Record& record) { return record.front() == channel.id; });
     kept.push_back({channel.id, channel.name, channel.description, std::to_string(static_cast<int>(channel.importance))});
     file_.set(channels_key, join_records(kept));
-    if (std::ranges::find(channels_, channel.id) == channels_.end()) channels_.push_back(channel.id);
+    if (std::find(channels_.begin(), channels_.end(), channel.id) == channels_.end()) channels_.push_back(channel.id);
 }
 
 int DesktopNotificationService::send(const Notification& notification, std::string_view channel) {
-    if (std::ranges::find(channels_, channel) == channels_.end()) {
+    if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end()) {
         log::warning("Notification \"{}\" not scheduled: no channel \"{}\" is registered", notification.title, channel);
         return 0;
     }
@@ -116,7 +88,7 @@ int DesktopNotificationService::send(const Notification& notification, std::stri
 }
 
 NotificationStatus DesktopNotificationService::status(int id) const {
-    if (std::ranges::any_of(schedule_, [id](const Scheduled& entry) { return entry.id == id; })) return NotificationStatus::scheduled;
+    if (std::any_of(schedule_.begin(), schedule_.end(), [id](const Scheduled& entry) { return entry.id == id; })) return NotificationStatus::scheduled;
     return displayed_.contains(id) ? NotificationStatus::delivered : NotificationStatus::undetermined;
 }
 

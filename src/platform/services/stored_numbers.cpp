@@ -1,23 +1,13 @@
 #include "platform/services/stored_numbers.hpp"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/engine/whole_number.hpp"
 
 namespace platform::services {
 
-namespace {
-template <typename Number>
-std::optional<Number> whole_text_number(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-}  // namespace
-
 std::optional<std::int64_t> stored_integer(std::string_view text, std::int64_t low, std::int64_t high) {
-    const auto value = whole_text_number<std::int64_t>(text);
+    const auto value = engine::whole_number<std::int64_t>(text);
     if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
@@ -35,7 +25,7 @@ std::optional<std::chrono::seconds> stored_span(std::string_view text) {
 }
 
 std::optional<double> stored_real(std::string_view text, double low, double high) {
-    const auto value = whole_text_number<double>(text);
+    const auto value = engine::whole_number<double>(text);
     if (!value || !std::isfinite(*value) || *value < low || *value > high) return std::nullopt;
     return value;
 }
