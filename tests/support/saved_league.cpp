@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/store/sqlite_backend.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
 
@@ -89,6 +90,11 @@ void check_standings(const IntValues& value, SavedLeague& league) {
 }
 
 }  // namespace
+
+std::unique_ptr<platform::store::Store> open_save(const std::filesystem::path& data_folder) {
+    return std::make_unique<platform::store::Store>(
+        std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name));
+}
 
 SavedLeague read_saved_league(const std::filesystem::path& save) {
     SavedLeague league;

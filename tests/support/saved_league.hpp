@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/store/store.hpp"
 
 namespace test_support {
 
@@ -28,6 +31,9 @@ struct SavedLeague {
     /// losses, games = rounds played. Empty when the save is sound (or there is none yet).
     std::vector<std::string> problems;
 };
+
+/// The save in that data folder, opened as the game opens it (it saves when closed).
+std::unique_ptr<platform::store::Store> open_save(const std::filesystem::path& data_folder);
 
 /// Reads and checks the save at that path (`saved_state.db` in a data folder).
 SavedLeague read_saved_league(const std::filesystem::path& save);
