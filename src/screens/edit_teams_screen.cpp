@@ -41,14 +41,14 @@ constexpr float row_gap = 8.0f;
 
 // Under the back bar: the hint, a row for each team, the status line, and Restore beside Save
 // at the foot.
-struct Page {
+struct EditTeamsPage {
     Rect hint;
     std::vector<Rect> rows;
     Rect status;
     std::vector<Rect> buttons;
 };
 
-Page page_layout() {
+EditTeamsPage edit_teams_page_layout() {
     const Rect page = layout::pad(theme::full_canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
     constexpr float rows_height = state::team_count * (row_height + row_gap) - row_gap;
     const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height).spaced(8.0f), px(40.0f).spaced(12.0f)});
@@ -117,7 +117,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
             scenes.Load_Menu();
         }
     });
-    const Page page = page_layout();
+    const EditTeamsPage page = edit_teams_page_layout();
     add_label(root, "Dica", page.hint, {.font_size = theme::text_size::body, .color = theme::muted}, "Tap a name to change it.");
     for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, page.rows[static_cast<std::size_t>(i)], i);
     // The fields are filled when the editor starts; what they hold then is what is kept.

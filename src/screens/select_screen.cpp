@@ -64,11 +64,11 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
 
 // The screen from top to bottom: the title bar, the next match, the four tiles, the glove the
 // keeper wears, Play, and Back in the corner.
-struct Page {
+struct SelectPage {
     Rect title_bar, next_match, tiles, worn, play, back;
 };
 
-Page page_layout() {
+SelectPage select_page_layout() {
     using layout::px;
     const Rect page = layout::pad(theme::full_canvas, {24.0f, 28.0f, 24.0f, 24.0f});
     const std::array tracks{px(64.0f), px(72.0f).spaced(6.0f), px(520.0f).spaced(6.0f), px(250.0f).spaced(28.0f), px(140.0f).spaced(26.0f)};
@@ -177,7 +177,7 @@ void build_hub(Object& root, const Rect& area, LerCenas& hub) {
 }
 
 // The next match, the glove the keeper will wear, "Play" and the way back.
-void build_match_bar(Object& root, const Page& page, LerCenas& hub) {
+void build_match_bar(Object& root, const SelectPage& page, LerCenas& hub) {
     auto& next = add_label(root, "Próximo_Jogo", page.next_match,
                            {.font_size = 28.0f, .color = theme::gold, .bold = true});
     next.wrap = true;  // a long custom name takes a second line
@@ -227,7 +227,7 @@ void build_select(platform::engine::Screen& screen) {
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
-    const select::Page page = select::page_layout();
+    const select::SelectPage page = select::select_page_layout();
     select::build_header(root, page.title_bar, hub);
     select::build_match_bar(root, page, hub);
     select::build_hub(root, page.tiles, hub);

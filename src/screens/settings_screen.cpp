@@ -47,11 +47,11 @@ constexpr float credits_height = 230.0f;
 
 // The screen from top to bottom: the title, the audio rows, then sections of a caption over
 // their controls (display, game, links and sharing, the credits), and Legal beside Back.
-struct Page {
+struct SettingsPage {
     Rect title, audio, display, game, links, credits, foot;
 };
 
-Page page_layout() {
+SettingsPage settings_page_layout() {
     constexpr float caption_and_row = 36.0f + 4.0f + row_height;
     const std::array tracks{px(64.0f),
                             px(210.0f).spaced(8.0f),
@@ -261,7 +261,7 @@ Object& build_legal_panel(Object& root) {
 void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
-    const Page page = page_layout();
+    const SettingsPage page = settings_page_layout();
     build_credits(root, page.credits);
 
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");

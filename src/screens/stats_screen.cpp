@@ -46,13 +46,13 @@ constexpr float archive_line = 54.0f;
 // The screen from top to bottom: the title and its subtitle, the lifetime figures, the past
 // seasons, the services' part (the reminder, the games buttons, the stamp) and Back, which
 // stays above the banner's corner.
-struct Page {
+struct StatsPage {
     Rect title, subtitle, figures, archive;
     StatsServicesPlaces services;
     Rect back;
 };
 
-Page page_layout() {
+StatsPage stats_page_layout() {
     const std::array tracks{px(64.0f),
                             px(40.0f).spaced(4.0f),
                             px(400.0f).spaced(8.0f),
@@ -112,7 +112,7 @@ void build_stats(platform::engine::Screen& screen) {
     career::music_player(screen.engine());
     Object& root = screen.root();
     add_panel(root, "Fundo", theme::full_canvas, theme::pitch);
-    const Page page = page_layout();
+    const StatsPage page = stats_page_layout();
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");
 

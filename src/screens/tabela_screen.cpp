@@ -46,7 +46,7 @@ std::string indexed(const char* prefix, int index) { return prefix + std::to_str
 
 // The page from top to bottom: the title bar over the standings, the round bar over its
 // fixtures, and the action control at the foot.
-struct Page {
+struct TabelaPage {
     Rect title_bar;
     Rect standings;
     Rect round_bar;
@@ -54,7 +54,7 @@ struct Page {
     Rect action;
 };
 
-Page page_layout() {
+TabelaPage tabela_page_layout() {
     const Rect page = layout::pad(theme::full_canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
     const std::array groups{layout::px(64.0f + 10.0f + 590.0f), layout::px(64.0f + 12.0f + 362.0f)};
     const std::vector<Rect> group = layout::column(page, groups, 18.0f);
@@ -132,7 +132,7 @@ void build_standings(Object& root, const Rect& area, OrdenarTabela& table, leagu
     }
 
     const float scale = text_scale(root);
-    const std::vector<Rect> lines = layout::column(header_and_rows[1], layout::repeat(state::team_count, layout::px(row_height)), row_gap);
+    const std::vector<Rect> lines = layout::column(header_and_rows[1], layout::repeat(state::team_count, layout::px(standings::row_height)), row_gap);
     for (int r = 0; r < state::team_count; ++r) {
         auto& background = add_panel(panel, indexed("Linha_", r), lines[r], r % 2 == 0 ? palette::row : palette::row_alternate, 6.0f);
         Object& line = background.object();
@@ -222,7 +222,7 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& ceremony = season_end_object.add<league::SeasonCeremony>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
-    const Page page = page_layout();
+    const TabelaPage page = tabela_page_layout();
     // Back to the menu, top left; Esc does the same. Then the season and the player's team.
     const std::vector<Rect> title = layout::row(page.title_bar, std::array{layout::px(76.0f), layout::fill()}, 12.0f);
     const std::vector<Rect> names =
