@@ -56,10 +56,6 @@ target_include_directories(parador_platform SYSTEM PRIVATE
   $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 
 add_library(parador_game STATIC ${PARADOR_GAME_SOURCES})
-# In a unity build the screens compile one by one: each keeps its own file-local `Page` and
-# `page_layout()`.
-file(GLOB PARADOR_SCREEN_SOURCES CONFIGURE_DEPENDS src/screens/*.cpp)
-set_source_files_properties(${PARADOR_SCREEN_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_link_libraries(parador_game PUBLIC parador_platform PRIVATE parador_above_platform parador_warnings)
 
 # The menu's title is painted once, here, by the game's own painter; the game embeds its pixels.

@@ -145,6 +145,12 @@ std::map<std::string, std::string> saved_values(const std::filesystem::path& sav
     return values;
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    return text;
+}
+
 std::vector<std::string> error_lines(const std::filesystem::path& log) {
     std::vector<std::string> errors;
     std::ifstream in(log);

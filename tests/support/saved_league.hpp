@@ -42,6 +42,9 @@ SavedLeague read_saved_league(const std::filesystem::path& save);
 /// reads; empty, with the reason in `problem`, when the save cannot be read.
 std::map<std::string, std::string> saved_values(const std::filesystem::path& save, std::string& problem);
 
+/// The lines, each ended by a newline, as one text (a test's message shows them all).
+std::string joined(const std::vector<std::string>& lines);
+
 /// The lines of `parador.log` at `log` that are errors.
 std::vector<std::string> error_lines(const std::filesystem::path& log);
 
