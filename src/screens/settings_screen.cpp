@@ -42,7 +42,7 @@ const TextStyle control_text{.font_size = 30.0f, .color = theme::text, .bold = t
 namespace layout = platform::ui::layout;
 using layout::px;
 
-constexpr float row_height = 84.0f;
+constexpr float settings_row_height = 84.0f;
 constexpr float credits_height = 230.0f;
 
 // The screen from top to bottom: the title, the audio rows, then sections of a caption over
@@ -52,12 +52,12 @@ struct SettingsPage {
 };
 
 SettingsPage settings_page_layout() {
-    constexpr float caption_and_row = 36.0f + 4.0f + row_height;
+    constexpr float caption_and_row = 36.0f + 4.0f + settings_row_height;
     const std::array tracks{px(64.0f),
                             px(210.0f).spaced(8.0f),
                             px(caption_and_row).spaced(12.0f),
                             px(caption_and_row).spaced(26.0f),
-                            px(caption_and_row + 10.0f + row_height).spaced(26.0f),
+                            px(caption_and_row + 10.0f + settings_row_height).spaced(26.0f),
                             px(36.0f + 4.0f + credits_height).spaced(24.0f),
                             px(96.0f).spaced(14.0f)};
     const std::vector<Rect> band = layout::column(layout::pad(theme::full_canvas, {24.0f, 32.0f, 24.0f, 0.0f}), tracks);
@@ -160,7 +160,7 @@ void build_credits(Object& root, const Rect& area) {
 void build_links(Object& root, const Rect& area) {
     const Section parts = section(area);
     add_label(root, "Legenda_Ligações", parts.caption, heading, "Links and sharing");
-    const std::vector<Rect> lines = layout::column(parts.body, layout::repeat(2, px(row_height)), 10.0f);
+    const std::vector<Rect> lines = layout::column(parts.body, layout::repeat(2, px(settings_row_height)), 10.0f);
     const std::vector<Rect> link = halves(lines[0]);
     auto& site = add_button(root, "Website", link[0], theme::control, "Our website", control_text);
     auto& site_link = site.object().add<LinkCanvasButton>();
