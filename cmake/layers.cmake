@@ -64,6 +64,8 @@ parador_paint_title(src/art/title_pixels.cpp)
 
 add_library(parador_app STATIC ${PARADOR_APP_SOURCES})
 target_link_libraries(parador_app PUBLIC parador_game PRIVATE CLI11::CLI11 parador_above_platform parador_warnings)
+# In a unity build the layers' sources go sixteen to a batch: they parse the same engine headers.
+set_target_properties(parador_platform parador_game parador_app PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
 
 # What the tests, the benchmarks and the build's own tools link: every layer, and the outside
 # libraries themselves, since they check the backends and measure against the bare libraries.

@@ -12,6 +12,8 @@ build_preset asan
 # the save's crash safety, the same under the sanitizers, so a few kills show its code runs clean
 # there, at a quarter of its time.
 export PARADOR_KILLS=${PARADOR_KILLS:-5}
+# The install and package checks read the release build, not this one: the dev suite runs them.
+unset PARADOR_RELEASE_BUILD
 ctest --preset asan -E '^FieldBalance\.StandingStill' "$@"
 
 season_folder=$(mktemp -d)

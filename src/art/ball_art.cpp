@@ -11,7 +11,7 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int size = pixels(0.7f);
+constexpr int ball_size = pixels(0.7f);
 constexpr float radius = 26.5f;
 constexpr float pi = std::numbers::pi_v<float>;
 
@@ -136,8 +136,8 @@ platform::render::PixelImage ball(int design) {
     const BallDesign& look = designs[static_cast<std::size_t>(design) % designs.size()];
     const V3 light = unit({-0.3f, 0.45f, 0.85f});
     const V3 halfway = unit({light.x, light.y, light.z + 1.0f});
-    constexpr float centre = size / 2.0f;
-    Canvas canvas(size, size);
+    constexpr float centre = ball_size / 2.0f;
+    Canvas canvas(ball_size, ball_size);
     canvas.supersample(canvas.all(), 4, [&](P p) {
         const float x = (p.x - centre) / radius;
         const float y = (centre - p.y) / radius;

@@ -11,14 +11,14 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int size = pixels(0.6f);
-constexpr P centre{size / 2.0f, size / 2.0f};
+constexpr int coin_size = pixels(0.6f);
+constexpr P centre{coin_size / 2.0f, coin_size / 2.0f};
 constexpr float outer = 22.5f;
 constexpr float inner = 17.0f;
 constexpr Rgba gold = hex(0xF2B51E);
 constexpr Rgba deep_gold = hex(0xB07510);
 constexpr Rgba pale_gold = hex(0xFFE68A);
-constexpr Rgba ink = hex(0x5A3A06);
+constexpr Rgba coin_ink = hex(0x5A3A06);
 /// Towards the light, in the picture (upper left).
 constexpr P light{-0.6f, -0.8f};
 
@@ -63,8 +63,8 @@ Rgba coin_face(P p) {
 }  // namespace
 
 platform::render::PixelImage coin(bool glint) {
-    Canvas canvas(size, size);
-    canvas.fill_inked(canvas.all(), [](P p) { return circle(p, centre, outer); }, coin_face, ink, 1.0f);
+    Canvas canvas(coin_size, coin_size);
+    canvas.fill_inked(canvas.all(), [](P p) { return circle(p, centre, outer); }, coin_face, coin_ink, 1.0f);
     // A diagonal gloss across the face, kept inside the coin.
     canvas.fill(canvas.all(), [](P p) { return circle(p, centre, outer - 1.5f); }, [](P p) {
         const float band = dot(p - centre, P{0.707f, -0.707f}) + 7.0f;

@@ -10,7 +10,7 @@ using namespace art::paint;
 
 namespace {
 
-constexpr Rgba ink = hex(0x1E2A30);
+constexpr Rgba goal_ink = hex(0x1E2A30);
 constexpr Rgba frame_white = hex(0xF4F6F8);
 constexpr Rgba stanchion_grey = hex(0xAEB6BD);
 
@@ -36,7 +36,7 @@ Rgba tube(P p, P a, P b, float radius, Rgba paint) {
 
 void tube_stroke(Canvas& canvas, P a, P b, float radius, Rgba paint) {
     canvas.fill_inked(around(a, b, radius + 2.0f), [&](P p) { return capsule(p, a, b, radius); },
-                      [&](P p) { return tube(p, a, b, radius, paint); }, ink, 1.2f);
+                      [&](P p) { return tube(p, a, b, radius, paint); }, goal_ink, 1.2f);
 }
 
 /// How far a pixel is from the nearest string of a net laid as lines of constant `value`,
@@ -96,7 +96,7 @@ platform::render::PixelImage goal() {
     for (float x : {post_x, goal_width - post_x}) {
         const P top{x, bar_y};
         canvas.fill_inked(around(top, top, 9.0f), [&](P p) { return circle(p, top, 7.5f); },
-                          [&](P p) { return lit(frame_white, 1.05f - 0.025f * (p.y - top.y + p.x - top.x)); }, ink, 1.2f);
+                          [&](P p) { return lit(frame_white, 1.05f - 0.025f * (p.y - top.y + p.x - top.x)); }, goal_ink, 1.2f);
     }
     return canvas.image();
 }
@@ -114,7 +114,7 @@ platform::render::PixelImage post() {
         const float across = std::clamp((p.x - top.x) / 6.5f, -1.0f, 1.0f);
         const float light = 0.8f - 0.2f * across + 0.3f * std::exp(-(across + 0.4f) * (across + 0.4f) * 14.0f);
         return lit(frame_white, light);
-    }, ink, 1.2f);
+    }, goal_ink, 1.2f);
     return canvas.image();
 }
 

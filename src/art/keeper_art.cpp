@@ -11,7 +11,7 @@ using namespace art::paint;
 
 namespace {
 
-constexpr Rgba ink = hex(0x1A1C22);
+constexpr Rgba keeper_ink = hex(0x1A1C22);
 constexpr Rgba skin = hex(0xC98B62);
 constexpr Rgba hair = hex(0x3A2618);
 constexpr Rgba jersey = hex(0xF06A1E);
@@ -41,14 +41,14 @@ platform::render::PixelImage keeper_body() {
         const P ankle{mid + side * 15.0f, 112.0f};
         canvas.fill_inked(all, [&](P p) { return capsule(p, hip, ankle, 6.5f); }, [&](P p) {
             return rounded(p.y < 99.0f ? skin : jersey, p, {ankle.x, p.y}, 6.5f);
-        }, ink, 1.2f);
+        }, keeper_ink, 1.2f);
         canvas.fill_inked(all, [&](P p) { return ellipse(p, ankle + P{side * 1.0f, 3.5f}, {7.5f, 5.0f}); },
-                          [&](P p) { return rounded(boots, p, ankle, 7.5f); }, ink, 1.0f);
+                          [&](P p) { return rounded(boots, p, ankle, 7.5f); }, keeper_ink, 1.0f);
     }
     // Shorts.
     const std::array<P, 7> shorts_shape{{{40.0f, 76.0f}, {88.0f, 76.0f}, {92.0f, 97.0f}, {67.0f, 97.0f}, {64.0f, 91.0f}, {61.0f, 97.0f}, {36.0f, 97.0f}}};
     canvas.fill_inked(all, [&](P p) { return polygon(p, shorts_shape) - 1.5f; },
-                      [&](P p) { return rounded(shorts, p, {mid, p.y}, 26.0f); }, ink, 1.2f);
+                      [&](P p) { return rounded(shorts, p, {mid, p.y}, 26.0f); }, keeper_ink, 1.2f);
 
     // The back of the jersey: broad shoulders, narrowing to the waist, side panels, number 1.
     const std::array<P, 6> torso{{{52.0f, 36.0f}, {76.0f, 36.0f}, {90.0f, 45.0f}, {84.0f, 82.0f}, {44.0f, 82.0f}, {38.0f, 45.0f}}};
@@ -57,7 +57,7 @@ platform::render::PixelImage keeper_body() {
         const float side = smoothstep(17.0f, 21.0f, std::abs(p.x - mid) + 0.15f * (p.y - 40.0f));
         const float folds = 0.04f * std::sin(p.y * 0.35f + p.x * 0.08f);
         return lit(rounded(mix(jersey, jersey_dark, side), p, {mid, p.y}, 30.0f), 1.0f + folds);
-    }, ink, 1.3f);
+    }, keeper_ink, 1.3f);
     // Arms out to the sides and a little raised, sleeves over the shoulders; the hands are
     // left to the gloves.
     for (float side : {-1.0f, 1.0f}) {
@@ -68,7 +68,7 @@ platform::render::PixelImage keeper_body() {
         canvas.fill_inked(all, arm, [&](P p) {
             const float pad = 1.0f - smoothstep(4.0f, 6.0f, length(p - elbow));
             return lit(mix(jersey, jersey_dark, pad), 1.0f - 0.1f * (p.y - 50.0f) / 8.0f);
-        }, ink, 1.2f);
+        }, keeper_ink, 1.2f);
     }
     auto number = [&](P p) {
         return std::min(capsule(p, {mid + 1.5f, 50.0f}, {mid + 1.5f, 70.0f}, 3.2f), capsule(p, {mid + 1.5f, 50.0f}, {mid - 5.0f, 55.0f}, 2.6f));
@@ -77,18 +77,18 @@ platform::render::PixelImage keeper_body() {
 
     // Neck, collar, ears and the back of the head.
     canvas.fill_inked(all, [&](P p) { return box(p, {mid, 37.0f}, {6.5f, 5.0f}, 3.0f); },
-                      [&](P p) { return rounded(skin, p, {mid, 37.0f}, 7.0f); }, ink, 1.0f);
+                      [&](P p) { return rounded(skin, p, {mid, 37.0f}, 7.0f); }, keeper_ink, 1.0f);
     canvas.fill_inked(all, [&](P p) { return std::max(ellipse(p, {mid, 41.0f}, {11.0f, 4.5f}), 38.5f - p.y); },
-                      jersey_dark, ink, 1.0f);
+                      jersey_dark, keeper_ink, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
-        canvas.fill_inked(all, [&](P p) { return ellipse(p, {mid + side * 12.5f, 25.0f}, {3.0f, 4.5f}); }, skin, ink, 1.0f);
+        canvas.fill_inked(all, [&](P p) { return ellipse(p, {mid + side * 12.5f, 25.0f}, {3.0f, 4.5f}); }, skin, keeper_ink, 1.0f);
     }
     const P head{mid, 23.0f};
     canvas.fill_inked(all, [&](P p) { return ellipse(p, head, {12.5f, 13.5f}); }, [&](P p) {
         const float strands = 0.06f * std::sin((p.x - mid) * 1.3f + (p.y - head.y) * 0.4f);
         const float shine = std::exp(-length(p - P{head.x - 4.0f, head.y - 6.0f}) / 4.0f) * 0.5f;
         return mix(lit(hair, 1.0f + strands), hex(0x8A6A50), shine);
-    }, ink, 1.2f);
+    }, keeper_ink, 1.2f);
     return canvas.image();
 }
 
@@ -171,12 +171,12 @@ platform::render::PixelImage gloves(int design) {
             // A soft sheen on the back of the hand.
             const float gloss = std::exp(-length(P{(q.x - shine_x) * 0.5f, q.y + 2.0f}) / 3.5f) * 0.35f;
             return mix(lit(c, light), Rgba{1.0f, 1.0f, 1.0f, 1.0f}, gloss);
-        }, ink, 1.2f);
+        }, keeper_ink, 1.2f);
         canvas.fill_inked(area, [&](P p) { return cuff_shape(local(p)); }, [&](P p) {
             const P q = local(p);
             const float strap = 1.0f - smoothstep(0.6f, 1.4f, std::abs(q.y - 17.5f));
             return lit(mix(look.cuff, look.trim, strap * 0.8f), 1.0f - 0.015f * (q.y - 14.0f));
-        }, ink, 1.2f);
+        }, keeper_ink, 1.2f);
         if (look.pattern == Pattern::gold) {
             // A sparkle on the polished back.
             const P sparkle = centre + P{side * -3.0f, -2.0f};

@@ -22,7 +22,7 @@ constexpr Rgba stand = hex(0x0B1418);
 constexpr Rgba turf = hex(0x1F6B3A);
 constexpr Rgba turf_light = hex(0x2A8048);
 constexpr Rgba frame_white = hex(0xF4F6F8);
-constexpr Rgba ink = hex(0x11181C);
+constexpr Rgba title_ink = hex(0x11181C);
 constexpr Rgba glove = hex(0xF2B51E);
 constexpr Rgba glove_dark = hex(0xB07510);
 constexpr Rgba cuff = hex(0x1E3A8A);
@@ -99,7 +99,7 @@ void goal(Canvas& canvas) {
                                                {P{goal_right, bar_y}, P{goal_right, line_y}}}};
     for (const auto& bar : bars) {
         canvas.fill_inked(around(bar[0], bar[1], bar_radius + 2.0f), [&](P p) { return capsule(p, bar[0], bar[1], bar_radius); },
-                          frame_white, ink, 1.2f);
+                          frame_white, title_ink, 1.2f);
     }
 }
 
@@ -137,7 +137,7 @@ void ball(Canvas& canvas) {
                           }
                           return mix(c, lit(hex(0x1A1A1A), shade), coverage(patch * ball_radius));
                       },
-                      ink, 1.5f);
+                      title_ink, 1.5f);
 }
 
 /// One glove, fingers up, turned about its wrist: the palm, four fingers, the thumb and the cuff.
@@ -157,11 +157,11 @@ void glove_at(Canvas& canvas, P wrist, float degrees, bool left) {
     canvas.fill_inked(around(wrist - P{80.0f, 130.0f}, wrist + P{80.0f, 20.0f}, 0.0f), shape, [=](P q) {
         const P p = turned(q, wrist, -degrees);
         return mix(glove, glove_dark, smoothstep(wrist.y - 100.0f, wrist.y - 10.0f, p.y) * 0.6f);
-    }, ink, 2.0f);
+    }, title_ink, 2.0f);
     canvas.fill_inked(around(wrist - P{40.0f, 30.0f}, wrist + P{40.0f, 30.0f}, 0.0f), [=](P q) {
         const P p = turned(q, wrist, -degrees);
         return box(p, wrist + P{0.0f, -6.0f}, {26.0f, 12.0f}, 5.0f);
-    }, cuff, ink, 2.0f);
+    }, cuff, title_ink, 2.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "career/compras.hpp"
 
+#include "framework/show_object.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/log/log.hpp"
@@ -10,9 +11,7 @@
 namespace keys = state::keys;
 
 namespace {
-void show(platform::engine::Object* object, bool shown) {
-    if (object) object->set_active(shown);
-}
+using game_core::show;
 // A list entry the screen left out is skipped.
 platform::engine::Object* at(const std::vector<platform::engine::Object*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;

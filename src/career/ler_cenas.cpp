@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "framework/show_object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 
-namespace {
-void show(platform::engine::Object* panel, bool shown) {
-    if (panel) panel->set_active(shown);
-}
-}  // namespace
+using game_core::show;
 
 void LerCenas::on_frame() {
     if (moedas) moedas->text = std::to_string(engine().store().get_int(state::keys::coins));

@@ -20,9 +20,9 @@ namespace {
 namespace keys = state::keys;
 using platform::engine::Color;
 
-constexpr Color win{0.18f, 0.60f, 0.30f, 1.0f};
-constexpr Color draw{0.55f, 0.52f, 0.22f, 1.0f};
-constexpr Color loss{0.70f, 0.22f, 0.18f, 1.0f};
+constexpr Color verdict_win{0.18f, 0.60f, 0.30f, 1.0f};
+constexpr Color verdict_draw{0.55f, 0.52f, 0.22f, 1.0f};
+constexpr Color verdict_loss{0.70f, 0.22f, 0.18f, 1.0f};
 
 std::string score_text(int a, int b) { return std::to_string(a) + " \u2013 " + std::to_string(b); }
 
@@ -78,7 +78,7 @@ void RoundRecap::show(const RoundSummary& summary) {
         const Outcome o = *summary.player_outcome;
         won_ = o == Outcome::win;
         set_text(verdict, o == Outcome::win ? "Win" : o == Outcome::draw ? "Draw" : "Loss");
-        if (verdict_background) verdict_background->color = o == Outcome::win ? win : o == Outcome::draw ? draw : loss;
+        if (verdict_background) verdict_background->color = o == Outcome::win ? verdict_win : o == Outcome::draw ? verdict_draw : verdict_loss;
         set_text(player_names, summary.player->first + "  v  " + summary.player->second);
         set_text(player_score, score_text(summary.player->first_goals, summary.player->second_goals));
     } else {

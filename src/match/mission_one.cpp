@@ -6,6 +6,7 @@
 
 #include "career/settings_manager.hpp"
 #include "framework/number_format.hpp"
+#include "framework/show_object.hpp"
 #include "framework/stats_controller.hpp"
 #include "framework/time_manager.hpp"
 #include "match/countdown.hpp"
@@ -26,9 +27,7 @@ using platform::engine::wait_seconds;
 
 namespace {
 
-void show(platform::engine::Object* object, bool shown) {
-    if (object) object->set_active(shown);
-}
+using game_core::show;
 
 // The hand-off keys: the score of the player's match as the league books it, marked as a match
 // the league has yet to book.

@@ -42,7 +42,7 @@ constexpr float row_gap = 8.0f;
 // Under the back bar: the hint, a row for each team, the status line, and Restore beside Save
 // at the foot. Lying, the rows stand in two columns of seven, and the status line sits at the
 // foot beside the two buttons.
-struct Page {
+struct EditTeamsPage {
     Rect hint;
     std::vector<Rect> rows;
     Rect status;
@@ -54,7 +54,7 @@ constexpr int rows_per_column = state::team_count / 2;
 std::vector<Rect> name_rows(const Rect& area, int count) { return layout::column(area, layout::repeat(count, px(row_height)), row_gap); }
 constexpr float rows_height(int count) { return static_cast<float>(count) * (row_height + row_gap) - row_gap; }
 
-Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+EditTeamsPage edit_teams_page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
     if (orientation == platform::engine::Orientation::portrait) {
         const Rect page = layout::pad(canvas, {40.0f, below_back_bar, 40.0f, 36.0f});
         const std::vector<Rect> band = layout::column(page, std::array{px(36.0f), px(rows_height(state::team_count)).spaced(8.0f), px(40.0f).spaced(12.0f)});
@@ -133,7 +133,7 @@ void build_edit_teams(platform::engine::Screen& screen) {
             scenes.Load_Menu();
         }
     });
-    const Page page = page_layout(canvas, screen.orientation());
+    const EditTeamsPage page = edit_teams_page_layout(canvas, screen.orientation());
     add_label(root, "Dica", page.hint, {.font_size = theme::text_size::body, .color = theme::muted}, "Tap a name to change it.");
     for (int i = 0; i < state::team_count; ++i) editor.Equipas_Field[i] = &add_name_field(root, page.rows[static_cast<std::size_t>(i)], i);
     // The fields are filled when the editor starts; what they hold then is what is kept.

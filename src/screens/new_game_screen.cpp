@@ -45,11 +45,11 @@ constexpr float row_height = 60.0f;  // the open list's fourteen rows end above 
 
 // Under the back bar: the prompt over the list, the card of the chosen team, and Start, at the
 // foot standing; lying, the prompt and list on the left, the card over Start on the right.
-struct Page {
+struct NewGamePage {
     Rect prompt, list, card, start;
 };
 
-Page page_layout(const Rect& canvas, Orientation orientation) {
+NewGamePage new_game_page_layout(const Rect& canvas, Orientation orientation) {
     const Rect page = layout::pad(canvas, {40.0f, below_back_bar + 16.0f, 40.0f, 30.0f});
     if (orientation == Orientation::portrait) {
         const std::vector<Rect> band = layout::column(page, std::array{px(40.0f), px(80.0f).spaced(8.0f), px(440.0f).spaced(64.0f)});
@@ -96,7 +96,7 @@ Card card_layout(const Rect& card) {
 }
 
 /// The drop-down of teams and its handler, which shows the chosen name in `chosen`.
-platform::ui::Dropdown& build_team_list(Object& root, const Page& page, platform::ui::TextLabel& chosen) {
+platform::ui::Dropdown& build_team_list(Object& root, const NewGamePage& page, platform::ui::TextLabel& chosen) {
     add_label(root, "Escolha", page.prompt, {.font_size = 26.0f, .color = theme::muted}, "Choose your team");
     Object& holder = add_panel(root, "Dropdown", page.list, palette::list, 16.0f).object();
     auto& shown = holder.add<platform::ui::TextLabel>();
@@ -142,7 +142,7 @@ void build_new_game(platform::engine::Screen& screen) {
     add_panel(root, "Fundo", canvas, theme::backdrop);
     add_back_bar(root, "New game", "< Menu", [&scenes] { scenes.Load_Menu(); });
 
-    const Page page = page_layout(canvas, screen.orientation());
+    const NewGamePage page = new_game_page_layout(canvas, screen.orientation());
     const Card parts = card_layout(page.card);
     Object& card = add_panel(root, "Cartão_Equipa", page.card, theme::panel, 24.0f).object();
     add_label(card, "Legenda_Equipa", parts.caption, {.font_size = theme::text_size::note, .color = theme::muted}, "Your team");

@@ -31,7 +31,7 @@ constexpr int slot_count = 4;
 
 // The page from top to bottom: the logo, the message, the product slots, and Back at the foot.
 // Lying, Back stands left of the logo and the slots two by two.
-struct Page {
+struct PromoPage {
     Rect logo, message;
     std::vector<Rect> slots;
     Rect back;
@@ -40,7 +40,7 @@ struct Page {
 constexpr float slot_height = 220.0f;
 constexpr float slot_gap = 12.0f;
 
-Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+PromoPage promo_page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
     const Rect page = layout::pad(canvas, {24.0f, 28.0f, 24.0f, 22.0f});
     if (orientation == platform::engine::Orientation::portrait) {
         const std::vector<Rect> band = layout::column(
@@ -117,7 +117,7 @@ void build_promo(platform::engine::Screen& screen) {
     shop.url = build_settings::product_list_address;
     shop.msgOnFail = "The games could not be loaded. Look for Brightmoor Games in the store, or try again later.";
 
-    const Page parts = page_layout(canvas, screen.orientation());
+    const PromoPage parts = promo_page_layout(canvas, screen.orientation());
     Object& logo = add_panel(page, "logo", parts.logo, theme::panel, 24.0f).object();
     const std::vector<Rect> lines = layout::column(layout::inside(parts.logo), std::array{px(60.0f).spaced(10.0f), px(40.0f)});
     add_label(logo, "logo_Título", lines[0], {.font_size = 44.0f, .color = theme::gold, .bold = true},

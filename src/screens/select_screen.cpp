@@ -65,7 +65,7 @@ void add_tile(Object& root, const std::string& name, const Rect& rect, const std
 // Standing, the screen from top to bottom: the title bar, the next match, the four tiles, the
 // glove the keeper wears, Play, and Back in the corner. Lying, under the title bar, the next match
 // over the tiles on the left; the glove the keeper wears over Play, and Back, on the right.
-struct Page {
+struct SelectPage {
     Rect title_bar, next_match, tiles, worn, play, back;
 };
 
@@ -75,7 +75,7 @@ constexpr float play_height = 140.0f;
 
 bool standing(const platform::engine::Screen& screen) { return screen.orientation() == platform::engine::Orientation::portrait; }
 
-Page page_layout(const platform::engine::Screen& screen) {
+SelectPage select_page_layout(const platform::engine::Screen& screen) {
     using layout::px;
     const Rect page = layout::pad(platform::ui::canvas_area(screen), {24.0f, 28.0f, 24.0f, 24.0f});
     const Rect back = layout::align(page, 220.0f, 84.0f, layout::Align::start, layout::Align::end);
@@ -213,7 +213,7 @@ void build_hub(Object& root, const Rect& area, LerCenas& hub) {
 }
 
 // The next match, the glove the keeper will wear, "Play" and the way back.
-void build_match_bar(Object& root, const Page& page, LerCenas& hub) {
+void build_match_bar(Object& root, const SelectPage& page, LerCenas& hub) {
     auto& next = add_label(root, "Próximo_Jogo", page.next_match,
                            {.font_size = 28.0f, .color = theme::gold, .bold = true});
     next.wrap = true;  // a long custom name takes a second line
@@ -263,7 +263,7 @@ void build_select(platform::engine::Screen& screen) {
     Object& root = screen.root();
     add_panel(root, "Fundo", platform::ui::canvas_area(screen), theme::pitch);
     auto& hub = root.add_child("Cenas").add<LerCenas>();
-    const select::Page page = select::page_layout(screen);
+    const select::SelectPage page = select::select_page_layout(screen);
     select::build_header(root, page.title_bar, hub);
     select::build_match_bar(root, page, hub);
     select::build_hub(root, page.tiles, hub);

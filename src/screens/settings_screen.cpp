@@ -42,21 +42,21 @@ const TextStyle control_text{.font_size = 30.0f, .color = theme::text, .bold = t
 namespace layout = platform::ui::layout;
 using layout::px;
 
-constexpr float row_height = 84.0f;
+constexpr float settings_row_height = 84.0f;
 constexpr float credits_height = 230.0f;
 
 // The screen from top to bottom: the title, the audio rows, then sections of a caption over
 // their controls (display, game, links and sharing, the credits), and Legal beside Back. Lying,
 // under the title: the audio rows, display and game on the left; links and sharing, the
 // credits and the foot on the right.
-struct Page {
+struct SettingsPage {
     Rect title, audio, display, game, links, credits, foot;
 };
 
-constexpr float caption_and_row = 36.0f + 4.0f + row_height;
-constexpr float links_height = caption_and_row + 10.0f + row_height;
+constexpr float caption_and_row = 36.0f + 4.0f + settings_row_height;
+constexpr float links_height = caption_and_row + 10.0f + settings_row_height;
 
-Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+SettingsPage settings_page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
     const Rect page = layout::pad(canvas, {24.0f, 32.0f, 24.0f, 0.0f});
     if (orientation == platform::engine::Orientation::portrait) {
         const std::array tracks{px(64.0f),
@@ -96,11 +96,11 @@ namespace credits {
 constexpr float speed = 40.0f;  ///< canvas pixels a second
 
 enum class Kind { title, role, name, gap };
-struct Line {
+struct CreditLine {
     Kind kind;
     const char* text;
 };
-constexpr Line lines[] = {
+constexpr CreditLine lines[] = {
     {Kind::title, "PARADOR"},
     {Kind::name, "a Brightmoor Games production"},
     {Kind::gap, ""},
@@ -149,7 +149,7 @@ void build_credits(Object& root, const Rect& area, const Rect& canvas) {
     Object& panel = frame_panel.object();
     Object& text = panel.add_child("Créditos");
     float y = 0.0f;
-    for (int i = 0; const Line& line : lines) {
+    for (int i = 0; const CreditLine& line : lines) {
         if (line.kind != Kind::gap) {
             add_label(text, "Créditos_" + std::to_string(i++), Rect{0.0f, y, frame.width, height_of(line.kind)}, style_of(line.kind),
                       line.text);
@@ -178,7 +178,7 @@ void build_credits(Object& root, const Rect& area, const Rect& canvas) {
 void build_links(Object& root, const Rect& area) {
     const Section parts = section(area);
     add_label(root, "Legenda_Ligações", parts.caption, heading, "Links and sharing");
-    const std::vector<Rect> lines = layout::column(parts.body, layout::repeat(2, px(row_height)), 10.0f);
+    const std::vector<Rect> lines = layout::column(parts.body, layout::repeat(2, px(settings_row_height)), 10.0f);
     const std::vector<Rect> link = halves(lines[0]);
     auto& site = add_button(root, "Website", link[0], theme::control, "Our website", control_text);
     auto& site_link = site.object().add<LinkCanvasButton>();
@@ -281,7 +281,7 @@ void build_settings(platform::engine::Screen& screen) {
     Object& root = screen.root();
     const Rect canvas = platform::ui::canvas_area(screen);
     add_panel(root, "Fundo", canvas, theme::pitch);
-    const Page page = page_layout(canvas, screen.orientation());
+    const SettingsPage page = settings_page_layout(canvas, screen.orientation());
     build_credits(root, page.credits, canvas);
 
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Settings");

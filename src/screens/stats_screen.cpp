@@ -48,7 +48,7 @@ constexpr float archive_line = 54.0f;
 // seasons, the services' part (the reminder, the games buttons, the stamp) and Back, which
 // stays above the banner's corner. Lying, under the title: the figures over Back on the left,
 // the past seasons over the services' part on the right.
-struct Page {
+struct StatsPage {
     Rect title, subtitle, figures, archive;
     StatsServicesPlaces services;
     Rect back;
@@ -57,7 +57,7 @@ struct Page {
 constexpr float figures_height = 400.0f;
 constexpr float archive_height = 56.0f + archive_per_page * archive_line + 56.0f;
 
-Page page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
+StatsPage stats_page_layout(const Rect& canvas, platform::engine::Orientation orientation) {
     if (orientation == platform::engine::Orientation::portrait) {
         const std::array tracks{px(64.0f),
                                 px(40.0f).spaced(4.0f),
@@ -129,7 +129,7 @@ void build_stats(platform::engine::Screen& screen) {
     Object& root = screen.root();
     const Rect canvas = platform::ui::canvas_area(screen);
     add_panel(root, "Fundo", canvas, theme::pitch);
-    const Page page = page_layout(canvas, screen.orientation());
+    const StatsPage page = stats_page_layout(canvas, screen.orientation());
     add_label(root, "Título", page.title, {.font_size = 48.0f, .color = theme::text, .bold = true}, "Statistics");
     add_label(root, "Subtítulo", page.subtitle, {.font_size = theme::text_size::note, .color = theme::muted}, "Your career so far");
 

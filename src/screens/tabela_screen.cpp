@@ -47,7 +47,7 @@ std::string indexed(const char* prefix, int index) { return prefix + std::to_str
 // Standing, the page from top to bottom: the title bar over the standings, the round bar over
 // its fixtures, and the action control at the foot. Lying, the title bar and the standings on the
 // left; the round bar, its fixtures and the action control on the right.
-struct Page {
+struct TabelaPage {
     Rect title_bar;
     Rect standings;
     Rect round_bar;
@@ -62,12 +62,12 @@ constexpr float standings_height = 590.0f;
 constexpr float action_width = 640.0f;
 constexpr float action_height = 88.0f;
 
-Page page_layout(const platform::engine::Screen& screen) {
+TabelaPage tabela_page_layout(const platform::engine::Screen& screen) {
     using layout::px;
     const Rect canvas = platform::ui::canvas_area(screen);
     const Rect page = layout::pad(canvas, {theme::margin, 22.0f, theme::margin, 24.0f});
     const std::array bar_over_panel{px(bar_height), layout::fill()};
-    Page out;
+    TabelaPage out;
     if (screen.orientation() == platform::engine::Orientation::portrait) {
         const std::array groups{px(bar_height + 10.0f + standings_height), px(bar_height + 12.0f + 362.0f)};
         const std::vector<Rect> group = layout::column(page, groups, 18.0f);
@@ -155,7 +155,7 @@ void build_standings(Object& root, const Rect& area, OrdenarTabela& table, leagu
     }
 
     const float scale = text_scale(root);
-    const std::vector<Rect> lines = layout::column(header_and_rows[1], layout::repeat(state::team_count, layout::px(row_height)), row_gap);
+    const std::vector<Rect> lines = layout::column(header_and_rows[1], layout::repeat(state::team_count, layout::px(standings::row_height)), row_gap);
     for (int r = 0; r < state::team_count; ++r) {
         auto& background = add_panel(panel, indexed("Linha_", r), lines[r], r % 2 == 0 ? palette::row : palette::row_alternate, 6.0f);
         Object& line = background.object();
@@ -213,7 +213,7 @@ FixtureCells fixture_cells(const Rect& line, bool two_lines) {
 }
 }  // namespace round_view
 
-void build_round(Object& root, const Page& page, OrdenarTabela& table, league::PlayerHighlight& highlight) {
+void build_round(Object& root, const TabelaPage& page, OrdenarTabela& table, league::PlayerHighlight& highlight) {
     using namespace round_view;
     using layout::fill;
     using layout::px;
@@ -269,7 +269,7 @@ void build_tabela(platform::engine::Screen& screen) {
     auto& ceremony = season_end_object.add<league::SeasonCeremony>();
     for (int i = 0; i < state::team_count; ++i) table.Equipas[i] = state::default_team_names[i];
 
-    const Page page = page_layout(screen);
+    const TabelaPage page = tabela_page_layout(screen);
     // Back to the menu, top left; Esc does the same. Then the season and the player's team.
     const std::vector<Rect> title = layout::row(page.title_bar, std::array{layout::px(76.0f), layout::fill()}, 12.0f);
     const std::vector<Rect> names =

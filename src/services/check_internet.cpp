@@ -1,6 +1,7 @@
 #include "services/check_internet.hpp"
 
 #include "app/build_settings.hpp"
+#include "framework/show_object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/http/http.hpp"
 #include "platform/store/store.hpp"
@@ -8,11 +9,7 @@
 #include "platform/ui/text_label.hpp"
 #include "state/keys.hpp"
 
-namespace {
-void show(platform::engine::Object* object, bool shown) {
-    if (object) object->set_active(shown);
-}
-}  // namespace
+using game_core::show;
 
 CheckInternet::CheckInternet() : test_address(build_settings::connection_test_address) {}
 

@@ -35,11 +35,6 @@ int files_moved_aside(const fs::path& folder) {
     return count;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + '\n';
-    return text;
-}
 
 constexpr int signal_kill_exit = 128 + 9;
 
@@ -80,7 +75,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameSta
                                            << "could not be started)\n" << game.err();
 
         const auto league = read_saved_league(save);
-        ASSERT_EQ(joined(league.problems), "") << "kill " << kill << " (seed " << seed << ")";
+        ASSERT_EQ(test_support::joined(league.problems), "") << "kill " << kill << " (seed " << seed << ")";
         ASSERT_TRUE(before.kept_by(league.progress))
             << "kill " << kill << ": booked rounds lost: season " << before.season << " round " << before.rounds_played
             << " became season " << league.progress.season << " round " << league.progress.rounds_played;
@@ -94,7 +89,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheSaveKeepsEveryBookedRoundAndTheGameSta
     const auto last = test_support::run_parador({"--headless", "--data-dir", data.string(), "--autoplay", "2"});
     ASSERT_EQ(last.exit_code, 0) << last.err;
     const auto after = read_saved_league(save);
-    EXPECT_EQ(joined(after.problems), "");
+    EXPECT_EQ(test_support::joined(after.problems), "");
     EXPECT_TRUE(before.kept_by(after.progress) && after.progress.rounds_played != before.rounds_played)
         << "the start after the last kill booked no round";
     std::cout << fmt::format("crash safety: {} kills survived, {} files moved aside, no booked round lost; "

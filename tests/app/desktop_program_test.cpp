@@ -22,6 +22,7 @@
 #include "support/virtual_display.hpp"
 
 using test_support::run_parador;
+using test_support::slurp;
 using test_support::TempDir;
 using test_support::VirtualDisplay;
 
@@ -29,14 +30,7 @@ extern char** environ;
 
 namespace {
 
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int occurrences(const std::string& text, const std::regex& pattern) {
+int match_count(const std::string& text, const std::regex& pattern) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
 }
 
@@ -49,18 +43,18 @@ TEST(DesktopProgram, TheLogTellsOfTheStartTheScreensEachBookedRoundTheChampionAn
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string log = slurp(data.path() / "parador.log");
 
-    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR \S+ starts: data folder /\S+, video \S+, audio .+, renderer \S+)")), 1) << log;
+    EXPECT_EQ(match_count(log, std::regex(R"(\[info\] PARADOR \S+ starts: data folder /\S+, video \S+, audio .+, renderer \S+)")), 1) << log;
     for (const char* screen : {"menu", "NewGame", "Tabela", "select", "loading", "field"}) {
         EXPECT_NE(log.find(std::string("[debug] Screen \"") + screen + "\" loaded"), std::string::npos) << screen;
     }
     const std::regex booked(R"(\[info\] Round (\d+) booked: .+ \d+ - \d+ .+)");
-    EXPECT_EQ(occurrences(log, booked), 14) << log;
+    EXPECT_EQ(match_count(log, booked), 14) << log;
     for (int round = 1; round <= 13; ++round) {
         EXPECT_NE(log.find("[info] Round " + std::to_string(round) + " booked: "), std::string::npos) << round;
     }
-    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] Season 1 ends: .+ are the champions)")), 1) << log;
+    EXPECT_EQ(match_count(log, std::regex(R"(\[info\] Season 1 ends: .+ are the champions)")), 1) << log;
     EXPECT_LT(log.find("Round 13 booked"), log.find("Season 1 ends")) << log;
-    EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR closes after \d+ frames\n$)")), 1) << "the exit is the last line";
+    EXPECT_EQ(match_count(log, std::regex(R"(\[info\] PARADOR closes after \d+ frames\n$)")), 1) << "the exit is the last line";
 
     // The terminal had the same story without the debug lines.
     EXPECT_NE(run.err.find("Season 1 ends: "), std::string::npos) << run.err;
@@ -87,9 +81,9 @@ TEST(DesktopProgram, WithoutADataFolderTheLogGoesToTheStateFolderAndTheOldOneMov
         EXPECT_FALSE(std::filesystem::exists(saves / "parador.log")) << "a log beside the save";
         const std::string log = slurp(logs / "parador.log");
         EXPECT_NE(log.find("a line of the old log"), std::string::npos) << log;
-        EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] The log moved from \S+/\.local/share/parador to \S+/\.local/state/parador)")), 1)
+        EXPECT_EQ(match_count(log, std::regex(R"(\[info\] The log moved from \S+/\.local/share/parador to \S+/\.local/state/parador)")), 1)
             << log;
-        EXPECT_EQ(occurrences(log, std::regex(R"(\[info\] PARADOR closes after)")), start) << log;
+        EXPECT_EQ(match_count(log, std::regex(R"(\[info\] PARADOR closes after)")), start) << log;
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "app/window_memory.hpp"
@@ -25,12 +24,8 @@ namespace fs = std::filesystem;
 using platform::log::Level;
 using platform::store::SqliteBackend;
 using platform::store::Store;
+using test_support::slurp;
 using test_support::TempDir;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void make_database(const fs::path& file) {
     sqlite3* db = nullptr;

@@ -60,11 +60,6 @@ std::string random_script(std::mt19937& random, int count, int pause) {
     return script;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + '\n';
-    return text;
-}
 
 }  // namespace
 
@@ -98,8 +93,8 @@ TEST(Monkey, RandomClicksMovesAndKeysLeaveASoundLeagueAndNoErrorInTheLog) {
     }
 
     const auto league = read_saved_league(data / "saved_state.db");
-    EXPECT_EQ(joined(league.problems), "");
-    EXPECT_EQ(joined(test_support::error_lines(data / "parador.log")), "");
+    EXPECT_EQ(test_support::joined(league.problems), "");
+    EXPECT_EQ(test_support::joined(test_support::error_lines(data / "parador.log")), "");
     std::cout << fmt::format("monkey: {} actions in {} runs ({} closed the game), season {} round {} reached\n", done,
                              runs, ways_out, league.progress.season, league.progress.rounds_played);
 }

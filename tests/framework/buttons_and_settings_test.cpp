@@ -3,20 +3,17 @@
 #include "career/settings_manager.hpp"
 #include "framework/button_behaviour.hpp"
 #include "framework/time_manager.hpp"
-#include "framework/touch_behaviour.hpp"
 #include "support/harness.hpp"
+#include "support/touch_recorder.hpp"
 
 using namespace game_core;
 using test_support::Harness;
+using test_support::TouchRecorder;
 
 namespace {
 struct CountingButton final : ButtonBehaviour {
     int presses = 0;
     void action() override { ++presses; }
-};
-struct Receiver final : TouchBehaviour {
-    std::vector<platform::engine::Vec3> began;
-    void OnTouchBegan(platform::engine::Vec3 p) override { began.push_back(p); }
 };
 }  // namespace
 
@@ -41,12 +38,12 @@ TEST(PauseButton, InvertsThePauseFlagWhichTheNextMatchClears) {
 TEST(TouchBehaviour, ReceivesTouchBeganMessagesWithTheWorldPoint) {
     Harness h;
     h.fixture([](platform::engine::Screen& s) {
-        s.add("target").add<Receiver>();
+        s.add("target").add<TouchRecorder>();
         s.add("bystander");
     });
     EXPECT_TRUE(h.engine.send_message("target", "OnTouchBegan", std::any(platform::engine::Vec3{1, 2, 0})));
     EXPECT_TRUE(h.engine.send_message("bystander", "OnTouchBegan", std::any(platform::engine::Vec3{1, 2, 0})));
-    EXPECT_EQ(h.find("target")->get<Receiver>()->began, (std::vector<platform::engine::Vec3>{{1, 2, 0}}));
+    EXPECT_EQ(h.find("target")->get<TouchRecorder>()->began, (std::vector<platform::engine::Vec3>{{1, 2, 0}}));
 }
 
 TEST(SettingsManager, StoresTheGloveVolumeAndMusicSwitch) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "framework/touch_behaviour.hpp"
 #include "framework/touch_systems.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "support/harness.hpp"
+#include "support/touch_recorder.hpp"
 
 using namespace game_core;
 using platform::engine::Screen;
@@ -14,19 +14,15 @@ using platform::engine::Vec3;
 using platform::input::Input;
 using platform::input::TouchPhase;
 using test_support::Harness;
+using test_support::TouchRecorder;
 
 namespace {
-
-struct Receiver final : TouchBehaviour {
-    std::vector<Vec3> began;
-    void OnTouchBegan(Vec3 p) override { began.push_back(p); }
-};
 
 constexpr Vec2 centre{360.0f, 640.0f};  // canvas pixels: world (0, 0) under a camera at the origin
 constexpr Vec2 corner{10.0f, 10.0f};    // far from the target
 
 template <typename System>
-Receiver& touch_scene(Harness& h, platform::physics::LayerMask mask = platform::physics::all_layers) {
+TouchRecorder& touch_scene(Harness& h, platform::physics::LayerMask mask = platform::physics::all_layers) {
     auto& screen = h.fixture([mask](Screen& s) {
         auto& camera = s.add("camera");
         camera.set_tag("MainCamera");
@@ -34,18 +30,18 @@ Receiver& touch_scene(Harness& h, platform::physics::LayerMask mask = platform::
         s.add("touch").add<System>().touchInputMask = mask;
         auto& target = s.add("target");
         target.add<platform::physics::CircleCollider>(1.0f, platform::physics::ColliderSettings{.layer = 3});
-        target.add<Receiver>();
+        target.add<TouchRecorder>();
     });
     h.frames(2);  // cameras found, colliders in the world
     platform::engine::Object& target = *screen.find("target");
-    return *target.get<Receiver>();
+    return *target.get<TouchRecorder>();
 }
 
 }  // namespace
 
 TEST(TouchSystem2D, APressOnAColliderSendsTouchBeganWithThePoint) {
     Harness h;
-    Receiver& target = touch_scene<TouchSystem2D>(h);
+    TouchRecorder& target = touch_scene<TouchSystem2D>(h);
     auto& input = h.engine.service<Input>();
     input.queue_pointer(corner);
     input.queue_button(true);
@@ -66,7 +62,7 @@ TEST(TouchSystem2D, APressOnAColliderSendsTouchBeganWithThePoint) {
 
 TEST(TouchSystem2D, IgnoresLayersOutsideItsMask) {
     Harness h;
-    Receiver& target = touch_scene<TouchSystem2D>(h, platform::physics::layer_bit(1));
+    TouchRecorder& target = touch_scene<TouchSystem2D>(h, platform::physics::layer_bit(1));
     auto& input = h.engine.service<Input>();
     input.queue_pointer(centre);
     input.queue_button(true);
@@ -84,7 +80,7 @@ TEST(TouchSystems, CountTouchPhasesDifferently) {
     for (const Case c : {Case{"2D", false, 1}, Case{"3D", true, 4}}) {
         SCOPED_TRACE(c.what);
         Harness h;
-        Receiver& target = c.three_d ? touch_scene<TouchSystem3D>(h) : touch_scene<TouchSystem2D>(h);
+        TouchRecorder& target = c.three_d ? touch_scene<TouchSystem3D>(h) : touch_scene<TouchSystem2D>(h);
         auto& input = h.engine.service<Input>();
         input.queue_finger(7, centre, TouchPhase::began);
         h.frames(1);

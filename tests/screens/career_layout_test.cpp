@@ -16,12 +16,9 @@ using test_support::CareerScreens;
 namespace ui = platform::ui;
 using test_support::each_object;
 using test_support::inside;
+using test_support::overlap;
 
 namespace {
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 class CareerLayout : public ::testing::TestWithParam<const char*> {};
 

@@ -3,24 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/sqlite_backend.hpp"
-#include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "state/team_names.hpp"
 #include "support/run_program.hpp"
+#include "support/saved_league.hpp"
 
+using test_support::open_save;
 using test_support::run_parador;
 using test_support::TempDir;
 namespace keys = state::keys;
-
-namespace {
-
-std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
-    return std::make_unique<platform::store::Store>(
-        std::make_unique<platform::store::SqliteBackend>(data.path() / platform::store::SqliteBackend::file_name));
-}
-
-}  // namespace
 
 // A new player's first season, through the real screens in the real program: the menu with no
 // career, a team of their own, the locker room, a pair of gloves bought and worn, the first
@@ -29,7 +20,7 @@ std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
 TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
     TempDir data;
     test_support::skip_connection_check(data.path());
-    open_save(data)->set_int(keys::coins, 40);  // coins the player already has; the store saves on close
+    open_save(data.path())->set_int(keys::coins, 40);  // coins the player already has; the store saves on close
 
     const std::string fifth_team(state::default_team_names[4]);
     const std::string first_run =
@@ -87,7 +78,7 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
 
     int coins_after_first = 0;
     {
-        auto saved = open_save(data);
+        auto saved = open_save(data.path());
         EXPECT_EQ(saved->get_int(keys::equipa_selecionada_index), 4);
         EXPECT_EQ(saved->get_int(keys::composed(keys::cadeado, 2)), 1);
         EXPECT_EQ(saved->get_int(keys::selected_id), 2);
@@ -107,5 +98,5 @@ TEST(CareerProgram, AFirstCareerFromTheMenuToABookedRoundAndBackAgain) {
                                          .string()});
     ASSERT_EQ(second.exit_code, 0) << second.err;
     EXPECT_EQ(second.err.find("Ronda_2 = 2"), std::string::npos);
-    EXPECT_EQ(open_save(data)->get_int(keys::coins), coins_after_first);
+    EXPECT_EQ(open_save(data.path())->get_int(keys::coins), coins_after_first);
 }

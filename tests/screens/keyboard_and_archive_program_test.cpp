@@ -3,21 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/sqlite_backend.hpp"
-#include "platform/store/store.hpp"
 #include "state/keys.hpp"
 #include "support/run_program.hpp"
+#include "support/saved_league.hpp"
 
+using test_support::open_save;
 using test_support::run_parador;
 using test_support::TempDir;
 namespace keys = state::keys;
 
 namespace {
-
-std::unique_ptr<platform::store::Store> open_save(const TempDir& data) {
-    return std::make_unique<platform::store::Store>(
-        std::make_unique<platform::store::SqliteBackend>(data.path() / platform::store::SqliteBackend::file_name));
-}
 
 test_support::ProgramRun run_script(const TempDir& data, const std::string& name, const std::string& script) {
     return run_parador({"--headless", "--seed", "7", "--data-dir", data.path().string(), "--script",
@@ -62,7 +57,7 @@ TEST(KeyboardProgram, ASeasonFromTheMenuByKeysAlone) {
     const auto run = run_script(data, "season.txt", script);
     ASSERT_EQ(run.exit_code, 0) << run.err;
 
-    const auto save = open_save(data);
+    const auto save = open_save(data.path());
     EXPECT_EQ(save->get_int(keys::season), 2);
     EXPECT_EQ(save->get_int(keys::arquivo_total), 1) << "the season played by keys is archived";
     EXPECT_EQ(save->get_int(keys::composed(keys::ronda, 1)), 1) << "the new season shows round 1";
@@ -79,7 +74,7 @@ TEST(ArchiveProgram, TwoSeasonsOfAutoplayAreListedNewestFirstAfterARestart) {
     std::string first_champion, second_champion, team;
     int titles = 0;
     {
-        const auto save = open_save(data);
+        const auto save = open_save(data.path());
         ASSERT_EQ(save->get_int(keys::arquivo_total), 2);
         EXPECT_EQ(save->get_int(keys::composed(keys::arquivo_epoca, 1)), 1);
         EXPECT_EQ(save->get_int(keys::composed(keys::arquivo_epoca, 2)), 2);

@@ -20,6 +20,7 @@ using platform::ui::Rect;
 using test_support::CareerScreens;
 using test_support::each_object;
 using test_support::inside;
+using test_support::overlap;
 namespace ui = platform::ui;
 
 namespace {
@@ -44,10 +45,6 @@ struct Opened {
 float drawn_scale(Vec2 display, Orientation orientation) {
     const Vec2 window = platform::render::first_window_size(display, orientation);
     return platform::render::Letterbox::fit(window, window, platform::engine::canvas_size(orientation)).scale;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 class TurningScreen : public ::testing::TestWithParam<std::tuple<const char*, Orientation>> {};

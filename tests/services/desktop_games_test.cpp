@@ -20,18 +20,19 @@
 #include "screens/theme.hpp"
 #include "services/gpgs_ids.hpp"
 #include "services/notifications.hpp"
+#include "services/games_fixture.hpp"
 #include "services/share.hpp"
 #include "support/harness.hpp"
 #include "support/run_program.hpp"
 
 namespace sdk = platform::services;
+using test_support::achievement;
+using test_support::leaderboard;
 using std::chrono::hours;
 
 namespace {
 
 const sdk::WallClock::time_point day_one{hours(24 * 365 * 56)};
-const std::string leaderboard{GPGSIds::leaderboard_leaderboard__saved_goals};
-const std::string achievement{GPGSIds::achievement_achievement};
 
 std::string date_of(sdk::WallClock::time_point when) { return Share::date_stamp(sdk::local_time(when)); }
 

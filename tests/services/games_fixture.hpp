@@ -1,12 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/services/games.hpp"
 #include "services/play_games_ranking.hpp"
 #include "support/harness.hpp"
 
 namespace test_support {
+
+/// The game's leaderboard and achievement ids, as the games service's calls name them.
+inline const std::string leaderboard{GPGSIds::leaderboard_leaderboard__saved_goals};
+inline const std::string achievement{GPGSIds::achievement_achievement};
 
 /// A screen holding `PlayGamesRanking` over the scripted games SDK; `load` builds it again,
 /// as a second visit to the screen in the same game.

@@ -11,14 +11,14 @@ using test_support::GamesFixture;
 
 namespace {
 
-struct LogCase {
+struct GamesLogCase {
     const char* what;
     std::function<void(GamesFixture&)> drive;
     Level level;
     const char* line;
 };
 
-const LogCase cases[] = {
+const GamesLogCase games_cases[] = {
     {"sign-in succeeded", [](GamesFixture& f) { f.sdk->finish_sign_in(true); }, Level::debug, "Logged in successfully"},
     {"sign-in failed", [](GamesFixture& f) { f.sdk->finish_sign_in(false); }, Level::warning, "Login Failed"},
 };
@@ -26,7 +26,7 @@ const LogCase cases[] = {
 }  // namespace
 
 TEST(GamesLogLines, EachEventWritesItsOneLine) {
-    for (const LogCase& c : cases) {
+    for (const GamesLogCase& c : games_cases) {
         SCOPED_TRACE(c.what);
         GamesFixture f;
         f.load();

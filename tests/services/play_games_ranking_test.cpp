@@ -6,10 +6,8 @@
 using test_support::GamesFixture;
 using Calls = std::vector<std::string>;
 
-namespace {
-const std::string leaderboard{GPGSIds::leaderboard_leaderboard__saved_goals};
-const std::string achievement{GPGSIds::achievement_achievement};
-}  // namespace
+using test_support::achievement;
+using test_support::leaderboard;
 
 TEST(PlayGamesRanking, TheIdsAreTheGamesEighteenCharacterOnes) {
     GamesFixture f;

@@ -15,14 +15,13 @@
 extern char** environ;
 
 namespace test_support {
-namespace {
+
 std::string slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
-}  // namespace
 
 StartedProgram::StartedProgram(const std::vector<std::string>& args) {
     const auto out_path = capture_.path() / "out";

@@ -10,6 +10,9 @@
 
 namespace test_support {
 
+/// The bytes of a file; empty if it cannot be read.
+std::string slurp(const std::filesystem::path& path);
+
 /// A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:

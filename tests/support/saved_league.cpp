@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/store/sqlite_backend.hpp"
 #include "state/keys.hpp"
 #include "state/league_reset.hpp"
 
@@ -90,6 +91,11 @@ void check_standings(const IntValues& value, SavedLeague& league) {
 
 }  // namespace
 
+std::unique_ptr<platform::store::Store> open_save(const std::filesystem::path& data_folder) {
+    return std::make_unique<platform::store::Store>(
+        std::make_unique<platform::store::SqliteBackend>(data_folder / platform::store::SqliteBackend::file_name));
+}
+
 SavedLeague read_saved_league(const std::filesystem::path& save) {
     SavedLeague league;
     std::error_code ec;
@@ -137,6 +143,12 @@ std::map<std::string, std::string> saved_values(const std::filesystem::path& sav
              [&](sqlite3_stmt* row) { values[text_of(row, 0)] = text_of(row, 1) + " " + text_of(row, 2); }, problem);
     sqlite3_close(db);
     return values;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    return text;
 }
 
 std::vector<std::string> error_lines(const std::filesystem::path& log) {

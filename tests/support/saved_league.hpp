@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/store/store.hpp"
 
 namespace test_support {
 
@@ -29,12 +32,18 @@ struct SavedLeague {
     std::vector<std::string> problems;
 };
 
+/// The save in that data folder, opened as the game opens it (it saves when closed).
+std::unique_ptr<platform::store::Store> open_save(const std::filesystem::path& data_folder);
+
 /// Reads and checks the save at that path (`saved_state.db` in a data folder).
 SavedLeague read_saved_league(const std::filesystem::path& save);
 
 /// Every key of the save with its type and value ("integer 3"), read as `read_saved_league`
 /// reads; empty, with the reason in `problem`, when the save cannot be read.
 std::map<std::string, std::string> saved_values(const std::filesystem::path& save, std::string& problem);
+
+/// The lines, each ended by a newline, as one text (a test's message shows them all).
+std::string joined(const std::vector<std::string>& lines);
 
 /// The lines of `parador.log` at `log` that are errors.
 std::vector<std::string> error_lines(const std::filesystem::path& log);

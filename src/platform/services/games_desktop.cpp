@@ -11,7 +11,7 @@ namespace platform::services {
 namespace {
 constexpr const char* achievements_key = "games.achievements";
 
-std::string seconds_of(WallClock::time_point when) {
+std::string seconds_text(WallClock::time_point when) {
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count());
 }
 /// Rows of the file missing a field are left out rather than read as zeros.
@@ -62,7 +62,7 @@ void DesktopGamesPlatform::report_score(std::int64_t score, std::string_view lea
         std::stable_sort(best.begin(), best.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
         if (best.size() > static_cast<std::size_t>(shown_entries)) best.resize(shown_entries);
         std::vector<Record> kept;
-        for (const LeaderboardEntry& entry : best) kept.push_back({std::to_string(entry.score), seconds_of(entry.reported)});
+        for (const LeaderboardEntry& entry : best) kept.push_back({std::to_string(entry.score), seconds_text(entry.reported)});
         file_.set(scores_key(), join_records(kept));
     }
     trace("score {} reported to {}", score, leaderboard);
@@ -86,7 +86,7 @@ void DesktopGamesPlatform::report_progress(std::string_view achievement, double 
     }
     std::vector<Record> kept;
     for (const AchievementState& state : states) {
-        kept.push_back({state.info.id, fmt::format("{}", state.percent), state.unlocked ? seconds_of(*state.unlocked) : ""});
+        kept.push_back({state.info.id, fmt::format("{}", state.percent), state.unlocked ? seconds_text(*state.unlocked) : ""});
     }
     file_.set(achievements_key, join_records(kept));
     trace("{} % of achievement {} reported", reported, achievement);

@@ -280,8 +280,8 @@ TEST(Engine, MessagesReachTheActiveObjectByName) {
 }
 
 namespace {
-struct Marker : Component {};
-struct Tally final : Marker {
+struct TallyBase : Component {};
+struct Tally final : TallyBase {
     int count = 0;
 };
 struct Other final : Component {};
@@ -293,16 +293,16 @@ TEST(Engine, AComponentLookUpSeesComponentsAddedAfterItAndBaseTypes) {
     h.fixture([&](Screen& s) { made = &s.root().add_child("holder"); });
     Object& o = *made;
     EXPECT_EQ(o.get<Tally>(), nullptr);
-    EXPECT_EQ(o.get<Marker>(), nullptr);
+    EXPECT_EQ(o.get<TallyBase>(), nullptr);
     Other& other = o.add<Other>();
     EXPECT_EQ(o.get<Tally>(), nullptr) << "asked again after a component of another type came";
     EXPECT_EQ(o.get<Other>(), &other);
     Tally& tally = o.add<Tally>();
     EXPECT_EQ(o.get<Tally>(), &tally) << "a type that had none finds the one added since";
-    EXPECT_EQ(o.get<Marker>(), &tally) << "found through its base type";
+    EXPECT_EQ(o.get<TallyBase>(), &tally) << "found through its base type";
     o.add<Tally>();
     EXPECT_EQ(o.get<Tally>(), &tally) << "the first of its type, as before";
-    EXPECT_EQ(o.get_all<Marker>().size(), 2u);
+    EXPECT_EQ(o.get_all<TallyBase>().size(), 2u);
 }
 
 TEST(Random, RangesAndSeeding) {

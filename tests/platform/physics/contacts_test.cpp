@@ -25,7 +25,7 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-constexpr float dt = Time::fixed_step;
+constexpr float step_seconds = Time::fixed_step;
 
 /// A trigger area, as the goal and the stopping areas are: a static object with a sensor box.
 Object& add_area(Screen& s, const char* name, Vec3 at, Vec2 size, std::vector<Contact>* journal) {
@@ -37,7 +37,7 @@ Object& add_area(Screen& s, const char* name, Vec3 at, Vec2 size, std::vector<Co
 }
 
 /// A ball flying without gravity.
-Object& add_ball(Screen& s, const char* name, Vec3 at, Vec2 velocity, std::vector<Contact>* journal,
+Object& add_moving_ball(Screen& s, const char* name, Vec3 at, Vec2 velocity, std::vector<Contact>* journal,
                  float radius = 0.25f) {
     Object& ball = s.add(name);
     ball.placement.position = at;
@@ -70,7 +70,7 @@ TEST(PhysicsContacts, ATriggerAreaTellsBothObjectsOfEnterThenExitAfterTheStep) {
     Object* ball = nullptr;
     h.fixture([&](Screen& s) {
         add_area(s, "area", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f}, &journal);
-        ball = &add_ball(s, "ball", {-2.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
+        ball = &add_moving_ball(s, "ball", {-2.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
     });
     std::vector<float> enter_at;
     for (int i = 0; i < 40; ++i) {
@@ -90,7 +90,7 @@ TEST(PhysicsContacts, ATriggerAreaTellsBothObjectsOfEnterThenExitAfterTheStep) {
     // The touch begins at x = -1.25; Box2D reports it by the end of the following step.
     ASSERT_EQ(enter_at.size(), 1u);
     EXPECT_GE(enter_at[0], -1.25f - 0.01f);
-    EXPECT_LE(enter_at[0], -1.25f + 2.0f * 5.0f * dt + 1e-4f);
+    EXPECT_LE(enter_at[0], -1.25f + 2.0f * 5.0f * step_seconds + 1e-4f);
 }
 
 TEST(PhysicsContacts, TwoBallsEnteringOneTriggerInOneStepBothArrive) {
@@ -100,8 +100,8 @@ TEST(PhysicsContacts, TwoBallsEnteringOneTriggerInOneStepBothArrive) {
     Object* right = nullptr;
     h.fixture([&](Screen& s) {
         add_area(s, "goal", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f}, &journal).add<TakeOutOfPlay>();
-        left = &add_ball(s, "left", {-2.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
-        right = &add_ball(s, "right", {2.0f, 0.0f, 0.0f}, {-5.0f, 0.0f}, &journal);
+        left = &add_moving_ball(s, "left", {-2.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
+        right = &add_moving_ball(s, "right", {2.0f, 0.0f, 0.0f}, {-5.0f, 0.0f}, &journal);
     });
     for (int i = 0; i < 20 && journal.empty(); ++i) steps(h);
     // The first ball taken out of play does not swallow the second; each then leaves the area.
@@ -121,7 +121,7 @@ TEST(PhysicsContacts, AFastBallIsSeenByATriggerDeeperThanItsTravelInOneStep) {
         Harness h;
         h.fixture([&](Screen& s) {
             add_area(s, "area", {0.0f, 0.0f, 0.0f}, {1.2f, 4.0f}, &journal);
-            add_ball(s, "ball", {start, 0.0f, 0.0f}, {50.0f, 0.0f}, &journal, 0.05f);
+            add_moving_ball(s, "ball", {start, 0.0f, 0.0f}, {50.0f, 0.0f}, &journal, 0.05f);
         });
         steps(h, 20);
         EXPECT_EQ(std::ranges::count(lines(journal), "area enter ball"), 1);
@@ -138,7 +138,7 @@ TEST(PhysicsContacts, DeactivatingEitherSideEndsTheContactAndReactivatingBringsI
         Object* ball = nullptr;
         h.fixture([&](Screen& s) {
             add_area(s, "area", {0.0f, 0.0f, 0.0f}, {4.0f, 4.0f}, &journal);
-            ball = &add_ball(s, "ball", {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f}, &journal);
+            ball = &add_moving_ball(s, "ball", {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f}, &journal);
         });
         steps(h, 2);
         ASSERT_THAT(lines(journal), UnorderedElementsAre("area enter ball", "ball enter area"));
@@ -176,8 +176,8 @@ TEST(PhysicsContacts, DestroyingAnObjectMidContactIsSafe) {
         Harness h;
         h.fixture([&](Screen& s) {
             add_area(s, "area", {0.0f, 0.0f, 0.0f}, {4.0f, 4.0f}, &journal);
-            add_ball(s, "ball", {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f}, &journal);
-            add_ball(s, "later", {-6.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
+            add_moving_ball(s, "ball", {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f}, &journal);
+            add_moving_ball(s, "later", {-6.0f, 0.0f, 0.0f}, {5.0f, 0.0f}, &journal);
         });
         steps(h, 2);
         journal.clear();
