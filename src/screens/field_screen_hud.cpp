@@ -356,11 +356,11 @@ HudLayout hud_layout(platform::engine::Orientation orientation) {
     out.level_up = layout::align(Rect{0.0f, 200.0f, canvas.width, 130.0f}, level_up_width, 130.0f);
     out.countdown = layout::align(Rect{pitch.x, 340.0f, pitch.width, 280.0f}, 300.0f, 280.0f);
     out.hint = layout::align(Rect{0.0f, 200.0f, canvas.width, 250.0f}, 600.0f, 250.0f);
-    // The cards over the pitch and the fixtures, clear of the bar: the clock and the score show
-    // beside them.
+    // The pause card over the pitch and the fixtures, clear of the bar: the clock and the score
+    // show beside it. The end card carries the score itself and stands in the middle.
     const Rect beside_bar{out.bar.width, 0.0f, canvas.width - out.bar.width, canvas.height};
     out.pause_card = layout::align(beside_bar, 780.0f, 540.0f);
-    out.end_card = layout::align(beside_bar, 560.0f, 640.0f);
+    out.end_card = layout::align(canvas, 560.0f, 640.0f);
     return out;
 }
 
