@@ -42,6 +42,7 @@ constexpr int per_column = state::team_count / 2;
 struct RecapLayout {
     Rect title, verdict, score, names, others_heading, table_heading, hint;
     std::vector<Rect> results, places;
+    float score_size = 80.0f;  ///< the player's score, two figures a side within its column
 };
 
 RecapLayout recap_layout(const Rect& card, bool standing) {
@@ -75,6 +76,7 @@ RecapLayout recap_layout(const Rect& card, bool standing) {
     const std::vector<Rect> band = layout::column(columns[0], std::array{px(84.0f), px(96.0f).spaced(8.0f), px(68.0f).spaced(4.0f), layout::fill(), px(48.0f)});
     out.verdict = layout::align(band[0], 300.0f, band[0].height);
     out.score = text_line(band[1]);
+    out.score_size = 60.0f;
     out.names = text_line(band[2]);
     out.hint = text_line(band[4]);
     const std::vector<Rect> middle = layout::column(columns[1], std::array{px(40.0f), px(others * 44.0f - 2.0f).spaced(12.0f)});
@@ -104,7 +106,7 @@ void build_recap(Object& root, league::RoundRecap& recap, const Rect& above_acti
     recap.verdict_background = &verdict;
     recap.verdict = &add_label(verdict.object(), "Resumo_Veredicto", layout::inside(at.verdict),
                                {.font_size = 52.0f, .color = theme::text, .bold = true});
-    recap.player_score = &add_label(card, "Resumo_Marcador", at.score, {.font_size = 80.0f, .color = theme::text, .bold = true});
+    recap.player_score = &add_label(card, "Resumo_Marcador", at.score, {.font_size = at.score_size, .color = theme::text, .bold = true});
     recap.player_names = &add_label(card, "Resumo_Equipas", at.names,
                                     {.font_size = theme::text_size::body, .color = theme::muted, .bold = true});
     recap.player_names->wrap = at.names.height > 2.0f * theme::text_size::body;

@@ -75,6 +75,14 @@ const std::vector<Case> cases{
          c.h.frames(1);
      }},
     {"mission", "mission", nullptr},
+    {"recap_two_figures", "Tabela",
+     [](CareerScreens& c) {
+         c.store.set_int(state::keys::defesas_team, 11);
+         c.store.set_int(state::keys::golos_sofridos_team, 12);
+         c.store.set_int(state::keys::jogo_por_registar, 1);
+         c.open("Tabela");
+     },
+     "Resumo"},
     {"mission_pause", "mission", tap("pause_button")},
     {"shop", lying_locker_room, tap("Botão_Luvas"), "Panel_Luvas"},
     {"shop_question", lying_locker_room,
