@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -45,11 +44,6 @@ struct MakingQueue {
     std::mutex mutex;
     std::deque<Item> items;
 
-    bool waiting() {
-        const std::lock_guard lock(mutex);
-        return !items.empty();
-    }
-
     std::optional<Item> take(const SoundRecipe* wanted = nullptr) {
         const std::lock_guard lock(mutex);
         auto it = wanted ? std::ranges::find(items, wanted, &Item::recipe) : items.begin();
@@ -81,22 +75,24 @@ struct SoundBank final : platform::engine::System {
     ~SoundBank() override {
         stop.request_stop();
         engine->remove_system(*this);
+        // Whoever still holds a clip not begun finds it given up, not a broken promise.
+        while (std::optional<MakingQueue::Item> item = queue->take()) make_into(*item, stop.get_token());
     }
 
     void on_present(platform::engine::Engine&) override { presented = true; }
-    /// Clips are promised only where sound is heard; the first promise, once a frame is shown,
-    /// starts the making of every clip, and one promised after the making ended starts it again.
+    /// Clips are promised only where sound is heard; once a frame is shown, the first promise
+    /// starts the making of every clip (all are promised from then on).
     void on_input(platform::engine::Engine&) override {
-        if (!presented || (making.valid() && making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
-        if (queue->waiting()) start_making();
+        if (presented && promised > 0 && !making.valid()) start_making();
     }
 
     /// Promises the recipe's clip, made in its turn.
     platform::audio::ClipOnTheWay promise(const SoundRecipe& recipe) {
-        ClipPromise promised;
-        auto& coming_one = coming.emplace(recipe.name, promised.get_future().share()).first->second;
+        ClipPromise made_later;
+        auto& coming_one = coming.emplace(recipe.name, made_later.get_future().share()).first->second;
+        ++promised;
         const std::lock_guard lock(queue->mutex);
-        queue->items.push_back({&recipe, std::move(promised)});
+        queue->items.push_back({&recipe, std::move(made_later)});
         return coming_one;
     }
 
@@ -117,6 +113,7 @@ struct SoundBank final : platform::engine::System {
     std::unordered_map<std::string_view, platform::audio::ClipOnTheWay> coming;
     std::shared_ptr<MakingQueue> queue = std::make_shared<MakingQueue>();
     bool presented = false;
+    std::size_t promised = 0;
     std::future<bool> making;  ///< ends first, waiting for the clip being made
 };
 

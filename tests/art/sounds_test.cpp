@@ -234,3 +234,18 @@ TEST(Sounds, WhereHeardNoneIsMadeBeforeTheFirstFrameIsShownThenTheMusicAndEveryO
         EXPECT_EQ(art::sound(recipe.name), clip) << "made in the background once, kept";
     }
 }
+
+TEST(Sounds, TheGameEndingBeforeItsFirstFrameGivesUpTheClipsPromised) {
+    platform::audio::ClipOnTheWay music;
+    {
+        test_support::Harness h;
+        test_support::AudioDriver driver("dummy");
+        platform::audio::Audio::of(h.engine).use_backend(platform::audio::make_mixer_backend());
+        ASSERT_TRUE(platform::audio::Audio::of(h.engine).audible()) << "no dummy device";
+        music = art::sound_in_background("music");
+    }
+    const auto given_up = music.get();  // no broken promise
+    EXPECT_EQ(given_up->name, "music");
+    EXPECT_EQ(given_up->channels, 2);
+    EXPECT_FALSE(given_up->has_samples());
+}
