@@ -213,3 +213,39 @@ TEST(Sounds, AClipThatEndsIsMadeWhenItStartsSoItsLengthCounts) {
     h.frames(30);
     EXPECT_EQ(audio.state(click), platform::audio::VoiceState::stopped) << "ended with its clip";
 }
+
+TEST(Sounds, WhereHeardNoneIsMadeBeforeTheFirstFrameIsShownThenTheMusicAndEveryOther) {
+    test_support::Harness h;
+    test_support::AudioDriver driver("dummy");
+    auto& audio = platform::audio::Audio::of(h.engine);
+    audio.use_backend(platform::audio::make_mixer_backend());
+    ASSERT_TRUE(audio.audible()) << "no dummy device";
+    const platform::audio::ClipOnTheWay music = art::sound_in_background("music");
+    ASSERT_TRUE(music.valid());
+    // Made at once, the loop takes a fraction of this.
+    EXPECT_EQ(music.wait_for(std::chrono::seconds(3)), std::future_status::timeout) << "nothing made before a frame is shown";
+    h.frames(2);
+    ASSERT_TRUE(music.get()->has_samples());
+    for (const art::SoundRecipe& recipe : art::sound_recipes()) {
+        SCOPED_TRACE(std::string(recipe.name));
+        const platform::audio::ClipOnTheWay coming = art::sound_in_background(recipe.name);
+        const auto clip = coming.get();
+        EXPECT_TRUE(clip->has_samples());
+        EXPECT_EQ(art::sound(recipe.name), clip) << "made in the background once, kept";
+    }
+}
+
+TEST(Sounds, TheGameEndingBeforeItsFirstFrameGivesUpTheClipsPromised) {
+    platform::audio::ClipOnTheWay music;
+    {
+        test_support::Harness h;
+        test_support::AudioDriver driver("dummy");
+        platform::audio::Audio::of(h.engine).use_backend(platform::audio::make_mixer_backend());
+        ASSERT_TRUE(platform::audio::Audio::of(h.engine).audible()) << "no dummy device";
+        music = art::sound_in_background("music");
+    }
+    const auto given_up = music.get();  // no broken promise
+    EXPECT_EQ(given_up->name, "music");
+    EXPECT_EQ(given_up->channels, 2);
+    EXPECT_FALSE(given_up->has_samples());
+}
