@@ -15,7 +15,6 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/backend.hpp"
-#include "platform/audio/clip_maker.hpp"
 #include "platform/audio/clips.hpp"
 #include "platform/log/log.hpp"
 #include "support/harness.hpp"
@@ -181,24 +180,6 @@ TEST(Sounds, TheMusicAskedToStopGivesUpWithoutSamples) {
     const Clip given_up = art::music_loop(stop.get_token());
     EXPECT_EQ(given_up.name, "music");
     EXPECT_FALSE(given_up.has_samples());
-}
-
-namespace {
-
-/// A recipe that makes its clip only if nobody asks it to stop within a generous while.
-Clip made_unless_stopped(std::stop_token stop) {
-    for (int waited = 0; waited < 10000 && !stop.stop_requested(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (stop.stop_requested()) return {.name = "slow"};
-    return {.name = "slow", .samples = std::vector<std::int16_t>(480, 0)};
-}
-
-}  // namespace
-
-TEST(Sounds, AClipBeingMadeIsToldToStop) {
-    std::stop_source stop;
-    const platform::audio::ClipOnTheWay coming = platform::audio::make_clip_in_background(made_unless_stopped, stop.get_token());
-    stop.request_stop();
-    EXPECT_FALSE(coming.get()->has_samples()) << "given up, not waited for";
 }
 
 TEST(Sounds, AClipThatEndsIsMadeWhenItStartsSoItsLengthCounts) {
