@@ -18,7 +18,12 @@ float SettingsManager::sound() { return store().get_float(state::keys::sound); }
 void SettingsManager::sound(float value) { store().set_float(state::keys::sound, value); }
 
 bool SettingsManager::music() {
-    if (store().get_int(state::keys::music) == 0) store().set_int(state::keys::music, music_on);
-    return store().get_int(state::keys::music) > 1;
+    // Read every physics step by the music's switch: one lookup, a second only the first time.
+    int value = store().get_int(state::keys::music);
+    if (value == 0) {
+        store().set_int(state::keys::music, music_on);
+        value = store().get_int(state::keys::music);
+    }
+    return value > 1;
 }
 void SettingsManager::music(bool on) { store().set_int(state::keys::music, on ? music_on : music_off); }

@@ -49,22 +49,15 @@ Vec3 rotate(Vec3 v, float degrees) {
 Vec3 local_position_under(const Placement& parent, Vec3 position) {
     const Vec3 offset = rotate(position - parent.position, -parent.rotation);
     const Vec3 s = parent.scale;
-    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    // Most parents are not scaled: dividing by one is exact, so it is skipped.
+    auto divide = [](float a, float b) { return b == 1.0f ? a : b == 0.0f ? 0.0f : a / b; };
     return {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
 }
 }  // namespace
 
 Placement Object::world_placement_through_parents() const {
-    // Composed from the top down, each level under the one above it; a chain deeper than the
-    // few levels of our screens has its upper part composed the same way first.
-    constexpr int levels = 8;
-    const Object* chain[levels];
-    int n = 0;
-    const Object* top = this;
-    for (; top->parent_ && n < levels; top = top->parent_) chain[n++] = top;
-    Placement world = top->parent_ ? top->world_placement() : top->placement;
-    while (n > 0) world = chain[--n]->placed_under(world);
-    return world;
+    // Each level composed under the one above it, as `world_placement` reads that one.
+    return placed_under_either(parent_->world_placement());
 }
 
 Placement Object::placed_under(const Placement& parent) const {
@@ -89,7 +82,7 @@ Placement Object::place_in_world(Vec3 position, float rotation) {
     const Placement parent = parent_->world_placement();
     placement.position = local_position_under(parent, position);
     placement.rotation = rotation - parent.rotation;
-    return placed_under(parent);
+    return placed_under_either(parent);
 }
 
 float Object::world_rotation() const {

@@ -155,6 +155,10 @@ private:
         return {parent.position + local, parent.rotation + placement.rotation,
                 {s.x * placement.scale.x, s.y * placement.scale.y, s.z * placement.scale.z}};
     }
+    /// The one of the two that fits the parent: the same result, without a call for most.
+    Placement placed_under_either(const Placement& parent) const {
+        return parent.rotation == 0.0f ? placed_under_unturned(parent) : placed_under(parent);
+    }
     Placement world_placement_through_parents() const;
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
