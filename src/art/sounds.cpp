@@ -46,7 +46,7 @@ struct MakingQueue {
 
     std::optional<Item> take(const SoundRecipe* wanted = nullptr) {
         const std::lock_guard lock(mutex);
-        auto it = wanted ? std::ranges::find(items, wanted, &Item::recipe) : items.begin();
+        auto it = wanted ? std::find_if(items.begin(), items.end(), [wanted](const Item& item) { return item.recipe == wanted; }) : items.begin();
         if (it == items.end()) return std::nullopt;
         Item item = std::move(*it);
         items.erase(it);
