@@ -5,6 +5,9 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 
+namespace platform::input {
+class Input;
+}
 namespace platform::render {
 class Camera;
 }
@@ -30,7 +33,7 @@ public:
 
 private:
     /// -1 to 1: the held keys (left and right cancel out) or the stick, whichever pushes harder.
-    float steer() const;
+    static float steer(const platform::input::Input& input);
 
     float maxWidth = 0.0f;  ///< the largest distance from x = 0 the keeper may reach
     std::optional<platform::engine::Vec2> lastPointer;

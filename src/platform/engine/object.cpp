@@ -73,7 +73,7 @@ void Object::set_world_position(Vec3 position) {
     placement.position = parent_ ? local_position_under(parent_->world_placement(), position) : position;
 }
 
-Placement Object::place_in_world(Vec3 position, float rotation) {
+Placement Object::place_in_world_through_parents(Vec3 position, float rotation) {
     if (!parent_) {
         placement.position = position;
         placement.rotation = rotation;

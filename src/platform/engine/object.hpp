@@ -57,7 +57,16 @@ public:
     }
     /// Puts the object at a world position and rotation in one walk up the parents, and gives
     /// its world placement as `world_placement` now reads it.
-    Placement place_in_world(Vec3 position, float rotation);
+    Placement place_in_world(Vec3 position, float rotation) {
+        // Most bodies sit right under their screen's root, which is neither turned nor scaled:
+        // nothing to undo, and no call for them.
+        if (parent_ && !parent_->parent_ && parent_->placement.rotation == 0.0f && parent_->placement.scale == Vec3{1.0f, 1.0f, 1.0f}) {
+            placement.position = position - parent_->placement.position;
+            placement.rotation = rotation - parent_->placement.rotation;
+            return placed_under_unturned(parent_->placement);
+        }
+        return place_in_world_through_parents(position, rotation);
+    }
 
     // --- hierarchy -----------------------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -160,6 +169,7 @@ private:
         return parent.rotation == 0.0f ? placed_under_unturned(parent) : placed_under(parent);
     }
     Placement world_placement_through_parents() const;
+    Placement place_in_world_through_parents(Vec3 position, float rotation);
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
     void refresh_active(bool parent_active);

@@ -59,7 +59,8 @@ bool BodyLink::in_world() const { return in_world_; }
 
 void BodyLink::place(const engine::Placement& world) {
     body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
-    placed_ = world;
+    placed_position_ = world.position;
+    placed_rotation_ = world.rotation;
 }
 
 void BodyLink::before_step(float step) {
@@ -74,13 +75,15 @@ void BodyLink::before_step(float step) {
         return;
     }
     // Moved by code: it jumps there.
-    if (world.position != placed_.position || world.rotation != placed_.rotation) place(world);
+    if (world.position != placed_position_ || world.rotation != placed_rotation_) place(world);
 }
 
 void BodyLink::after_step() {
-    if (type_ != BodyType::dynamic || !in_world_ || !body_->IsAwake()) return;
+    if (!in_world_ || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
-    placed_ = object_->place_in_world({p.x, p.y, placed_.position.z}, to_degrees(body_->GetAngle()));
+    const engine::Placement now = object_->place_in_world({p.x, p.y, placed_position_.z}, to_degrees(body_->GetAngle()));
+    placed_position_ = now.position;
+    placed_rotation_ = now.rotation;
 }
 
 }  // namespace platform::physics

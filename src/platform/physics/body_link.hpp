@@ -34,9 +34,11 @@ public:
     bool in_world() const;
 
     void before_step(float step);
+    /// For a dynamic body: its pose after the step, written back to its object.
     void after_step();
 
     b2Body* body() const { return body_; }
+    BodyType type() const { return type_; }
 
 private:
     /// Moves the body to the object's placement in the world, as given.
@@ -49,9 +51,10 @@ private:
     // reaching into Box2D's memory.
     BodyType type_ = BodyType::static_body;
     bool in_world_ = false;
-    /// The object's world placement when the body last matched it; its depth, which the body
-    /// does not have, is given back to the object with each pose.
-    engine::Placement placed_;
+    /// Where the object was in the world when the body last matched it; its depth, which the
+    /// body does not have, is given back to the object with each pose.
+    engine::Vec3 placed_position_{};
+    float placed_rotation_ = 0.0f;
 };
 
 }  // namespace platform::physics

@@ -33,14 +33,22 @@ engine::Vec2 World::gravity() const { return from_box2d(world_->GetGravity()); }
 
 void World::set_gravity(engine::Vec2 gravity) { world_->SetGravity(to_box2d(gravity)); }
 
-void World::remove(BodyLink& link) { std::erase(links_, &link); }
+void World::add(BodyLink& link) {
+    links_.push_back(&link);
+    if (link.type() == BodyType::dynamic) dynamic_links_.push_back(&link);
+}
+
+void World::remove(BodyLink& link) {
+    std::erase(links_, &link);
+    std::erase(dynamic_links_, &link);
+}
 
 void World::forget(const Collider& collider) { contacts_->forget(collider); }
 
 void World::on_physics_step(engine::Engine&, float step) {
     for (BodyLink* link : links_) link->before_step(step);
     world_->Step(step, velocity_iterations, position_iterations);
-    for (BodyLink* link : links_) link->after_step();
+    for (BodyLink* link : dynamic_links_) link->after_step();
     contacts_->deliver();
 }
 

@@ -76,7 +76,7 @@ private:
     friend class BodyLink;
     friend class Collider;
     b2World& box2d() { return *world_; }
-    void add(BodyLink& link) { links_.push_back(&link); }
+    void add(BodyLink& link);
     void remove(BodyLink& link);
     void forget(const Collider& collider);
     std::uint64_t next_serial() { return ++serial_; }
@@ -84,6 +84,7 @@ private:
     std::unique_ptr<ContactEvents> contacts_;  // outlives the Box2D world, which reports to it
     std::unique_ptr<b2World> world_;
     std::vector<BodyLink*> links_;
+    std::vector<BodyLink*> dynamic_links_;  ///< those of dynamic bodies, in the same order: their poses come back
     engine::Engine* engine_ = nullptr;  ///< the engine it is registered with
     std::uint64_t serial_ = 0;
 };
