@@ -150,11 +150,10 @@ void MissionOne::updateTimers() {
     wasPaused_ = paused;
     TimeManager::timeScale(held() ? 0.0f : 1.0f);
     show(pauseMenu, paused);
-    TimeManager::time(TimeManager::time() - TimeManager::deltaTime());
-    if (TimeManager::time() < 0.0f) {
-        gameOver = true;
-        TimeManager::time(0.0f);
-    }
+    // The clock runs down by the frame's game time (none while paused) and stops at zero.
+    const float left = TimeManager::time() - TimeManager::deltaTime();
+    if (left < 0.0f) gameOver = true;
+    TimeManager::time(std::max(left, 0.0f));
 }
 
 void MissionOne::calculateLevel() {

@@ -55,8 +55,6 @@ void BodyLink::leave() {
     in_world_ = false;
 }
 
-bool BodyLink::in_world() const { return in_world_; }
-
 void BodyLink::place(const engine::Placement& world) {
     body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
     placed_position_ = world.position;
@@ -64,7 +62,6 @@ void BodyLink::place(const engine::Placement& world) {
 }
 
 void BodyLink::before_step(float step) {
-    if (!in_world_) return;
     const engine::Placement world = object_->world_placement();
     if (type_ == BodyType::kinematic) {
         // The velocity that takes it to its placement within this step: it sweeps through the
@@ -79,7 +76,7 @@ void BodyLink::before_step(float step) {
 }
 
 void BodyLink::after_step() {
-    if (!in_world_ || !body_->IsAwake()) return;
+    if (!body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
     const engine::Placement now = object_->place_in_world({p.x, p.y, placed_position_.z}, to_degrees(body_->GetAngle()));
     placed_position_ = now.position;

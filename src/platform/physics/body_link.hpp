@@ -31,10 +31,11 @@ public:
     void enter();
     /// Takes the body out of the world; its contacts end.
     void leave();
-    bool in_world() const;
+    bool in_world() const { return in_world_; }
 
+    /// For a body in the world: driven or moved to its object's placement.
     void before_step(float step);
-    /// For a dynamic body: its pose after the step, written back to its object.
+    /// For a dynamic body in the world: its pose after the step, written back to its object.
     void after_step();
 
     b2Body* body() const { return body_; }

@@ -46,9 +46,14 @@ void World::remove(BodyLink& link) {
 void World::forget(const Collider& collider) { contacts_->forget(collider); }
 
 void World::on_physics_step(engine::Engine&, float step) {
-    for (BodyLink* link : links_) link->before_step(step);
+    // Bodies out of play (the pools' idle balls and coins) are passed over without a call.
+    for (BodyLink* link : links_) {
+        if (link->in_world()) link->before_step(step);
+    }
     world_->Step(step, velocity_iterations, position_iterations);
-    for (BodyLink* link : dynamic_links_) link->after_step();
+    for (BodyLink* link : dynamic_links_) {
+        if (link->in_world()) link->after_step();
+    }
     contacts_->deliver();
 }
 
