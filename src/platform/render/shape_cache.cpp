@@ -37,69 +37,6 @@ void ring_in_bands(const std::vector<Vec2>& ring, Emit emit) {
     }
 }
 
-/// Whether the triangle reaches into the rectangle (a little grown, so that a triangle only
-/// grazing it counts): no side of either separates them.
-bool reaches_into(const SDL_Vertex* t, const SDL_FRect& r) {
-    constexpr float margin = 1.0f;
-    const float left = r.x - margin, top = r.y - margin, right = r.x + r.w + margin, bottom = r.y + r.h + margin;
-    const auto all = [&](auto outside) { return outside(t[0].position) && outside(t[1].position) && outside(t[2].position); };
-    if (all([&](SDL_FPoint p) { return p.x < left; }) || all([&](SDL_FPoint p) { return p.x > right; }) ||
-        all([&](SDL_FPoint p) { return p.y < top; }) || all([&](SDL_FPoint p) { return p.y > bottom; })) {
-        return false;
-    }
-    const SDL_FPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    for (int i = 0; i < 3; ++i) {
-        const SDL_FPoint a = t[i].position;
-        const SDL_FPoint b = t[(i + 1) % 3].position;
-        const SDL_FPoint c = t[(i + 2) % 3].position;
-        const auto side = [&](SDL_FPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        const float inner = side(c);
-        if (std::all_of(std::begin(corners), std::end(corners), [&](SDL_FPoint p) { return side(p) * inner < 0.0f; })) return false;
-    }
-    return true;
-}
-
-/// Draws the triangles a tile at a time, each tile clipped to and given only the triangles that
-/// reach into it: the same triangles make the same pixels, but a long sliver no longer has its
-/// whole bounding box walked. The clip rectangle in force is kept.
-/// `scratch` holds the triangles; each tile's are put after them.
-void draw_in_tiles(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<SDL_Vertex>& scratch) {
-    constexpr int tile_size = 64;
-    const std::size_t count = scratch.size();
-    scratch.reserve(2 * count);  // a tile's triangles never move the ones they are copied from
-    const SDL_Vertex* triangles = scratch.data();
-    float left = triangles[0].position.x, top = triangles[0].position.y, right = left, bottom = top;
-    for (std::size_t i = 0; i < count; ++i) {
-        const SDL_Vertex& v = triangles[i];
-        left = std::min(left, v.position.x);
-        top = std::min(top, v.position.y);
-        right = std::max(right, v.position.x);
-        bottom = std::max(bottom, v.position.y);
-    }
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect kept{};
-    SDL_RenderGetClipRect(renderer, &kept);
-    const SDL_Rect bounds{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                          static_cast<int>(std::ceil(right)) - static_cast<int>(std::floor(left)) + 1,
-                          static_cast<int>(std::ceil(bottom)) - static_cast<int>(std::floor(top)) + 1};
-    SDL_Rect area = bounds;
-    if (clipped && !SDL_IntersectRect(&bounds, &kept, &area)) return;
-    for (int y = area.y; y < area.y + area.h; y += tile_size) {
-        for (int x = area.x; x < area.x + area.w; x += tile_size) {
-            const SDL_Rect clip{x, y, std::min(tile_size, area.x + area.w - x), std::min(tile_size, area.y + area.h - y)};
-            const SDL_FRect test{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
-            scratch.resize(count);
-            for (std::size_t i = 0; i + 3 <= count; i += 3) {
-                if (reaches_into(triangles + i, test)) scratch.insert(scratch.end(), triangles + i, triangles + i + 3);
-            }
-            if (scratch.size() == count) continue;
-            SDL_RenderSetClipRect(renderer, &clip);
-            SDL_RenderGeometry(renderer, texture, triangles + count, static_cast<int>(scratch.size() - count), nullptr, 0);
-        }
-    }
-    SDL_RenderSetClipRect(renderer, clipped ? &kept : nullptr);
-}
-
 }  // namespace
 
 void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, SDL_Color colour,
@@ -116,14 +53,13 @@ void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, cons
     scratch.clear();
     if (fan.closed && fan.ring.size() >= 3 && !texture) {
         ring_in_bands(fan.ring, triangle);
-        SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
     } else {
         // About the centre: a pie slice past half a turn is not convex, and a picture's texels
         // follow each triangle's own interpolation, so other triangles would move some of them.
         const std::size_t edges = fan.closed ? fan.ring.size() : fan.ring.size() - 1;
         for (std::size_t i = 0; i < edges; ++i) triangle(fan.centre, fan.ring[i], fan.ring[(i + 1) % fan.ring.size()]);
-        draw_in_tiles(renderer, texture, scratch);
     }
+    SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
 }
 
 std::size_t ShapeCache::KeyHash::operator()(const Key& key) const noexcept {

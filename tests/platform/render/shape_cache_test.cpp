@@ -92,90 +92,52 @@ TEST(ShapeCache, AStillShapeIsPaintedOnceAndDrawsThePixelsOfItsFan) {
     SDL_DestroyTexture(art);
 }
 
-/// The shape as triangles about its centre, each pair of neighbouring outline points with it,
-/// in one call: the pixels the drawing of a fan is held to.
-std::vector<std::uint32_t> drawn_about_centre(OffscreenSdl& sdl, const Drawing& d, FillDirection direction, SDL_Texture* texture) {
+/// The shape as triangles about its centre, each pair of neighbouring outline points with it.
+std::vector<std::uint32_t> drawn_about_centre(OffscreenSdl& sdl, const Drawing& d, FillDirection direction) {
     std::vector<platform::engine::Vec2> outline;
     Fan fan;
     platform::render::rounded_outline(d.area, d.radius, outline);
     platform::render::fill_fan(outline, d.area, d.fill_amount, direction, fan);
     std::vector<SDL_Vertex> triangles;
-    const std::size_t edges = fan.closed ? fan.ring.size() : fan.ring.size() - 1;
-    for (std::size_t i = 0; i < edges; ++i) {
+    for (std::size_t i = 0; i < fan.ring.size(); ++i) {
         for (const platform::engine::Vec2 p : {fan.centre, fan.ring[i], fan.ring[(i + 1) % fan.ring.size()]}) {
-            triangles.push_back({{p.x, p.y}, d.colour, {(p.x - d.area.x) / d.area.width, (p.y - d.area.y) / d.area.height}});
+            triangles.push_back({{p.x, p.y}, d.colour, {0.0f, 0.0f}});
         }
     }
     sdl.clear(40, 90, 60);
-    SDL_RenderGeometry(sdl.renderer, d.textured ? texture : nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    SDL_RenderGeometry(sdl.renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
     return sdl.pixels();
 }
 
-TEST(ShapeCache, AFanIsDrawnInPiecesThatCoverThePixelsOfItsTrianglesAboutTheCentre) {
+TEST(ShapeCache, APlainShapeDrawnInBandsCoversThePixelsOfItsFanAboutTheCentre) {
     OffscreenSdl sdl;
     ASSERT_NE(sdl.renderer, nullptr);
-    SDL_Texture* art = checkered_art(sdl.renderer);
-    ASSERT_NE(art, nullptr);
     struct Case {
         const char* what;
         Drawing drawing;
         FillDirection direction;
-        bool in_bands;  ///< plain and whole: bands of one triangle fewer than the fan
     };
     const Case cases[] = {
-        {"rounded, odd place and radius", {{37.5f, 101, 301, 157.25f}, 23.5f, 1.0f, false, {200, 60, 30, 255}}, FillDirection::horizontal, true},
-        {"half transparent", {{411, 640, 250, 91}, 12.0f, 1.0f, false, {250, 220, 90, 128}}, FillDirection::horizontal, true},
-        {"square corners", {{13, 17, 199, 301}, 0.0f, 1.0f, false, {30, 30, 230, 255}}, FillDirection::horizontal, true},
-        {"a pill", {{100, 1200, 300, 41}, 60.0f, 1.0f, false, {30, 200, 230, 255}}, FillDirection::horizontal, true},
-        {"filled from the left", {{50, 300, 600, 120}, 20.0f, 0.37f, false, {255, 255, 255, 200}}, FillDirection::horizontal, true},
-        {"filled from the bottom", {{60, 700, 300, 400}, 35.0f, 0.81f, false, {255, 120, 0, 255}}, FillDirection::vertical, true},
-        {"a picture, tiles across its edges", {{20.5f, 900, 333, 200.5f}, 40.25f, 1.0f, true, {255, 255, 255, 255}}, FillDirection::horizontal, false},
-        {"a tinted, faded picture", {{380, 905, 317, 211}, 30.0f, 1.0f, true, {90, 200, 255, 170}}, FillDirection::horizontal, false},
-        {"a radial clock past half a turn", {{200, 200, 301, 301}, 150.0f, 0.7f, false, {255, 255, 0, 255}}, FillDirection::radial, false},
+        {"rounded, odd place and radius", {{37.5f, 101, 301, 157.25f}, 23.5f, 1.0f, false, {200, 60, 30, 255}}, FillDirection::horizontal},
+        {"half transparent", {{411, 640, 250, 91}, 12.0f, 1.0f, false, {250, 220, 90, 128}}, FillDirection::horizontal},
+        {"square corners", {{13, 17, 199, 301}, 0.0f, 1.0f, false, {30, 30, 230, 255}}, FillDirection::horizontal},
+        {"a pill", {{100, 1200, 300, 41}, 60.0f, 1.0f, false, {30, 200, 230, 255}}, FillDirection::horizontal},
+        {"filled from the left", {{50, 300, 600, 120}, 20.0f, 0.37f, false, {255, 255, 255, 200}}, FillDirection::horizontal},
+        {"filled from the bottom", {{60, 700, 300, 400}, 35.0f, 0.81f, false, {255, 120, 0, 255}}, FillDirection::vertical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint32_t> about_centre = drawn_about_centre(sdl, c.drawing, c.direction, art);
+        const std::vector<std::uint32_t> about_centre = drawn_about_centre(sdl, c.drawing, c.direction);
         std::vector<platform::engine::Vec2> outline;
         Fan fan;
         std::vector<SDL_Vertex> scratch;
         sdl.clear(40, 90, 60);
         platform::render::rounded_outline(c.drawing.area, c.drawing.radius, outline);
         platform::render::fill_fan(outline, c.drawing.area, c.drawing.fill_amount, c.direction, fan);
-        platform::render::draw_fan(sdl.renderer, fan, c.drawing.textured ? art : nullptr, c.drawing.area, c.drawing.colour, scratch);
+        platform::render::draw_fan(sdl.renderer, fan, nullptr, c.drawing.area, c.drawing.colour, scratch);
         EXPECT_EQ(largest_difference(sdl.pixels(), about_centre), 0);
-        if (c.in_bands) {
-            EXPECT_EQ(scratch.size(), 3 * (fan.ring.size() - 2)) << "one triangle fewer than the fan's";
-        }
+        EXPECT_EQ(scratch.size(), 3 * (fan.ring.size() - 2)) << "one triangle fewer than the fan's";
     }
-    SDL_DestroyTexture(art);
-}
-
-TEST(ShapeCache, APictureDrawnInTilesKeepsTheClipInForceAndDrawsNothingPastIt) {
-    OffscreenSdl sdl;
-    ASSERT_NE(sdl.renderer, nullptr);
-    SDL_Texture* art = checkered_art(sdl.renderer);
-    ASSERT_NE(art, nullptr);
-    const Drawing picture{{20, 100, 600, 400}, 24.0f, 1.0f, true, {255, 255, 255, 255}};
-    const SDL_Rect clip{100, 150, 300, 200};
-    // The reference: the triangles in one call under the clip.
-    SDL_RenderSetClipRect(sdl.renderer, &clip);
-    const std::vector<std::uint32_t> expected = drawn_about_centre(sdl, picture, FillDirection::horizontal, art);
-
-    std::vector<platform::engine::Vec2> outline;
-    Fan fan;
-    std::vector<SDL_Vertex> scratch;
-    sdl.clear(40, 90, 60);
-    platform::render::rounded_outline(picture.area, picture.radius, outline);
-    platform::render::fill_fan(outline, picture.area, 1.0f, FillDirection::horizontal, fan);
-    platform::render::draw_fan(sdl.renderer, fan, art, picture.area, picture.colour, scratch);
-    EXPECT_EQ(largest_difference(sdl.pixels(), expected), 0);
-    SDL_Rect after{};
-    SDL_RenderGetClipRect(sdl.renderer, &after);
-    EXPECT_TRUE(SDL_RenderIsClipEnabled(sdl.renderer));
-    EXPECT_TRUE(SDL_RectEquals(&after, &clip)) << after.x << "," << after.y << " " << after.w << "x" << after.h;
-    SDL_RenderSetClipRect(sdl.renderer, nullptr);
-    SDL_DestroyTexture(art);
 }
 
 TEST(ShapeCache, AShapeAtANewSizeIsPaintedAnewAndTheOldOneFreed) {
