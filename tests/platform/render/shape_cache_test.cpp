@@ -28,15 +28,20 @@ struct Drawing {
     SDL_Color colour;
 };
 
-/// The shape as the fan draws it every frame, over the test's background.
-std::vector<std::uint32_t> drawn_as_fan(OffscreenSdl& sdl, const Drawing& d, SDL_Texture* texture) {
+/// The visible part of the drawing's rounded rectangle.
+Fan fan_of(const Drawing& d, FillDirection direction = FillDirection::horizontal) {
     std::vector<platform::engine::Vec2> outline;
     Fan fan;
+    platform::render::rounded_outline(d.area, d.radius, outline);
+    platform::render::fill_fan(outline, d.area, d.fill_amount, direction, fan);
+    return fan;
+}
+
+/// The shape as the fan draws it every frame, over the test's background.
+std::vector<std::uint32_t> drawn_as_fan(OffscreenSdl& sdl, const Drawing& d, SDL_Texture* texture) {
     std::vector<SDL_Vertex> scratch;
     sdl.clear(40, 90, 60);
-    platform::render::rounded_outline(d.area, d.radius, outline);
-    platform::render::fill_fan(outline, d.area, d.fill_amount, FillDirection::horizontal, fan);
-    platform::render::draw_fan(sdl.renderer, fan, d.textured ? texture : nullptr, d.area, d.colour, scratch);
+    platform::render::draw_fan(sdl.renderer, fan_of(d), d.textured ? texture : nullptr, d.area, d.colour, scratch);
     return sdl.pixels();
 }
 
@@ -94,10 +99,7 @@ TEST(ShapeCache, AStillShapeIsPaintedOnceAndDrawsThePixelsOfItsFan) {
 
 /// The shape as triangles about its centre, each pair of neighbouring outline points with it.
 std::vector<std::uint32_t> drawn_about_centre(OffscreenSdl& sdl, const Drawing& d, FillDirection direction) {
-    std::vector<platform::engine::Vec2> outline;
-    Fan fan;
-    platform::render::rounded_outline(d.area, d.radius, outline);
-    platform::render::fill_fan(outline, d.area, d.fill_amount, direction, fan);
+    const Fan fan = fan_of(d, direction);
     std::vector<SDL_Vertex> triangles;
     for (std::size_t i = 0; i < fan.ring.size(); ++i) {
         for (const platform::engine::Vec2 p : {fan.centre, fan.ring[i], fan.ring[(i + 1) % fan.ring.size()]}) {
@@ -128,12 +130,9 @@ TEST(ShapeCache, APlainShapeDrawnInBandsCoversThePixelsOfItsFanAboutTheCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<std::uint32_t> about_centre = drawn_about_centre(sdl, c.drawing, c.direction);
-        std::vector<platform::engine::Vec2> outline;
-        Fan fan;
+        const Fan fan = fan_of(c.drawing, c.direction);
         std::vector<SDL_Vertex> scratch;
         sdl.clear(40, 90, 60);
-        platform::render::rounded_outline(c.drawing.area, c.drawing.radius, outline);
-        platform::render::fill_fan(outline, c.drawing.area, c.drawing.fill_amount, c.direction, fan);
         platform::render::draw_fan(sdl.renderer, fan, nullptr, c.drawing.area, c.drawing.colour, scratch);
         EXPECT_EQ(largest_difference(sdl.pixels(), about_centre), 0);
         EXPECT_EQ(scratch.size(), 3 * (fan.ring.size() - 2)) << "one triangle fewer than the fan's";
