@@ -127,6 +127,8 @@ Game::Game(const Options& options, const RunFolders& folders)
         if (memory) start.place = memory->place;
         if (!options.headless) start.icon = art::app_icon(window_icon_size);
         if (options.landscape) start.orientation = platform::engine::Orientation::landscape;
+        // The page's fonts are packed with it: there is no lookup to spare.
+        if (!on_the_page) start.font_memory = folders.cache / "fonts";
         try {
             renderer_ = std::make_unique<platform::render::Renderer>(display_mode(options, memory), start);
         } catch (const std::runtime_error& e) {

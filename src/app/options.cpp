@@ -212,7 +212,7 @@ std::string manual_page() {
         ".TP\n\\fI$XDG_CONFIG_HOME/parador/gamecontrollerdb.txt\\fR\n"
         "Your own gamepad mappings, in SDL's game controller database format, added at start to those SDL knows.\n"
         ".TP\n\\fI$XDG_CACHE_HOME/parador\\fR\n"
-        "Throw-away files such as the shared screenshot (default \\fI~/.cache/parador\\fR).\n"
+        "Throw-away files such as the shared screenshot and \\fIfonts\\fR, where the font files were found (default \\fI~/.cache/parador\\fR).\n"
         ".SH EXIT STATUS\n"
         "0 when the game or the script ends normally; 1 when a script expectation fails or autoplay cannot go on; "
         "2 for a bad option, a bad script line, an unusable data folder or a window that cannot be opened.\n";

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "platform/log/log.hpp"
-#include "platform/render/font_files.hpp"
+#include "platform/render/font_memory.hpp"
 
 namespace platform::render {
 
-Fonts::Fonts() {
+Fonts::Fonts(const std::filesystem::path& memory) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     FontFiles files;
     try {
-        files = find_font_files();
+        files = remembered_font_files(memory, find_font_files);
     } catch (...) {
         TTF_Quit();
         throw;

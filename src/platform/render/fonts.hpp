@@ -8,11 +8,13 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::render {
 
-/// DejaVu Sans, regular and bold (`find_font_files`), opened at each pixel size
-/// asked for (a few dozen sizes are kept open; rendered text does not need its font).
+/// DejaVu Sans, regular and bold (`find_font_files`, remembered in the file `memory` when one is
+/// given), opened at each pixel size asked for (a few dozen sizes are kept open; rendered text
+/// does not need its font).
 class Fonts {
 public:
-    Fonts();  ///< throws std::runtime_error when SDL_ttf or the font is unavailable
+    /// Throws std::runtime_error when SDL_ttf or the font is unavailable.
+    explicit Fonts(const std::filesystem::path& memory = {});
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;

@@ -128,7 +128,7 @@ Renderer::Renderer(DisplayMode mode, const WindowStart& start) : offscreen_(mode
     video_driver_ = driver;
     renderer_name_ = info.name ? info.name : "";
     try {
-        fonts_ = std::make_unique<Fonts>();
+        fonts_ = std::make_unique<Fonts>(start.font_memory);
     } catch (...) {
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);

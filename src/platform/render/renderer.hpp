@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ struct WindowStart {
     /// Offscreen, the canvas drawn; in a window, the shape of a first window (none: the
     /// display's own, so a wide display opens a landscape window).
     std::optional<engine::Orientation> orientation;
+    /// The file that remembers where the fonts are (none: looked up at each start).
+    std::filesystem::path font_memory;
 };
 
 /// The SDL renderer, an engine system. Each frame it clears to the main camera's background,

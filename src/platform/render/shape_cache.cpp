@@ -12,18 +12,52 @@ namespace platform::render {
 
 using engine::Vec2;
 
+namespace {
+
+/// A closed convex ring as triangles in bands from top to bottom: each triangle joins the
+/// two chains' current points with the next one down, so it spans only the rows between them.
+/// SDL's software renderer walks every pixel of a triangle's bounding box; a fan from the
+/// centre would have each corner's slivers reach across a quarter of the shape.
+template <typename Emit>
+void ring_in_bands(const std::vector<Vec2>& ring, Emit emit) {
+    const std::size_t n = ring.size();
+    const auto higher = [](Vec2 a, Vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    const std::size_t top = static_cast<std::size_t>(std::min_element(ring.begin(), ring.end(), higher) - ring.begin());
+    const auto next = [n](std::size_t i) { return (i + 1) % n; };
+    const auto previous = [n](std::size_t i) { return (i + n - 1) % n; };
+    std::size_t forward = next(top);
+    std::size_t backward = previous(top);
+    emit(ring[top], ring[forward], ring[backward]);
+    for (std::size_t made = 1; made + 2 < n; ++made) {
+        const std::size_t ahead = next(forward);
+        const std::size_t behind = previous(backward);
+        const bool step_forward = !higher(ring[behind], ring[ahead]);
+        emit(ring[forward], ring[backward], ring[step_forward ? ahead : behind]);
+        (step_forward ? forward : backward) = step_forward ? ahead : behind;
+    }
+}
+
+}  // namespace
+
 void draw_fan(SDL_Renderer* renderer, const Fan& fan, SDL_Texture* texture, const ui::Rect& uv_rect, SDL_Color colour,
               std::vector<SDL_Vertex>& scratch, Vec2 offset) {
     if (fan.ring.size() < 2) return;
     auto vertex = [&](Vec2 p) {
         return SDL_Vertex{{p.x - offset.x, p.y - offset.y}, colour, {(p.x - uv_rect.x) / uv_rect.width, (p.y - uv_rect.y) / uv_rect.height}};
     };
+    const auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+        scratch.push_back(vertex(a));
+        scratch.push_back(vertex(b));
+        scratch.push_back(vertex(c));
+    };
     scratch.clear();
-    const std::size_t edges = fan.closed ? fan.ring.size() : fan.ring.size() - 1;
-    for (std::size_t i = 0; i < edges; ++i) {
-        scratch.push_back(vertex(fan.centre));
-        scratch.push_back(vertex(fan.ring[i]));
-        scratch.push_back(vertex(fan.ring[(i + 1) % fan.ring.size()]));
+    if (fan.closed && fan.ring.size() >= 3 && !texture) {
+        ring_in_bands(fan.ring, triangle);
+    } else {
+        // About the centre: a pie slice past half a turn is not convex, and a picture's texels
+        // follow each triangle's own interpolation, so other triangles would move some of them.
+        const std::size_t edges = fan.closed ? fan.ring.size() : fan.ring.size() - 1;
+        for (std::size_t i = 0; i < edges; ++i) triangle(fan.centre, fan.ring[i], fan.ring[(i + 1) % fan.ring.size()]);
     }
     SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
 }

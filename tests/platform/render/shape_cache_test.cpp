@@ -28,15 +28,20 @@ struct Drawing {
     SDL_Color colour;
 };
 
-/// The shape as the fan draws it every frame, over the test's background.
-std::vector<std::uint32_t> drawn_as_fan(OffscreenSdl& sdl, const Drawing& d, SDL_Texture* texture) {
+/// The visible part of the drawing's rounded rectangle.
+Fan fan_of(const Drawing& d, FillDirection direction = FillDirection::horizontal) {
     std::vector<platform::engine::Vec2> outline;
     Fan fan;
+    platform::render::rounded_outline(d.area, d.radius, outline);
+    platform::render::fill_fan(outline, d.area, d.fill_amount, direction, fan);
+    return fan;
+}
+
+/// The shape as the fan draws it every frame, over the test's background.
+std::vector<std::uint32_t> drawn_as_fan(OffscreenSdl& sdl, const Drawing& d, SDL_Texture* texture) {
     std::vector<SDL_Vertex> scratch;
     sdl.clear(40, 90, 60);
-    platform::render::rounded_outline(d.area, d.radius, outline);
-    platform::render::fill_fan(outline, d.area, d.fill_amount, FillDirection::horizontal, fan);
-    platform::render::draw_fan(sdl.renderer, fan, d.textured ? texture : nullptr, d.area, d.colour, scratch);
+    platform::render::draw_fan(sdl.renderer, fan_of(d), d.textured ? texture : nullptr, d.area, d.colour, scratch);
     return sdl.pixels();
 }
 
@@ -90,6 +95,48 @@ TEST(ShapeCache, AStillShapeIsPaintedOnceAndDrawsThePixelsOfItsFan) {
         EXPECT_EQ(cache.pixels_kept(), c.kept ? size : 0u);
     }
     SDL_DestroyTexture(art);
+}
+
+/// The shape as triangles about its centre, each pair of neighbouring outline points with it.
+std::vector<std::uint32_t> drawn_about_centre(OffscreenSdl& sdl, const Drawing& d, FillDirection direction) {
+    const Fan fan = fan_of(d, direction);
+    std::vector<SDL_Vertex> triangles;
+    for (std::size_t i = 0; i < fan.ring.size(); ++i) {
+        for (const platform::engine::Vec2 p : {fan.centre, fan.ring[i], fan.ring[(i + 1) % fan.ring.size()]}) {
+            triangles.push_back({{p.x, p.y}, d.colour, {0.0f, 0.0f}});
+        }
+    }
+    sdl.clear(40, 90, 60);
+    SDL_RenderGeometry(sdl.renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    return sdl.pixels();
+}
+
+TEST(ShapeCache, APlainShapeDrawnInBandsCoversThePixelsOfItsFanAboutTheCentre) {
+    OffscreenSdl sdl;
+    ASSERT_NE(sdl.renderer, nullptr);
+    struct Case {
+        const char* what;
+        Drawing drawing;
+        FillDirection direction;
+    };
+    const Case cases[] = {
+        {"rounded, odd place and radius", {{37.5f, 101, 301, 157.25f}, 23.5f, 1.0f, false, {200, 60, 30, 255}}, FillDirection::horizontal},
+        {"half transparent", {{411, 640, 250, 91}, 12.0f, 1.0f, false, {250, 220, 90, 128}}, FillDirection::horizontal},
+        {"square corners", {{13, 17, 199, 301}, 0.0f, 1.0f, false, {30, 30, 230, 255}}, FillDirection::horizontal},
+        {"a pill", {{100, 1200, 300, 41}, 60.0f, 1.0f, false, {30, 200, 230, 255}}, FillDirection::horizontal},
+        {"filled from the left", {{50, 300, 600, 120}, 20.0f, 0.37f, false, {255, 255, 255, 200}}, FillDirection::horizontal},
+        {"filled from the bottom", {{60, 700, 300, 400}, 35.0f, 0.81f, false, {255, 120, 0, 255}}, FillDirection::vertical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint32_t> about_centre = drawn_about_centre(sdl, c.drawing, c.direction);
+        const Fan fan = fan_of(c.drawing, c.direction);
+        std::vector<SDL_Vertex> scratch;
+        sdl.clear(40, 90, 60);
+        platform::render::draw_fan(sdl.renderer, fan, nullptr, c.drawing.area, c.drawing.colour, scratch);
+        EXPECT_EQ(largest_difference(sdl.pixels(), about_centre), 0);
+        EXPECT_EQ(scratch.size(), 3 * (fan.ring.size() - 2)) << "one triangle fewer than the fan's";
+    }
 }
 
 TEST(ShapeCache, AShapeAtANewSizeIsPaintedAnewAndTheOldOneFreed) {
