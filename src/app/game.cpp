@@ -13,7 +13,6 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/backend.hpp"
 #include "platform/http/http.hpp"
-#include "platform/input/gamepad_mappings.hpp"
 #include "platform/input/sdl_events.hpp"
 #include "platform/log/library_messages.hpp"
 #include "platform/engine/screen.hpp"
@@ -142,9 +141,8 @@ Game::Game(const Options& options, const RunFolders& folders)
     if (renderer_) {
         // Headless, only the frames whose pixels are asked for (screenshots) are drawn.
         if (options.headless) renderer_->set_drawing(platform::render::Drawing::when_asked);
-        events_ = std::make_unique<platform::input::SdlEvents>(*renderer_);
+        events_ = std::make_unique<platform::input::SdlEvents>(*renderer_, folders.config / "gamecontrollerdb.txt");
         engine_->add_system(*events_);
-        platform::input::add_gamepad_mappings(folders.config / "gamecontrollerdb.txt");
     }
     platform::services::Links::of(*engine_).use_opener(link_opener(options));
     // The outside services keep their own state beside the save, never in it.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/engine/engine.hpp"
+#include "platform/input/gamepad_mappings.hpp"
 #include "platform/input/gamepads.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
@@ -24,7 +25,8 @@ void follow_app_state(engine::Engine& engine, Uint8 window_event) {
 }
 }  // namespace
 
-SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer), gamepads_(std::make_unique<Gamepads>()) {
+SdlEvents::SdlEvents(render::Renderer& renderer, std::filesystem::path gamepad_mappings)
+    : renderer_(renderer), gamepad_mappings_(std::move(gamepad_mappings)) {
     // Touches arrive as fingers only; `Input` makes the first finger act as the pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -33,7 +35,13 @@ SdlEvents::SdlEvents(render::Renderer& renderer) : renderer_(renderer), gamepads
 
 SdlEvents::~SdlEvents() = default;
 
+void SdlEvents::on_present(engine::Engine&) { presented_ = true; }
+
 void SdlEvents::on_input(engine::Engine& engine) {
+    if (presented_ && !gamepads_) {
+        gamepads_ = std::make_unique<Gamepads>();
+        add_gamepad_mappings(gamepad_mappings_);
+    }
     Input& input = engine.service<Input>();
     if (input.wants_text != text_on_) {
         text_on_ = input.wants_text;
@@ -82,7 +90,9 @@ void SdlEvents::on_input(engine::Engine& engine) {
                 break;
             case SDL_KEYUP: input.queue_key_up(SDL_GetKeyName(e.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.queue_text(e.text.text); break;
-            default: gamepads_->handle(e, input); break;
+            default:
+                if (gamepads_) gamepads_->handle(e, input);
+                break;
         }
     }
 }

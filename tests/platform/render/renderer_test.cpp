@@ -189,7 +189,7 @@ TEST(Renderer, OpaqueArtCoversAtFullAlphaAndBlendsWhenSeeThrough) {
 
 TEST(Renderer, WindowPointsReachTheCanvasThroughTheLetterbox) {
     Drawn d;
-    platform::input::SdlEvents events(d.renderer);
+    platform::input::SdlEvents events(d.renderer, {});
     d.h.engine.remove_system(d.renderer);
     d.h.engine.remove_system(d.h.input_system);
     d.h.engine.remove_system(d.h.interface);
@@ -384,4 +384,18 @@ TEST(Renderer, DrawingOnlyWhenAskedDrawsTheFrameAskedFor) {
     label->text = "Second";
     d.h.frames(1);
     EXPECT_EQ(d.renderer.shown_text(*label), "First") << "only the frame asked for";
+}
+
+// SDL's scan for game controllers is not what a player waits for at start: it runs once the
+// first frame is shown.
+TEST(SdlEvents, TheGamepadsStartOnlyOnceTheFirstFrameIsShown) {
+    Drawn d;
+    platform::input::SdlEvents events(d.renderer, {});
+    d.h.engine.add_system(events);
+    d.h.fixture([](Screen& s) { image_at(s, "Everything", 0, 0, 720, 1280, {1.0f, 1.0f, 1.0f, 1.0f}); });
+    d.h.frames(1);
+    EXPECT_FALSE(events.gamepads_started()) << "started before the first present";
+    d.h.frames(1);
+    EXPECT_TRUE(events.gamepads_started());
+    d.h.engine.remove_system(events);
 }
