@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -172,6 +173,27 @@ TEST(Sounds, OnceHeardAClipStatedBeforeIsMadeAndAStatedOneNeverSounds) {
     EXPECT_TRUE(heard->has_samples());
     EXPECT_EQ(heard->frames(), stated->frames());
     EXPECT_NE(audio.start(heard, {}), 0u);
+}
+
+/// FNV-1a over the clip's 16-bit samples.
+std::uint64_t checksum(const Clip& clip) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::int16_t sample : clip.samples) {
+        hash ^= static_cast<std::uint16_t>(sample);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
+TEST(Sounds, TheMusicWrittenInPiecesIsTheLoopComposedWhole) {
+    const Clip music = art::music_loop({});
+    // The loop as it came out when it was composed whole, before it was written a piece at a time.
+    EXPECT_EQ(checksum(music), 0x84ee90592d1f73d2u);
+    // The level fixed in advance is the whole loop's: its peak at 0.8 of full scale, no DC offset.
+    int loudest = 0;
+    for (std::int16_t sample : music.samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    EXPECT_EQ(loudest, 26214);
+    for (int side = 0; side < 2; ++side) EXPECT_LT(std::abs(mean(channel(music, side))), 0.5 / 32768.0);
 }
 
 TEST(Sounds, TheMusicAskedToStopGivesUpWithoutSamples) {
