@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -335,36 +336,60 @@ constexpr std::size_t echo_warm_up = frames(4.0);
 constexpr std::size_t room_warm_up = frames(1.5);
 static_assert(room_warm_up < echo_warm_up && room_warm_up % 2 == 0);
 
-}  // namespace
-
-platform::audio::Clip music_loop(std::stop_token stop) {
-    platform::audio::Clip clip{.name = "music", .sample_rate = rate, .channels = 2};
+/// Writes the loop into `samples` (two for each of its frames) a piece at a time in playing
+/// order, calling `written(frames)` after each piece with the frames written so far. False if
+/// it gave up, asked to stop.
+template <typename Written>
+bool write_loop(std::stop_token stop, std::int16_t* samples, Written written) {
     Instruments play;
     const std::vector<Placed> placed = score(play);
-    if (stop.stop_requested()) return clip;
-
     loop_effects::Echo echo(at_beat(0.75));
     loop_effects::Room room;
     Piece piece;
     // The effects first hear the loop's end, so that their tails carry on across the join.
-    const bool warmed = in_pieces(loop_frames - echo_warm_up, loop_frames - room_warm_up, stop, [&](std::size_t first, std::size_t length) {
-        piece.compose(first, length, placed);
-        echo.run(piece.echo, nullptr, nullptr);
-    }) && in_pieces(loop_frames - room_warm_up, loop_frames, stop, [&](std::size_t first, std::size_t length) {
-        piece.compose(first, length, placed);
-        echo.run(piece.echo, nullptr, nullptr);
-        room.run(piece.reverb, nullptr, nullptr);
-    });
-    if (!warmed) return clip;
+    return in_pieces(loop_frames - echo_warm_up, loop_frames - room_warm_up, stop,
+                     [&](std::size_t first, std::size_t length) {
+                         piece.compose(first, length, placed);
+                         echo.run(piece.echo, nullptr, nullptr);
+                     }) &&
+           in_pieces(loop_frames - room_warm_up, loop_frames, stop,
+                     [&](std::size_t first, std::size_t length) {
+                         piece.compose(first, length, placed);
+                         echo.run(piece.echo, nullptr, nullptr);
+                         room.run(piece.reverb, nullptr, nullptr);
+                     }) &&
+           in_pieces(0, loop_frames, stop, [&](std::size_t first, std::size_t length) {
+               piece.compose(first, length, placed);
+               echo.run(piece.echo, &piece.left, &piece.right);
+               room.run(piece.reverb, &piece.left, &piece.right);
+               synth::quantize_loop(piece.left, piece.right, level, samples + 2 * first);
+               written(first + length);
+           });
+}
+
+platform::audio::Clip given_up_music() { return {.name = "music", .sample_rate = rate, .channels = 2}; }
+
+}  // namespace
+
+platform::audio::Clip music_loop(std::stop_token stop) {
+    platform::audio::Clip clip = given_up_music();
     std::vector<std::int16_t> samples(2 * loop_frames);
-    const bool whole = in_pieces(0, loop_frames, stop, [&](std::size_t first, std::size_t length) {
-        piece.compose(first, length, placed);
-        echo.run(piece.echo, &piece.left, &piece.right);
-        room.run(piece.reverb, &piece.left, &piece.right);
-        synth::quantize_loop(piece.left, piece.right, level, samples.data() + 2 * first);
-    });
-    if (whole) clip.samples = std::move(samples);
+    if (write_loop(stop, samples.data(), [](std::size_t) {})) clip.samples = std::move(samples);
     return clip;
+}
+
+void music_loop_in_pieces(std::stop_token stop, const std::function<void(std::shared_ptr<const platform::audio::Clip>)>& hand_out) {
+    auto clip = std::make_shared<platform::audio::Clip>(given_up_music());
+    clip->samples.resize(2 * loop_frames);
+    auto written = std::make_shared<std::atomic<std::size_t>>(0);
+    clip->written = written;
+    bool handed_out = false;
+    write_loop(stop, clip->samples.data(), [&](std::size_t frames) {
+        written->store(frames, std::memory_order_release);
+        if (std::exchange(handed_out, true)) return;
+        hand_out(clip);
+    });
+    if (!handed_out) hand_out(std::make_shared<const platform::audio::Clip>(given_up_music()));
 }
 
 }  // namespace art
