@@ -54,8 +54,8 @@ void feed_stream(void* stream, Uint8* out, int bytes) {
 /// Plays voices on SDL2_mixer channels. Each clip is rendered for the device once per pitch
 /// and kept; a pitch change while playing continues from the same point of the clip. A clip
 /// still being written (the music, from its first piece on) plays through the mixer's music
-/// hook instead, which reads only the frames written; one such voice plays at a time, a new
-/// one taking the place of the last.
+/// hook instead, which reads only the frames written; it has to be in the output's format, and
+/// one such voice plays at a time, a new one taking the place of the last.
 class MixerBackend final : public Backend {
 public:
     /// Takes over the device opened through the library.
@@ -74,7 +74,7 @@ public:
     std::string_view name() const override { return "mixer"; }
 
     bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
-        if (!clip->whole()) return start_streamed(id, clip, how);
+        if (!clip->whole()) return plays_as_is(*clip, 1.0f) && start_streamed(id, clip, how);
         const int channel = free_channel();
         if (channel < 0) return false;
         mix_->volume(channel, mixer_volume(effective_gain(master_, how.volume)));
