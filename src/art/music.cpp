@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
+#include "art/loop_effects.hpp"
 #include "art/synth.hpp"
 
 namespace art {
@@ -27,49 +30,74 @@ struct Pan {
     float right;
 };
 
-/// The loop being written. Every sound is added round the loop, so a tail that runs past the
-/// end goes on at the start. Besides the two sides there are two sends: to the reverb and to
-/// the echo.
-struct Loop {
-    Signal left = Signal(loop_frames);
-    Signal right = Signal(loop_frames);
-    Signal reverb = Signal(loop_frames);
-    Signal echo = Signal(loop_frames);
-
-    /// Where a sound goes: its level, its place, and how much of it the reverb and the echo get.
-    struct Send {
-        float gain = 1.0f;
-        float pan = 0.0f;
-        float reverb = 0.0f;
-        float echo = 0.0f;
-    };
-
-    void add(const Signal& sound, double beat, const Send& send) {
-        const Pan pan(send.pan);
-        const std::size_t start = at_beat(beat) % loop_frames;
-        add_to(left, sound, start, send.gain * pan.left);
-        add_to(right, sound, start, send.gain * pan.right);
-        add_to(reverb, sound, start, send.gain * send.reverb);
-        add_to(echo, sound, start, send.gain * send.echo);
-    }
-
-    static void add_to(Signal& track, const Signal& sound, std::size_t start, float gain) {
-        if (gain == 0.0f) return;
-        // In at most two runs: to the end of the loop, and on from its start.
-        const std::size_t first_run = std::min(sound.size(), loop_frames - start);
-        add_scaled(track.data() + start, sound.data(), first_run, gain);
-        add_scaled(track.data(), sound.data() + first_run, sound.size() - first_run, gain);
-    }
-
-    static std::size_t at_beat(double beat) { return static_cast<std::size_t>(std::lround(beat * frames_per_beat)); }
+/// Where a sound goes: its level, its place, and how much of it the reverb and the echo get.
+struct Send {
+    float gain = 1.0f;
+    float pan = 0.0f;
+    float reverb = 0.0f;
+    float echo = 0.0f;
 };
 
-/// Runs `step(frame, keep)` once over the end of the loop to fill an effect's memory, then
-/// over the whole loop for the output, so the effect carries on across the join.
+/// A sound placed in the loop from frame `start` on. A tail that runs past the loop's end goes
+/// on at its start.
+struct Placed {
+    const Signal* sound;
+    std::size_t start;
+    Send send;
+};
+
+std::size_t at_beat(double beat) { return static_cast<std::size_t>(std::lround(beat * frames_per_beat)); }
+
+/// A stretch of the loop being written: frames `first` to `first + length` of its two sides and
+/// its two sends (to the reverb and to the echo). Every placed sound that overlaps the stretch
+/// is added, in the score's order, so each frame sums the same sounds in the same order
+/// whatever the stretch.
+struct Piece {
+    std::size_t first = 0;
+    Signal left;
+    Signal right;
+    Signal reverb;
+    Signal echo;
+
+    void compose(std::size_t from, std::size_t length, const std::vector<Placed>& score) {
+        first = from;
+        for (Signal* track : {&left, &right, &reverb, &echo}) track->assign(length, 0.0f);
+        for (const Placed& placed : score) {
+            const Pan pan(placed.send.pan);
+            add(placed, left, placed.send.gain * pan.left);
+            add(placed, right, placed.send.gain * pan.right);
+            add(placed, reverb, placed.send.gain * placed.send.reverb);
+            add(placed, echo, placed.send.gain * placed.send.echo);
+        }
+    }
+
+    /// In at most two runs: to the end of the loop, and on from its start.
+    void add(const Placed& placed, Signal& track, float gain) const {
+        if (gain == 0.0f) return;
+        const Signal& sound = *placed.sound;
+        const std::size_t first_run = std::min(sound.size(), loop_frames - placed.start);
+        add_overlap(track, sound.data(), placed.start, first_run, gain);
+        add_overlap(track, sound.data() + first_run, 0, sound.size() - first_run, gain);
+    }
+
+    /// Adds the frames of a run (`count` frames of the loop from `at`) that fall in the stretch.
+    void add_overlap(Signal& track, const float* run, std::size_t at, std::size_t count, float gain) const {
+        const std::size_t begin = std::max(at, first);
+        const std::size_t end = std::min(at + count, first + track.size());
+        if (begin < end) add_scaled(track.data() + (begin - first), run + (begin - at), end - begin, gain);
+    }
+};
+
+/// Calls `step(first, length)` over frames `from` to `to` in stretches of at most a bar; false
+/// when it gave up before a stretch because `stop` was asked.
 template <typename Step>
-void round_the_loop(double warm_up_seconds, Step step) {
-    for (std::size_t i = loop_frames - frames(warm_up_seconds); i < loop_frames; ++i) step(i, false);
-    for (std::size_t i = 0; i < loop_frames; ++i) step(i, true);
+bool in_pieces(std::size_t from, std::size_t to, std::stop_token stop, Step step) {
+    constexpr std::size_t bar_frames = frames_per_beat * beats_per_bar;
+    for (std::size_t first = from; first < to; first += bar_frames) {
+        if (stop.stop_requested()) return false;
+        step(first, std::min(bar_frames, to - first));
+    }
+    return true;
 }
 
 // --- harmony and melody ----------------------------------------------------------------------
@@ -247,129 +275,121 @@ private:
     std::map<std::pair<int, double>, Signal> made_;
 };
 
-// --- effects ---------------------------------------------------------------------------------
+/// The renders the score plays.
+struct Instruments {
+    Signal kick_hit = kick();
+    Signal snare_hit = snare();
+    Signal hat_hit = cymbal(7500.0, 0.022, 0.1, 0x4a7);
+    Signal crash_hit = cymbal(4500.0, 0.55, 2.0, 0xc2a5);
+    std::array<std::array<Signal, 2>, chords.size()> pads = [] {
+        std::array<std::array<Signal, 2>, chords.size()> made;
+        for (std::size_t c = 0; c < chords.size(); ++c) made[c] = pad_bar(chords[c]);
+        return made;
+    }();
+    Notes<Signal (*)(int, double)> bass{bass_note};
+    Notes<Signal (*)(int, double)> melody{lead_note};
+};
 
-/// A feedback comb filter with a damped (low-passed) feedback, as in Freeverb, run over a
-/// whole signal at once.
-void comb(const Signal& in, std::size_t length, Signal& out) {
-    Signal memory(length);
-    float damped = 0.0f;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const float y = memory[at];
-        damped = y * 0.8f + damped * 0.2f;
-        memory[at] = in[i] + damped * 0.84f;
-        if (++at == length) at = 0;
-        out[i] += y;
-    }
-}
-
-/// An all-pass filter (Freeverb's), in place.
-void allpass(Signal& signal, std::size_t length) {
-    Signal memory(length);
-    std::size_t at = 0;
-    for (float& x : signal) {
-        const float kept = memory[at];
-        memory[at] = x + kept * 0.5f;
-        if (++at == length) at = 0;
-        x = kept - x;
-    }
-}
-
-/// A small room: four combs shared by both sides, then two all-pass filters per side, the
-/// right's a little longer, which spreads the room across the two. It runs at half the
-/// sample rate (a reverb's tail is dark anyway) over the loop's last second and a half and
-/// then the whole loop, so that its tail carries across the join; its output is interpolated
-/// back up.
-void add_reverb(Loop& loop) {
-    const std::size_t warm_up = frames(1.5);
-    const std::size_t pairs = (warm_up + loop_frames) / 2;
-    Signal in(pairs);
-    for (std::size_t p = 0; p < pairs; ++p) {
-        const std::size_t frame = (loop_frames - warm_up + 2 * p) % loop_frames;
-        in[p] = 0.025f * (loop.reverb[frame] + loop.reverb[frame + 1]);
-    }
-    Signal room(pairs);
-    for (std::size_t length : {608u, 647u, 695u, 738u}) comb(in, length, room);
-    Signal left = room;
-    Signal right = std::move(room);
-    for (std::size_t length : {303u, 240u}) allpass(left, length);
-    for (std::size_t length : {314u, 252u}) allpass(right, length);
-    for (std::size_t p = warm_up / 2; p < pairs; ++p) {
-        const std::size_t frame = 2 * p - warm_up;
-        loop.left[frame] += 0.5f * (left[p - 1] + left[p]);
-        loop.right[frame] += 0.5f * (right[p - 1] + right[p]);
-        loop.left[frame + 1] += left[p];
-        loop.right[frame + 1] += right[p];
-    }
-}
-
-/// An echo a dotted eighth late that bounces from left to right.
-void add_echo(Loop& loop) {
-    const std::size_t delay = Loop::at_beat(0.75);
-    Signal left(delay);
-    Signal right(delay);
-    std::size_t at = 0;
-    round_the_loop(4.0, [&](std::size_t i, bool keep) {
-        const float l = left[at];
-        const float r = right[at];
-        left[at] = loop.echo[i] + 0.4f * r;
-        right[at] = 0.4f * l;
-        if (++at == delay) at = 0;
-        if (!keep) return;
-        loop.left[i] += 0.3f * l;
-        loop.right[i] += 0.3f * r;
-    });
-}
-
-}  // namespace
-
-platform::audio::Clip music_loop(std::stop_token stop) {
-    const platform::audio::Clip given_up{.name = "music", .sample_rate = rate, .channels = 2};
-    Loop loop;
-    const Signal kick_hit = kick();
-    const Signal snare_hit = snare();
-    const Signal hat_hit = cymbal(7500.0, 0.022, 0.1, 0x4a7);
-    const Signal crash_hit = cymbal(4500.0, 0.55, 2.0, 0xc2a5);
-    std::array<std::array<Signal, 2>, chords.size()> pads;
-    for (std::size_t c = 0; c < chords.size(); ++c) pads[c] = pad_bar(chords[c]);
-    Notes bass(bass_note);
-    Notes melody(lead_note);
-    if (stop.stop_requested()) return given_up;
-
+/// Every sound of the loop, in the order they are mixed: bar by bar the pad, bass and drums,
+/// then the tune.
+std::vector<Placed> score(Instruments& play) {
+    std::vector<Placed> placed;
+    auto add = [&](const Signal& sound, double beat, const Send& send) { placed.push_back({&sound, at_beat(beat) % loop_frames, send}); };
     for (int bar = 0; bar < bars; ++bar) {
-        if (stop.stop_requested()) return given_up;
         const double first = bar * beats_per_bar;
         const std::size_t chord = progression[static_cast<std::size_t>(bar)];
-        loop.add(pads[chord][0], first, {.gain = 0.075f, .pan = -1.0f, .reverb = 0.3f});
-        loop.add(pads[chord][1], first, {.gain = 0.075f, .pan = 1.0f, .reverb = 0.3f});
+        add(play.pads[chord][0], first, {.gain = 0.075f, .pan = -1.0f, .reverb = 0.3f});
+        add(play.pads[chord][1], first, {.gain = 0.075f, .pan = 1.0f, .reverb = 0.3f});
         for (int eighth = 0; eighth < 2 * beats_per_bar; ++eighth) {
-            loop.add(bass.get(chords[chord].bass + (eighth % 2 == 1 ? 12 : 0), 0.4), first + 0.5 * eighth, {.gain = 0.42f});
+            add(play.bass.get(chords[chord].bass + (eighth % 2 == 1 ? 12 : 0), 0.4), first + 0.5 * eighth, {.gain = 0.42f});
         }
         // The last beat of every eighth bar is a snare roll into the next phrase.
         const bool roll = bar % 8 == 7;
         for (int beat = 0; beat < beats_per_bar; ++beat) {
-            loop.add(kick_hit, first + beat, {.gain = 0.9f});
+            add(play.kick_hit, first + beat, {.gain = 0.9f});
             if (roll && beat == 3) {
                 for (int hit = 0; hit < 4; ++hit) {
-                    loop.add(snare_hit, first + beat + 0.25 * hit, {.gain = 0.3f + 0.08f * static_cast<float>(hit), .pan = 0.05f, .reverb = 0.25f});
+                    add(play.snare_hit, first + beat + 0.25 * hit, {.gain = 0.3f + 0.08f * static_cast<float>(hit), .pan = 0.05f, .reverb = 0.25f});
                 }
                 continue;
             }
-            if (beat % 2 == 1) loop.add(snare_hit, first + beat, {.gain = 0.5f, .pan = 0.05f, .reverb = 0.25f});
-            loop.add(hat_hit, first + beat, {.gain = 0.1f, .pan = 0.3f, .reverb = 0.05f});
-            loop.add(hat_hit, first + beat + 0.5, {.gain = 0.18f, .pan = 0.3f, .reverb = 0.05f});
+            if (beat % 2 == 1) add(play.snare_hit, first + beat, {.gain = 0.5f, .pan = 0.05f, .reverb = 0.25f});
+            add(play.hat_hit, first + beat, {.gain = 0.1f, .pan = 0.3f, .reverb = 0.05f});
+            add(play.hat_hit, first + beat + 0.5, {.gain = 0.18f, .pan = 0.3f, .reverb = 0.05f});
         }
-        if (bar % 8 == 0) loop.add(crash_hit, first, {.gain = 0.3f, .pan = -0.35f, .reverb = 0.2f});
+        if (bar % 8 == 0) add(play.crash_hit, first, {.gain = 0.3f, .pan = -0.35f, .reverb = 0.2f});
     }
     for (const Note& note : tune) {
-        loop.add(melody.get(note.midi, note.length), note.bar * beats_per_bar + note.beat, {.gain = 0.26f, .reverb = 0.3f, .echo = 0.35f});
+        add(play.melody.get(note.midi, note.length), note.bar * beats_per_bar + note.beat, {.gain = 0.26f, .reverb = 0.3f, .echo = 0.35f});
     }
-    if (stop.stop_requested()) return given_up;
-    add_echo(loop);
-    if (stop.stop_requested()) return given_up;
-    add_reverb(loop);
-    return synth::finish_loop("music", std::move(loop.left), std::move(loop.right), 0.8f);
+    return placed;
+}
+
+/// The loop's level, fixed in advance as it is written a piece at a time: each side's mean
+/// round the whole loop, and the scale that puts its largest distance from the mean
+/// (0x1.20ac86p+0) at 0.8 of full scale.
+constexpr synth::LoopLevel level{.left_mean = 0x1.2226bp-10f, .right_mean = 0x1.202a8ep-10f, .scale = 0.8f / 0x1.20ac86p+0f};
+
+/// How far back from the loop's end each effect first listens, so that its tail carries on
+/// across the join.
+constexpr std::size_t echo_warm_up = frames(4.0);
+constexpr std::size_t room_warm_up = frames(1.5);
+static_assert(room_warm_up < echo_warm_up && room_warm_up % 2 == 0);
+
+/// Writes the loop into `samples` (two for each of its frames) a piece at a time in playing
+/// order, calling `written(frames)` after each piece with the frames written so far. False if
+/// it gave up, asked to stop.
+template <typename Written>
+bool write_loop(std::stop_token stop, std::int16_t* samples, Written written) {
+    Instruments play;
+    const std::vector<Placed> placed = score(play);
+    loop_effects::Echo echo(at_beat(0.75));
+    loop_effects::Room room;
+    Piece piece;
+    // The effects first hear the loop's end, so that their tails carry on across the join.
+    return in_pieces(loop_frames - echo_warm_up, loop_frames - room_warm_up, stop,
+                     [&](std::size_t first, std::size_t length) {
+                         piece.compose(first, length, placed);
+                         echo.run(piece.echo, nullptr, nullptr);
+                     }) &&
+           in_pieces(loop_frames - room_warm_up, loop_frames, stop,
+                     [&](std::size_t first, std::size_t length) {
+                         piece.compose(first, length, placed);
+                         echo.run(piece.echo, nullptr, nullptr);
+                         room.run(piece.reverb, nullptr, nullptr);
+                     }) &&
+           in_pieces(0, loop_frames, stop, [&](std::size_t first, std::size_t length) {
+               piece.compose(first, length, placed);
+               echo.run(piece.echo, &piece.left, &piece.right);
+               room.run(piece.reverb, &piece.left, &piece.right);
+               synth::quantize_loop(piece.left, piece.right, level, samples + 2 * first);
+               written(first + length);
+           });
+}
+
+platform::audio::Clip given_up_music() { return {.name = "music", .sample_rate = rate, .channels = 2}; }
+
+}  // namespace
+
+platform::audio::Clip music_loop(std::stop_token stop) {
+    platform::audio::Clip clip = given_up_music();
+    std::vector<std::int16_t> samples(2 * loop_frames);
+    if (write_loop(stop, samples.data(), [](std::size_t) {})) clip.samples = std::move(samples);
+    return clip;
+}
+
+void music_loop_in_pieces(std::stop_token stop, const std::function<void(std::shared_ptr<const platform::audio::Clip>)>& hand_out) {
+    auto clip = std::make_shared<platform::audio::Clip>(given_up_music());
+    clip->samples.resize(2 * loop_frames);
+    auto written = std::make_shared<std::atomic<std::size_t>>(0);
+    clip->written = written;
+    bool handed_out = false;
+    write_loop(stop, clip->samples.data(), [&](std::size_t frames) {
+        written->store(frames, std::memory_order_release);
+        if (std::exchange(handed_out, true)) return;
+        hand_out(clip);
+    });
+    if (!handed_out) hand_out(std::make_shared<const platform::audio::Clip>(given_up_music()));
 }
 
 }  // namespace art

@@ -29,7 +29,7 @@ constexpr std::array<SoundRecipe, 8> recipes{{
     {"purchase", effects::length::purchase, 1, effects::purchase_chime},
     {"click", effects::length::click, 1, effects::menu_click},
     {"fanfare", effects::length::fanfare, 1, effects::fanfare},
-    {"music", music_loop_frames, 2, music_loop},
+    {"music", music_loop_frames, 2, music_loop, music_loop_in_pieces},
 }};
 
 using ClipPromise = std::promise<std::shared_ptr<const platform::audio::Clip>>;
@@ -54,12 +54,18 @@ struct MakingQueue {
     }
 };
 
-/// Once the stop is asked, the clips not begun are given up at once, without samples.
+/// Once the stop is asked, the clips not begun are given up at once, without samples. One made
+/// in pieces is promised as soon as its first piece is in.
 void make_into(MakingQueue::Item& item, std::stop_token stop) {
     const SoundRecipe& recipe = *item.recipe;
-    item.promise.set_value(std::make_shared<const platform::audio::Clip>(
-        stop.stop_requested() ? platform::audio::Clip{.name = std::string(recipe.name), .sample_rate = synth::rate, .channels = recipe.channels}
-                              : recipe.make(stop)));
+    if (stop.stop_requested()) {
+        item.promise.set_value(std::make_shared<const platform::audio::Clip>(
+            platform::audio::Clip{.name = std::string(recipe.name), .sample_rate = synth::rate, .channels = recipe.channels}));
+    } else if (recipe.make_in_pieces) {
+        recipe.make_in_pieces(stop, [&item](std::shared_ptr<const platform::audio::Clip> clip) { item.promise.set_value(std::move(clip)); });
+    } else {
+        item.promise.set_value(std::make_shared<const platform::audio::Clip>(recipe.make(stop)));
+    }
 }
 
 /// The clips made so far, and those being made, for the engine's whole run. Where sound is

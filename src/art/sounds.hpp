@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stop_token>
@@ -18,6 +19,9 @@ struct SoundRecipe {
     int channels;
     /// Gives up early, with a clip without samples, once the stop is asked.
     platform::audio::Clip (*make)(std::stop_token);
+    /// For a sound long enough to be worth playing before it is whole (the music): makes it
+    /// handing out the clip once its first stretch is written; null for the others.
+    void (*make_in_pieces)(std::stop_token, const std::function<void(std::shared_ptr<const platform::audio::Clip>)>&) = nullptr;
 };
 
 /// Every sound of the game: "save", "goal", "post", "coin", "purchase", "click", the season's
@@ -32,7 +36,8 @@ std::shared_ptr<const platform::audio::Clip> sound(std::string_view name);
 
 /// The clip of that name made on a thread of its own, for one too long to make while the
 /// player waits (the music takes a good part of a second); kept like `sound`'s, which waits for
-/// it when asked for the same name. Where nothing is heard it is `sound`'s stated clip, ready
+/// it when asked for the same name. The music is ready once its first bar is written and
+/// plays on while the rest is. Where nothing is heard it is `sound`'s stated clip, ready
 /// at once. Not valid, with an error logged, for an unknown name.
 platform::audio::ClipOnTheWay sound_in_background(std::string_view name);
 

@@ -114,34 +114,11 @@ platform::audio::Clip finish(std::string name, Signal signal, float peak) {
             .samples = quantize(signal, loudest > 0.0f ? peak / loudest : 0.0f)};
 }
 
-platform::audio::Clip finish_loop(std::string name, Signal left, Signal right, float peak) {
-    // Round a loop, the DC offset is exactly the mean of each side.
-    struct Range {
-        float mean;
-        float reach;  ///< the largest distance from the mean
-    };
-    auto range = [](const Signal& side) {
-        double sum = 0.0;
-        float low = 0.0f;
-        float high = 0.0f;
-        for (float x : side) {
-            sum += x;
-            low = std::min(low, x);
-            high = std::max(high, x);
-        }
-        const auto mean = static_cast<float>(sum / static_cast<double>(side.size()));
-        return Range{mean, std::max(high - mean, mean - low)};
-    };
-    const Range l = range(left);
-    const Range r = range(right);
-    const float reach = std::max(l.reach, r.reach);
-    const float scale = reach > 0.0f ? peak / reach : 0.0f;
-    std::vector<std::int16_t> samples(left.size() * 2);
+void quantize_loop(const Signal& left, const Signal& right, const LoopLevel& level, std::int16_t* out) {
     for (std::size_t i = 0; i < left.size(); ++i) {
-        samples[2 * i] = to_sample((left[i] - l.mean) * scale);
-        samples[2 * i + 1] = to_sample((right[i] - r.mean) * scale);
+        out[2 * i] = to_sample((left[i] - level.left_mean) * level.scale);
+        out[2 * i + 1] = to_sample((right[i] - level.right_mean) * level.scale);
     }
-    return {.name = std::move(name), .sample_rate = rate, .channels = 2, .samples = std::move(samples)};
 }
 
 }  // namespace art::synth

@@ -139,8 +139,16 @@ void mix_into(Signal& target, const Signal& source, std::size_t at, float gain =
 /// click), the peak set to `peak` (0..1 of full scale), and 16-bit samples.
 platform::audio::Clip finish(std::string name, Signal signal, float peak);
 
-/// The same for a stereo loop, whose end runs into its start: no fades, and the DC offset
-/// taken out as the loop's mean, which keeps the join seamless.
-platform::audio::Clip finish_loop(std::string name, Signal left, Signal right, float peak);
+/// A stereo loop's level, set in advance: each side's DC offset (its mean round the loop, which
+/// keeps the join seamless) and the scale applied once it is taken out.
+struct LoopLevel {
+    float left_mean;
+    float right_mean;
+    float scale;
+};
+
+/// Frames of a stereo loop as interleaved 16-bit samples at that level, written from `out` on
+/// (two samples a frame); no fades, as the loop's end runs into its start.
+void quantize_loop(const Signal& left, const Signal& right, const LoopLevel& level, std::int16_t* out);
 
 }  // namespace art::synth

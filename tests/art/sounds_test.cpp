@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -174,6 +175,62 @@ TEST(Sounds, OnceHeardAClipStatedBeforeIsMadeAndAStatedOneNeverSounds) {
     EXPECT_NE(audio.start(heard, {}), 0u);
 }
 
+/// FNV-1a over the clip's 16-bit samples.
+std::uint64_t checksum(const Clip& clip) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::int16_t sample : clip.samples) {
+        hash ^= static_cast<std::uint16_t>(sample);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
+TEST(Sounds, TheMusicWrittenInPiecesIsTheLoopComposedWhole) {
+    const Clip music = art::music_loop({});
+    // The loop as it came out when it was composed whole, before it was written a piece at a time.
+    EXPECT_EQ(checksum(music), 0x84ee90592d1f73d2u);
+    // The level fixed in advance is the whole loop's: its peak at 0.8 of full scale, no DC offset.
+    int loudest = 0;
+    for (std::int16_t sample : music.samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    EXPECT_EQ(loudest, 26214);
+    for (int side = 0; side < 2; ++side) EXPECT_LT(std::abs(mean(channel(music, side))), 0.5 / 32768.0);
+}
+
+TEST(Sounds, TheMusicIsHandedOutAfterItsFirstBarAndWrittenOnInPlayingOrder) {
+    const std::size_t bar = art::music_loop_frames / 16;
+    std::shared_ptr<const Clip> handed;
+    std::size_t ready_then = 0;
+    art::music_loop_in_pieces({}, [&](std::shared_ptr<const Clip> clip) {
+        ASSERT_FALSE(handed) << "handed out once";
+        handed = clip;
+        ready_then = clip->frames_ready();
+    });
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(ready_then, bar);
+    EXPECT_EQ(handed->frames(), art::music_loop_frames) << "allocated whole from the start";
+    EXPECT_TRUE(handed->whole());
+    EXPECT_TRUE(handed->samples == art::music_loop({}).samples);
+}
+
+TEST(Sounds, TheMusicAskedToStopWhileItIsWrittenStopsAfterTheBarItWrites) {
+    std::stop_source stop;
+    std::shared_ptr<const Clip> handed;
+    art::music_loop_in_pieces(stop.get_token(), [&](std::shared_ptr<const Clip> clip) {
+        handed = clip;
+        stop.request_stop();
+    });
+    ASSERT_NE(handed, nullptr);
+    const std::size_t bar = art::music_loop_frames / 16;
+    EXPECT_EQ(handed->frames_ready(), bar) << "no more written";
+    const Clip whole = art::music_loop({});
+    EXPECT_TRUE(std::equal(whole.samples.begin(), whole.samples.begin() + 2 * bar, handed->samples.begin()));
+
+    std::stop_source before;
+    before.request_stop();
+    art::music_loop_in_pieces(before.get_token(), [&](std::shared_ptr<const Clip> clip) { handed = clip; });
+    EXPECT_FALSE(handed->has_samples()) << "asked before its first bar, given up";
+}
+
 TEST(Sounds, TheMusicAskedToStopGivesUpWithoutSamples) {
     std::stop_source stop;
     stop.request_stop();
@@ -207,6 +264,7 @@ TEST(Sounds, WhereHeardNoneIsMadeBeforeTheFirstFrameIsShownThenTheMusicAndEveryO
     EXPECT_EQ(music.wait_for(std::chrono::seconds(3)), std::future_status::timeout) << "nothing made before a frame is shown";
     h.frames(2);
     ASSERT_TRUE(music.get()->has_samples());
+    EXPECT_NE(music.get()->written, nullptr) << "handed out to play while it is written";
     for (const art::SoundRecipe& recipe : art::sound_recipes()) {
         SCOPED_TRACE(std::string(recipe.name));
         const platform::audio::ClipOnTheWay coming = art::sound_in_background(recipe.name);

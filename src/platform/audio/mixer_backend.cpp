@@ -2,11 +2,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
 
 #include "platform/audio/backend.hpp"
+#include "platform/audio/clip_stream.hpp"
 #include "platform/audio/device_pcm.hpp"
 #include "platform/audio/mixer_device.hpp"
 #include "platform/audio/mixer_library.hpp"
@@ -44,13 +46,22 @@ private:
 
 int mixer_volume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f); }
 
+/// The mixer's music hook: the device's buffer filled from a clip stream.
+void feed_stream(void* stream, Uint8* out, int bytes) {
+    static_cast<ClipStream*>(stream)->read(reinterpret_cast<std::int16_t*>(out), static_cast<std::size_t>(bytes) / (device_channels * sizeof(std::int16_t)));
+}
+
 /// Plays voices on SDL2_mixer channels. Each clip is rendered for the device once per pitch
-/// and kept; a pitch change while playing continues from the same point of the clip.
+/// and kept; a pitch change while playing continues from the same point of the clip. A clip
+/// still being written (the music, from its first piece on) plays through the mixer's music
+/// hook instead, which reads only the frames written; it has to be in the output's format, and
+/// one such voice plays at a time, a new one taking the place of the last.
 class MixerBackend final : public Backend {
 public:
     /// Takes over the device opened through the library.
     explicit MixerBackend(std::unique_ptr<const MixerLibrary> mix) : mix_(std::move(mix)) { mix_->allocate_channels(max_voices); }
     ~MixerBackend() override {
+        stop_streamed();
         mix_->halt_channel(-1);
         voices_.clear();
         rendered_.clear();
@@ -63,6 +74,7 @@ public:
     std::string_view name() const override { return "mixer"; }
 
     bool start(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how, double now) override {
+        if (!clip->whole()) return plays_as_is(*clip, 1.0f) && start_streamed(id, clip, how);
         const int channel = free_channel();
         if (channel < 0) return false;
         mix_->volume(channel, mixer_volume(effective_gain(master_, how.volume)));
@@ -77,10 +89,12 @@ public:
         return true;
     }
     void stop(VoiceId id) override {
+        if (streamed(id)) return stop_streamed();
         if (Voice* v = live(id)) mix_->halt_channel(v->channel);
         voices_.erase(id);
     }
     void pause(VoiceId id, double now) override {
+        if (Streamed* s = streamed(id)) return s->stream->set_paused(true);
         Voice* v = live(id);
         if (!v) return;
         v->clock.pause(now);
@@ -90,6 +104,7 @@ public:
         mix_->pause(v->channel);
     }
     void resume(VoiceId id, double now) override {
+        if (Streamed* s = streamed(id)) return s->stream->set_paused(false);
         Voice* v = live(id);
         if (!v || !v->clock.paused()) return;
         v->clock.resume(now);
@@ -100,6 +115,7 @@ public:
         }
     }
     void set_pitch(VoiceId id, float pitch, double now) override {
+        if (Streamed* s = streamed(id)) return s->stream->set_pitch(playable_pitch(pitch));
         Voice* v = live(id);
         if (!v || playable_pitch(pitch) == v->pitch) return;
         v->clock.set_pitch(pitch, now);
@@ -112,21 +128,28 @@ public:
         }
     }
     void set_volume(VoiceId id, float volume) override {
+        if (Streamed* s = streamed(id)) {
+            s->volume = volume;
+            return s->stream->set_gain(effective_gain(master_, volume));
+        }
         Voice* v = live(id);
         if (!v) return;
         v->volume = volume;
         mix_->volume(v->channel, mixer_volume(effective_gain(master_, volume)));
     }
     VoiceState state(VoiceId id, double) override {
+        if (const Streamed* s = streamed(id)) return s->stream->paused() ? VoiceState::paused : VoiceState::playing;
         const Voice* v = live(id);
         if (!v) return VoiceState::stopped;
         return mix_->paused(v->channel) ? VoiceState::paused : VoiceState::playing;
     }
     void set_master_volume(float volume) override {
         master_ = volume;
+        if (streamed_) streamed_->stream->set_gain(effective_gain(master_, streamed_->volume));
         for (auto& [id, voice] : voices_) mix_->volume(voice.channel, mixer_volume(effective_gain(master_, voice.volume)));
     }
     float gain(VoiceId id, double) override {
+        if (const Streamed* s = streamed(id)) return s->stream->gain();
         const Voice* v = live(id);
         return v ? static_cast<float>(mix_->volume(v->channel, -1)) / MIX_MAX_VOLUME : 0.0f;
     }
@@ -141,6 +164,11 @@ private:
         std::unique_ptr<Sound> resumed;  ///< frames from a mid-clip restart, owned by this voice
         float pitch = 1.0f;
         bool pitch_changed = false;
+    };
+    struct Streamed {
+        VoiceId id;
+        float volume;
+        std::unique_ptr<ClipStream> stream;
     };
     using Key = std::tuple<const Clip*, float, bool>;
     struct Rendered {
@@ -158,6 +186,29 @@ private:
             return nullptr;
         }
         return &it->second;
+    }
+
+    bool start_streamed(VoiceId id, const std::shared_ptr<const Clip>& clip, const VoiceStart& how) {
+        stop_streamed();
+        auto stream = std::make_unique<ClipStream>(clip, how);
+        stream->set_gain(effective_gain(master_, how.volume));
+        mix_->hook_music(feed_stream, stream.get());
+        streamed_ = Streamed{.id = id, .volume = how.volume, .stream = std::move(stream)};
+        return true;
+    }
+
+    /// The streamed voice while it plays; one that has ended is let go.
+    Streamed* streamed(VoiceId id) {
+        if (!streamed_ || streamed_->id != id) return nullptr;
+        if (!streamed_->stream->ended()) return &*streamed_;
+        stop_streamed();
+        return nullptr;
+    }
+
+    void stop_streamed() {
+        if (!streamed_) return;
+        mix_->hook_music(nullptr, nullptr);  // from here on the device no longer reads the stream
+        streamed_.reset();
     }
 
     /// A channel that plays nothing; finished voices are forgotten first, which frees their frames.
@@ -206,6 +257,7 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     std::map<Key, Rendered> rendered_;
     std::array<VoiceId, max_voices> owner_{};
+    std::optional<Streamed> streamed_;
     float master_ = 1.0f;
 };
 

@@ -11,7 +11,7 @@ std::unique_ptr<const MixerLibrary> load_mixer_library(const std::string& file, 
                           l.find("Mix_PlayChannel", mixer->play_channel) && l.find("Mix_HaltChannel", mixer->halt_channel) &&
                           l.find("Mix_Volume", mixer->volume) && l.find("Mix_Pause", mixer->pause) &&
                           l.find("Mix_Resume", mixer->resume) && l.find("Mix_Paused", mixer->paused) &&
-                          l.find("Mix_Playing", mixer->playing);
+                          l.find("Mix_Playing", mixer->playing) && l.find("Mix_HookMusic", mixer->hook_music);
     if (!complete) {
         problem = l.problem();
         return nullptr;

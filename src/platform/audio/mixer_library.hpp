@@ -30,6 +30,7 @@ struct MixerLibrary {
     decltype(&Mix_Resume) resume = nullptr;
     decltype(&Mix_Paused) paused = nullptr;
     decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_HookMusic) hook_music = nullptr;
 };
 
 /// SDL2_mixer from that file with every function the backend calls, or nullptr and the reason
