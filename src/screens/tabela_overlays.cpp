@@ -43,6 +43,8 @@ struct RecapLayout {
     Rect title, verdict, score, names, others_heading, table_heading, hint;
     std::vector<Rect> results, places;
     float score_size = 80.0f;  ///< the player's score, two figures a side within its column
+    float names_size = 24.0f;  ///< the player's two teams
+    float result_size = 21.0f; ///< each other fixture, names and score on one line
 };
 
 RecapLayout recap_layout(const Rect& card, bool standing) {
@@ -69,14 +71,19 @@ RecapLayout recap_layout(const Rect& card, bool standing) {
         out.hint = text_line(band[8]);
         return out;
     }
-    // The title across the card, the three columns under it; the teams take two lines under the score.
+    // The title across the card, the three columns under it; the teams take two lines under the
+    // score. The columns are as wide as the league's longest names need: the pair of them with
+    // two-figure scores in the middle, a name with its "v" on the left, a place with a two-figure
+    // move on the right.
     const std::vector<Rect> rows = layout::column(card, std::array{px(56.0f).spaced(16.0f), layout::fill().spaced(12.0f)});
     out.title = text_line(rows[0]);
-    const std::vector<Rect> columns = layout::row(layout::pad(rows[1], {8.0f, 0.0f, 8.0f, 8.0f}), std::array{px(300.0f), layout::fill(), px(340.0f)}, 8.0f);
+    const std::vector<Rect> columns = layout::row(layout::pad(rows[1], {0.0f, 0.0f, 0.0f, 8.0f}), std::array{px(330.0f), layout::fill(), px(330.0f)}, 8.0f);
     const std::vector<Rect> band = layout::column(columns[0], std::array{px(84.0f), px(96.0f).spaced(8.0f), px(68.0f).spaced(4.0f), layout::fill(), px(48.0f)});
     out.verdict = layout::align(band[0], 300.0f, band[0].height);
     out.score = text_line(band[1]);
     out.score_size = 60.0f;
+    out.names_size = theme::text_size::caption;
+    out.result_size = theme::text_size::small;
     out.names = text_line(band[2]);
     out.hint = text_line(band[4]);
     const std::vector<Rect> middle = layout::column(columns[1], std::array{px(40.0f), px(others * 44.0f - 2.0f).spaced(12.0f)});
@@ -108,12 +115,12 @@ void build_recap(Object& root, league::RoundRecap& recap, const Rect& above_acti
                                {.font_size = 52.0f, .color = theme::text, .bold = true});
     recap.player_score = &add_label(card, "Resumo_Marcador", at.score, {.font_size = at.score_size, .color = theme::text, .bold = true});
     recap.player_names = &add_label(card, "Resumo_Equipas", at.names,
-                                    {.font_size = theme::text_size::body, .color = theme::muted, .bold = true});
-    recap.player_names->wrap = at.names.height > 2.0f * theme::text_size::body;
+                                    {.font_size = at.names_size, .color = theme::muted, .bold = true});
+    recap.player_names->wrap = at.names.height > 2.0f * at.names_size;
 
     const TextStyle heading{.font_size = theme::text_size::body, .color = theme::gold, .align = HorizontalAlign::left, .bold = true};
     add_label(card, "Resumo_Outros", at.others_heading, heading, "Other results");
-    const TextStyle result{.font_size = 21.0f, .color = theme::text};
+    const TextStyle result{.font_size = at.result_size, .color = theme::text};
     for (int k = 0; k < others; ++k) recap.results.push_back(&add_label(card, "Resumo_Jogo_" + std::to_string(k), at.results[k], result));
     add_label(card, "Resumo_Tabela", at.table_heading, heading, "The table now");
     const TextStyle moved{.font_size = theme::text_size::small, .color = theme::text, .align = HorizontalAlign::left};

@@ -83,6 +83,19 @@ const std::vector<Case> cases{
          c.open("Tabela");
      },
      "Resumo"},
+    // The league's widest names where the recap's columns are narrowest for them: the player's
+    // pair breaking before its "v" (team 5 plays 4 in that round), and the widest pair of others
+    // with two-figure scores (team 1 plays 8, 11 – 25).
+    {"recap_widest_names", "Tabela",
+     [](CareerScreens& c) {
+         state::TeamNames names = CareerScreens::defaults();
+         names[5] = names[1] = "Académica Torrelume";
+         names[4] = names[8] = "Falcões do Arvoredo";
+         c.name_teams(names);
+         c.store.set_int(state::keys::jogo_por_registar, 1);
+         c.open("Tabela");
+     },
+     "Resumo"},
     {"mission_pause", "mission", tap("pause_button")},
     {"shop", lying_locker_room, tap("Botão_Luvas"), "Panel_Luvas"},
     {"shop_question", lying_locker_room,
