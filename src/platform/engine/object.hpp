@@ -172,7 +172,9 @@ private:
     Placement place_in_world_through_parents(Vec3 position, float rotation);
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
-    void refresh_active(bool parent_active);
+    /// Sets the active flags of the subtree from the parent's; `told`: the engine has already
+    /// heard of this change to its tree.
+    void refresh_active(bool parent_active, bool told = false);
     /// Runs create/activate hooks on a live object that just became active (or went live).
     void wake();  ///< the whole active subtree
     void sleep();
