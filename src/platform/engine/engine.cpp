@@ -319,8 +319,10 @@ bool Engine::relist_toggled(Object& object) const {
     const Object* next = next_after_subtree(object);
     if (next && !listed(*next)) return false;
     const std::size_t at = next ? next->rank_ : listed_objects_.size();
-    std::vector<Object*> objects{&object};
-    BehaviourLists behaviours;
+    std::vector<Object*>& objects = relisted_objects_;
+    BehaviourLists& behaviours = relisted_behaviours_;
+    objects.assign(1, &object);
+    behaviours.clear();
     behaviours.add(object);
     for_each_active(object, [&](Object& o) {
         objects.push_back(&o);

@@ -247,6 +247,8 @@ private:
     };
     mutable std::vector<Object*> listed_objects_;
     mutable BehaviourLists listed_behaviours_;
+    mutable std::vector<Object*> relisted_objects_;     ///< a subtree turned on, as it goes in
+    mutable BehaviourLists relisted_behaviours_;        ///< its behaviours, as they go in
     mutable std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
     BehaviourLists behaviour_scratch_;
     std::vector<Object*> object_scratch_;

@@ -61,18 +61,11 @@ void BodyLink::place(const engine::Placement& world) {
     placed_rotation_ = world.rotation;
 }
 
-void BodyLink::before_step(float step) {
-    const engine::Placement world = object_->world_placement();
-    if (type_ == BodyType::kinematic) {
-        // The velocity that takes it to its placement within this step: it sweeps through the
-        // step like any moving body and pushes what it meets.
-        const b2Vec2 target(world.position.x, world.position.y);
-        body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
-        body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
-        return;
-    }
-    // Moved by code: it jumps there.
-    if (world.position != placed_position_ || world.rotation != placed_rotation_) place(world);
+void BodyLink::drive(const engine::Placement& world, float step) {
+    // It sweeps through the step like any moving body and pushes what it meets.
+    const b2Vec2 target(world.position.x, world.position.y);
+    body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
+    body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
 }
 
 void BodyLink::after_step() {

@@ -33,8 +33,17 @@ public:
     void leave();
     bool in_world() const { return in_world_; }
 
-    /// For a body in the world: driven or moved to its object's placement.
-    void before_step(float step);
+    /// For a body in the world: driven or moved to its object's placement. Inline: it runs for
+    /// every body at every step, and most have not been moved.
+    void before_step(float step) {
+        const engine::Placement world = object_->world_placement();
+        if (type_ == BodyType::kinematic) {
+            drive(world, step);
+            return;
+        }
+        // Moved by code: it jumps there.
+        if (world.position != placed_position_ || world.rotation != placed_rotation_) place(world);
+    }
     /// For a dynamic body in the world: its pose after the step, written back to its object.
     void after_step();
 
@@ -44,6 +53,8 @@ public:
 private:
     /// Moves the body to the object's placement in the world, as given.
     void place(const engine::Placement& world);
+    /// Gives a kinematic body the velocity that takes it to its placement within this step.
+    void drive(const engine::Placement& world, float step);
 
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;
