@@ -38,11 +38,14 @@ public:
     void before_step(float step) {
         const engine::Placement world = object_->world_placement();
         if (type_ == BodyType::kinematic) {
-            drive(world, step);
+            drive(world.position, world.rotation, step);
             return;
         }
-        // Moved by code: it jumps there.
-        if (world.position != placed_position_ || world.rotation != placed_rotation_) place(world);
+        // Moved by code: it jumps there. Every part is compared at once, without a branch each.
+        const engine::Vec3 at = world.position;
+        const bool moved = (at.x != placed_position_.x) | (at.y != placed_position_.y) | (at.z != placed_position_.z) |
+                           (world.rotation != placed_rotation_);
+        if (moved) place(at, world.rotation);
     }
     /// For a dynamic body in the world: its pose after the step, written back to its object.
     void after_step();
@@ -51,10 +54,10 @@ public:
     BodyType type() const { return type_; }
 
 private:
-    /// Moves the body to the object's placement in the world, as given.
-    void place(const engine::Placement& world);
-    /// Gives a kinematic body the velocity that takes it to its placement within this step.
-    void drive(const engine::Placement& world, float step);
+    /// Moves the body to the object's position and rotation in the world, as given.
+    void place(engine::Vec3 position, float rotation);
+    /// Gives a kinematic body the velocity that takes it to its place within this step.
+    void drive(engine::Vec3 position, float rotation, float step);
 
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;
