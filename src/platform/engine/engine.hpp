@@ -160,16 +160,12 @@ public:
     template <typename T>
     T& service() {
         static const std::size_t index = next_service_slot();  // this type's slot, for every engine
-        if (index >= services_.size()) services_.resize(index + 1);
-        auto& slot = services_[index];
-        if (!slot) {
-            if constexpr (std::is_constructible_v<T, Engine&>) {
-                slot = std::make_shared<T>(*this);
-            } else {
-                slot = std::make_shared<T>();
-            }
+        // Looked up every frame by the game's static services: the found case stays small enough
+        // to inline; the first use makes it out of line.
+        if (index < services_.size()) {
+            if (void* found = services_[index].get()) return *static_cast<T*>(found);
         }
-        return *static_cast<T*>(slot.get());
+        return make_service<T>(index);
     }
 
 private:
@@ -178,6 +174,17 @@ private:
     /// A small number per service type, handed out on first use, so that a look-up is an index.
     static std::size_t next_service_slot();
     static std::size_t next_component_list_slot();
+    template <typename T>
+    [[gnu::noinline]] T& make_service(std::size_t index) {
+        if (index >= services_.size()) services_.resize(index + 1);
+        auto& slot = services_[index];
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            slot = std::make_shared<T>(*this);
+        } else {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
 
     template <typename T>
     struct ComponentList {
