@@ -52,6 +52,15 @@ std::vector<std::string> marked_by_walk(Engine& engine) {
     return out;
 }
 
+// The kept lists against the tree: objects and components in walk order, each ranked by its place.
+void expect_lists_of_the_tree(Engine& engine, const char* after) {
+    SCOPED_TRACE(std::string("after ") + after);
+    EXPECT_EQ(names(engine.active_objects()), names(walked(engine)));
+    EXPECT_EQ(marked(engine), marked_by_walk(engine));
+    const auto& listed = engine.active_objects();
+    for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i]->hierarchy_rank(), i);
+}
+
 // Notes its hooks, by object name, into a shared journal.
 struct Journal final : Behaviour {
     explicit Journal(std::vector<std::string>* lines_) : lines(lines_) {}
@@ -102,10 +111,7 @@ TEST(ActiveLists, StayThoseOfTheTreeThroughEveryChange) {
     };
     for (const auto& [change, apply] : changes) {
         apply();
-        EXPECT_EQ(names(h.engine.active_objects()), names(walked(h.engine))) << "after " << change;
-        EXPECT_EQ(marked(h.engine), marked_by_walk(h.engine)) << "after " << change;
-        const auto& listed = h.engine.active_objects();
-        for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i]->hierarchy_rank(), i) << "after " << change;
+        expect_lists_of_the_tree(h.engine, change);
     }
     EXPECT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"n1"})) << "the kept object hides its child too";
 }
@@ -284,10 +290,7 @@ TEST(ActiveLists, APooledObjectTurningOnOrOffKeepsHierarchyOrderForObjectsAndHoo
     };
     for (const auto& [toggle, apply] : toggles) {
         apply();
-        EXPECT_EQ(names(h.engine.active_objects()), names(walked(h.engine))) << "after " << toggle;
-        EXPECT_EQ(marked(h.engine), marked_by_walk(h.engine)) << "after " << toggle;
-        const auto& listed = h.engine.active_objects();
-        for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i]->hierarchy_rank(), i) << "after " << toggle;
+        expect_lists_of_the_tree(h.engine, toggle);
         EXPECT_EQ(hook_order(), walked_order()) << "after " << toggle;
     }
     EXPECT_EQ(walked_order(), (std::vector<std::string>{"first", "p0", "p0_child", "p1", "p1_child", "p2", "p2_child", "p3",
