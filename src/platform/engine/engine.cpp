@@ -252,9 +252,10 @@ void Engine::BehaviourLists::add(const Object& o) {
 }
 
 void Engine::subtree_toggled(Object& object) {
-    // Only one toggle on lists otherwise up to date can be put right in place; anything more
-    // (another toggle, a hook that changes the tree) draws the lists up again.
-    const bool alone = listed_version_ == tree_version_;
+    // Only one toggle of a running screen's object on lists otherwise up to date can be put right
+    // in place; anything more (another toggle, a hook that changes the tree) draws the lists up
+    // again. An object of a screen built aside may be gone before the lists are next read.
+    const bool alone = listed_version_ == tree_version_ && object.live();
     tree_changed();
     toggled_ = alone ? &object : nullptr;
     toggled_version_ = tree_version_;

@@ -296,3 +296,21 @@ TEST(ActiveLists, APooledObjectTurningOnOrOffKeepsHierarchyOrderForObjectsAndHoo
     EXPECT_EQ(walked_order(), (std::vector<std::string>{"first", "p0", "p0_child", "p1", "p1_child", "p2", "p2_child", "p3",
                                                         "p3_child", "last", "kept"}));
 }
+
+TEST(ActiveLists, AnObjectHiddenInAScreenBuiltAsideLeavesTheListsAlone) {
+    // A builder that looks the running game up (the lists drawn up) and then hides one of its
+    // own objects: a copy laid out aside is dropped with that object, and the lists must not go
+    // looking for it.
+    Harness h;
+    h.engine.register_screen("panel", [&h](Screen& s) {
+        s.add("title");
+        Object& hint = s.add("hint");
+        EXPECT_TRUE(h.engine.find_all_with_tag("Player").empty());
+        hint.set_active(false);
+    });
+    h.fixture([](Screen& s) { s.add("here"); });
+    ASSERT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"here"}));
+    EXPECT_NE(h.engine.build_laid_out("panel", Orientation::landscape), nullptr);
+    expect_lists_of_the_tree(h.engine, "a copy laid out aside and dropped");
+    EXPECT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"here"}));
+}
