@@ -242,24 +242,120 @@ void Engine::BehaviourLists::clear() {
     gui.clear();
 }
 
+void Engine::BehaviourLists::add(const Object& o) {
+    for (Behaviour* b : o.behaviours()) {
+        all.push_back(b);
+        if (b->has_hook(Behaviour::physics_step_hook)) physics_step.push_back(b);
+        if (b->has_hook(Behaviour::frame_hook)) frame.push_back(b);
+        if (b->has_hook(Behaviour::gui_hook)) gui.push_back(b);
+    }
+}
+
+void Engine::subtree_toggled(Object& object) {
+    // Only one toggle of a running screen's object on lists otherwise up to date can be put right
+    // in place; anything more (another toggle, a hook that changes the tree) draws the lists up
+    // again. An object of a screen built aside may be gone before the lists are next read.
+    const bool alone = listed_version_ == tree_version_ && object.live();
+    tree_changed();
+    toggled_ = alone ? &object : nullptr;
+    toggled_version_ = tree_version_;
+}
+
+bool Engine::listed(const Object& object) const {
+    return object.ranked_in_ == listing_ && object.rank_ < listed_objects_.size() && listed_objects_[object.rank_] == &object;
+}
+
+const Object* Engine::next_after_subtree(const Object& object) const {
+    // The next active object in hierarchy order outside the subtree: a later active sibling of
+    // the object or of one of its ancestors; past the current screen, the persistent root's.
+    const Object* node = &object;
+    for (const Object* parent = node->parent(); parent; node = parent, parent = parent->parent()) {
+        const auto& siblings = parent->children();
+        auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& c) { return c.get() == node; });
+        for (++it; it != siblings.end(); ++it) {
+            if ((*it)->active()) return it->get();
+        }
+    }
+    if (current_ && node == &current_->root()) {
+        for (const auto& top : persistent_->root().children()) {
+            if (top->active()) return top.get();
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+/// Where the entries of objects ranked from `rank` on begin in a list kept in hierarchy order.
+auto from_rank(std::vector<Behaviour*>& list, std::size_t rank) {
+    return std::lower_bound(list.begin(), list.end(), rank, [](const Behaviour* b, std::size_t r) { return b->object().hierarchy_rank() < r; });
+}
+}  // namespace
+
+bool Engine::relist_toggled(Object& object) const {
+    auto lists = {&BehaviourLists::all, &BehaviourLists::physics_step, &BehaviourLists::frame, &BehaviourLists::gui};
+    const Object* parent = object.parent();
+    if (!parent) return false;
+    const bool under_root = (current_ && parent == &current_->root()) || parent == &persistent_->root();
+    if (!object.active()) {
+        // Turned off: its subtree is the run of listed objects from it that descend from it.
+        if (!listed(object)) return false;
+        const std::size_t first = object.rank_;
+        std::size_t end = first + 1;
+        auto descends = [&object](const Object* o) {
+            for (const Object* p = o->parent(); p; p = p->parent()) {
+                if (p == &object) return true;
+            }
+            return false;
+        };
+        while (end < listed_objects_.size() && descends(listed_objects_[end])) ++end;
+        for (auto list : lists) {
+            auto& behaviours = listed_behaviours_.*list;
+            behaviours.erase(from_rank(behaviours, first), from_rank(behaviours, end));
+        }
+        listed_objects_.erase(listed_objects_.begin() + static_cast<std::ptrdiff_t>(first), listed_objects_.begin() + static_cast<std::ptrdiff_t>(end));
+        return true;
+    }
+    // Turned on: its active subtree goes in before the next listed object after it.
+    if (listed(object) || !(under_root || (parent->active() && listed(*parent)))) return false;
+    const Object* next = next_after_subtree(object);
+    if (next && !listed(*next)) return false;
+    const std::size_t at = next ? next->rank_ : listed_objects_.size();
+    std::vector<Object*>& objects = relisted_objects_;
+    BehaviourLists& behaviours = relisted_behaviours_;
+    objects.assign(1, &object);
+    behaviours.clear();
+    behaviours.add(object);
+    for_each_active(object, [&](Object& o) {
+        objects.push_back(&o);
+        behaviours.add(o);
+    });
+    for (auto list : lists) {
+        auto& into = listed_behaviours_.*list;
+        const auto& added = behaviours.*list;
+        into.insert(from_rank(into, at), added.begin(), added.end());
+    }
+    listed_objects_.insert(listed_objects_.begin() + static_cast<std::ptrdiff_t>(at), objects.begin(), objects.end());
+    return true;
+}
+
 void Engine::refresh_lists() const {
     if (listed_version_ == tree_version_) return;
-    listed_objects_.clear();
-    listed_behaviours_.clear();
+    Object* toggled = std::exchange(toggled_, nullptr);
+    if (!toggled || toggled_version_ != tree_version_ || !relist_toggled(*toggled)) {
+        listed_objects_.clear();
+        listed_behaviours_.clear();
+        auto add = [this](Object& o) {
+            listed_objects_.push_back(&o);
+            listed_behaviours_.add(o);
+        };
+        if (current_) for_each_active(current_->root(), add);
+        for_each_active(persistent_->root(), add);
+    }
     ++listing_;
-    auto add = [this](Object& o) {
-        o.rank_ = listed_objects_.size();
-        o.ranked_in_ = listing_;
-        listed_objects_.push_back(&o);
-        for (Behaviour* b : o.behaviours()) {
-            listed_behaviours_.all.push_back(b);
-            if (b->has_hook(Behaviour::physics_step_hook)) listed_behaviours_.physics_step.push_back(b);
-            if (b->has_hook(Behaviour::frame_hook)) listed_behaviours_.frame.push_back(b);
-            if (b->has_hook(Behaviour::gui_hook)) listed_behaviours_.gui.push_back(b);
-        }
-    };
-    if (current_) for_each_active(current_->root(), add);
-    for_each_active(persistent_->root(), add);
+    for (std::size_t i = 0; i < listed_objects_.size(); ++i) {
+        listed_objects_[i]->rank_ = i;
+        listed_objects_[i]->ranked_in_ = listing_;
+    }
     listed_version_ = tree_version_;
 }
 

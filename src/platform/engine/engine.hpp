@@ -160,16 +160,12 @@ public:
     template <typename T>
     T& service() {
         static const std::size_t index = next_service_slot();  // this type's slot, for every engine
-        if (index >= services_.size()) services_.resize(index + 1);
-        auto& slot = services_[index];
-        if (!slot) {
-            if constexpr (std::is_constructible_v<T, Engine&>) {
-                slot = std::make_shared<T>(*this);
-            } else {
-                slot = std::make_shared<T>();
-            }
+        // Looked up every frame by the game's static services: the found case stays small enough
+        // to inline; the first use makes it out of line.
+        if (index < services_.size()) {
+            if (void* found = services_[index].get()) return *static_cast<T*>(found);
         }
-        return *static_cast<T*>(slot.get());
+        return make_service<T>(index);
     }
 
 private:
@@ -178,6 +174,17 @@ private:
     /// A small number per service type, handed out on first use, so that a look-up is an index.
     static std::size_t next_service_slot();
     static std::size_t next_component_list_slot();
+    template <typename T>
+    [[gnu::noinline]] T& make_service(std::size_t index) {
+        if (index >= services_.size()) services_.resize(index + 1);
+        auto& slot = services_[index];
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            slot = std::make_shared<T>(*this);
+        } else {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
 
     template <typename T>
     struct ComponentList {
@@ -201,8 +208,18 @@ private:
     void run_starts();
     /// Something changed the tree of a running screen: the kept lists are drawn up again on next use.
     void tree_changed() { tree_version_++; }
+    /// One object's subtree turned on or off: told before its hooks run, so that the kept lists
+    /// can be put right in place when nothing else changed meanwhile.
+    void subtree_toggled(Object& object);
     /// Draws up the active objects and their behaviours again when the tree has changed since.
     void refresh_lists() const;
+    /// Puts the kept lists right for the toggled object's subtree alone, in hierarchy order;
+    /// false (nothing changed) when they do not hold what that needs.
+    bool relist_toggled(Object& object) const;
+    /// In the kept lists as last drawn up.
+    bool listed(const Object& object) const;
+    /// The first active object after this one's subtree in hierarchy order; null at the end.
+    const Object* next_after_subtree(const Object& object) const;
     /// Copies the kept lists for this part of the frame: hooks may change the tree meanwhile.
     void collect_frame();
     /// An object whose routines the routine passes resume, until it has none left.
@@ -227,13 +244,18 @@ private:
     // The kept lists are a cache: drawn up on demand, also through a const engine.
     mutable std::uint64_t listed_version_ = 0;  ///< the tree version the kept lists were drawn up from
     mutable std::uint64_t listing_ = 0;         ///< counts the times the kept lists were drawn up
+    mutable Object* toggled_ = nullptr;         ///< the one object turned on or off since, if that is all
+    std::uint64_t toggled_version_ = 0;         ///< the tree version its toggle made
     /// Behaviours listed with their objects: all of them, and those with each frame hook.
     struct BehaviourLists {
         std::vector<Behaviour*> all, physics_step, frame, gui;
+        void add(const Object& object);  ///< the object's own behaviours, at the end
         void clear();
     };
     mutable std::vector<Object*> listed_objects_;
     mutable BehaviourLists listed_behaviours_;
+    mutable std::vector<Object*> relisted_objects_;     ///< a subtree turned on, as it goes in
+    mutable BehaviourLists relisted_behaviours_;        ///< its behaviours, as they go in
     mutable std::vector<std::shared_ptr<void>> component_lists_;  ///< by component list slot
     BehaviourLists behaviour_scratch_;
     std::vector<Object*> object_scratch_;

@@ -151,18 +151,22 @@ void Object::set_parent(Object& parent) {
 void Object::set_active(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
-    refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
+    const bool parent_active = parent_ ? parent_->active_in_hierarchy_ : true;
+    if ((parent_active && active_self_) == active_in_hierarchy_) return;
+    // The engine hears of the subtree as a whole, before any of its hooks run.
+    screen_->engine().subtree_toggled(*this);
+    refresh_active(parent_active, true);
 }
 
-void Object::refresh_active(bool parent_active) {
+void Object::refresh_active(bool parent_active, bool told) {
     const bool now = parent_active && active_self_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
-    tree_changed();
+    if (!told) tree_changed();
     const bool is_live = live();
     if (is_live && now) wake_self();
     if (is_live && !now) sleep_self();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_active(active_in_hierarchy_);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_active(active_in_hierarchy_, told);
 }
 
 void Object::wake_self() {

@@ -52,7 +52,12 @@ public:
     Placement world_placement() const {
         // Most objects sit at the top of their screen, under an unturned root: no call for them.
         if (!parent_) return placement;
-        if (!parent_->parent_ && parent_->placement.rotation == 0.0f) return placed_under_unturned(parent_->placement);
+        const Object* grandparent = parent_->parent_;
+        if (!grandparent && parent_->placement.rotation == 0.0f) return placed_under_unturned(parent_->placement);
+        // The next most common: one level down, under an unturned parent and root.
+        if (grandparent && !grandparent->parent_ && grandparent->placement.rotation == 0.0f && parent_->placement.rotation == 0.0f) {
+            return placed_under_unturned(parent_->placed_under_unturned(grandparent->placement));
+        }
         return world_placement_through_parents();
     }
     /// Puts the object at a world position and rotation in one walk up the parents, and gives
@@ -172,7 +177,9 @@ private:
     Placement place_in_world_through_parents(Vec3 position, float rotation);
     std::unique_ptr<Object> detach_from_parent();
     void set_screen(Screen& screen);
-    void refresh_active(bool parent_active);
+    /// Sets the active flags of the subtree from the parent's; `told`: the engine has already
+    /// heard of this change to its tree.
+    void refresh_active(bool parent_active, bool told = false);
     /// Runs create/activate hooks on a live object that just became active (or went live).
     void wake();  ///< the whole active subtree
     void sleep();

@@ -30,7 +30,8 @@ Routine::Handle parent_of(Routine::Handle root, Routine::Handle leaf) {
     return root;
 }
 
-bool ready(const Wait& wait, RoutineRunner::Pass pass, const Time& clock) {
+// Asked of every waiting routine twice a frame: inlined into the passes.
+[[gnu::always_inline]] inline bool ready(const Wait& wait, RoutineRunner::Pass pass, const Time& clock) {
     using Kind = Wait::Kind;
     constexpr double epsilon = 1e-9;
     if (pass == RoutineRunner::Pass::end_of_frame) {

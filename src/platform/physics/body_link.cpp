@@ -45,7 +45,8 @@ void BodyLink::close() {
 }
 
 void BodyLink::enter() {
-    place(object_->world_placement());
+    const engine::Placement world = object_->world_placement();
+    place(world.position, world.rotation);
     body_->SetEnabled(true);
     in_world_ = true;
 }
@@ -55,24 +56,17 @@ void BodyLink::leave() {
     in_world_ = false;
 }
 
-void BodyLink::place(const engine::Placement& world) {
-    body_->SetTransform({world.position.x, world.position.y}, to_radians(world.rotation));
-    placed_position_ = world.position;
-    placed_rotation_ = world.rotation;
+void BodyLink::place(engine::Vec3 position, float rotation) {
+    body_->SetTransform({position.x, position.y}, to_radians(rotation));
+    placed_position_ = position;
+    placed_rotation_ = rotation;
 }
 
-void BodyLink::before_step(float step) {
-    const engine::Placement world = object_->world_placement();
-    if (type_ == BodyType::kinematic) {
-        // The velocity that takes it to its placement within this step: it sweeps through the
-        // step like any moving body and pushes what it meets.
-        const b2Vec2 target(world.position.x, world.position.y);
-        body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
-        body_->SetAngularVelocity((to_radians(world.rotation) - body_->GetAngle()) / step);
-        return;
-    }
-    // Moved by code: it jumps there.
-    if (world.position != placed_position_ || world.rotation != placed_rotation_) place(world);
+void BodyLink::drive(engine::Vec3 position, float rotation, float step) {
+    // It sweeps through the step like any moving body and pushes what it meets.
+    const b2Vec2 target(position.x, position.y);
+    body_->SetLinearVelocity((1.0f / step) * (target - body_->GetPosition()));
+    body_->SetAngularVelocity((to_radians(rotation) - body_->GetAngle()) / step);
 }
 
 void BodyLink::after_step() {

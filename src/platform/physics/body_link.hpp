@@ -33,8 +33,20 @@ public:
     void leave();
     bool in_world() const { return in_world_; }
 
-    /// For a body in the world: driven or moved to its object's placement.
-    void before_step(float step);
+    /// For a body in the world: driven or moved to its object's placement. Inline: it runs for
+    /// every body at every step, and most have not been moved.
+    void before_step(float step) {
+        const engine::Placement world = object_->world_placement();
+        if (type_ == BodyType::kinematic) {
+            drive(world.position, world.rotation, step);
+            return;
+        }
+        // Moved by code: it jumps there. Every part is compared at once, without a branch each.
+        const engine::Vec3 at = world.position;
+        const bool moved = (at.x != placed_position_.x) | (at.y != placed_position_.y) | (at.z != placed_position_.z) |
+                           (world.rotation != placed_rotation_);
+        if (moved) place(at, world.rotation);
+    }
     /// For a dynamic body in the world: its pose after the step, written back to its object.
     void after_step();
 
@@ -42,8 +54,10 @@ public:
     BodyType type() const { return type_; }
 
 private:
-    /// Moves the body to the object's placement in the world, as given.
-    void place(const engine::Placement& world);
+    /// Moves the body to the object's position and rotation in the world, as given.
+    void place(engine::Vec3 position, float rotation);
+    /// Gives a kinematic body the velocity that takes it to its place within this step.
+    void drive(engine::Vec3 position, float rotation, float step);
 
     World* world_ = nullptr;
     engine::Object* object_ = nullptr;

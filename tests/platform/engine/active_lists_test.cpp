@@ -52,6 +52,15 @@ std::vector<std::string> marked_by_walk(Engine& engine) {
     return out;
 }
 
+// The kept lists against the tree: objects and components in walk order, each ranked by its place.
+void expect_lists_of_the_tree(Engine& engine, const char* after) {
+    SCOPED_TRACE(std::string("after ") + after);
+    EXPECT_EQ(names(engine.active_objects()), names(walked(engine)));
+    EXPECT_EQ(marked(engine), marked_by_walk(engine));
+    const auto& listed = engine.active_objects();
+    for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i]->hierarchy_rank(), i);
+}
+
 // Notes its hooks, by object name, into a shared journal.
 struct Journal final : Behaviour {
     explicit Journal(std::vector<std::string>* lines_) : lines(lines_) {}
@@ -102,10 +111,7 @@ TEST(ActiveLists, StayThoseOfTheTreeThroughEveryChange) {
     };
     for (const auto& [change, apply] : changes) {
         apply();
-        EXPECT_EQ(names(h.engine.active_objects()), names(walked(h.engine))) << "after " << change;
-        EXPECT_EQ(marked(h.engine), marked_by_walk(h.engine)) << "after " << change;
-        const auto& listed = h.engine.active_objects();
-        for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i]->hierarchy_rank(), i) << "after " << change;
+        expect_lists_of_the_tree(h.engine, change);
     }
     EXPECT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"n1"})) << "the kept object hides its child too";
 }
@@ -216,4 +222,95 @@ TEST(ActiveLists, RoutinesResumeInHierarchyOrderWhateverOrderTheyStarted) {
     lines.clear();
     h.frames(2);
     EXPECT_TRUE(lines.empty());
+}
+
+TEST(ActiveLists, APooledObjectTurningOnOrOffKeepsHierarchyOrderForObjectsAndHooks) {
+    std::vector<std::string> lines;  // outlives the engine
+    Harness h;
+    Object* pool = nullptr;
+    std::vector<Object*> pieces;
+    Object* kept = nullptr;
+    h.fixture([&](Screen& s) {
+        s.add("first").add<Journal>(&lines);
+        pool = &s.add("pool");
+        for (const char* name : {"p0", "p1", "p2", "p3"}) {
+            Object& piece = pool->add_child(name);
+            piece.add<Journal>(&lines);
+            piece.add<Marker>();
+            piece.add_child(std::string(name) + "_child").add<Journal>(&lines);
+            pieces.push_back(&piece);
+        }
+        s.add("last").add<Journal>(&lines);
+    });
+    kept = &h.engine.screen()->add("kept");
+    kept->add<Journal>(&lines);
+    kept->keep_across_loads();
+    h.frames(1);
+
+    // The frame hooks in the order they ran, against the journaled objects of a walk.
+    auto hook_order = [&] {
+        lines.clear();
+        h.frames(1);
+        std::vector<std::string> frames;
+        for (const std::string& line : lines) {
+            if (line.ends_with(".frame")) frames.push_back(line.substr(0, line.size() - 6));
+        }
+        return frames;
+    };
+    auto walked_order = [&] {
+        std::vector<std::string> out;
+        for (const Object* o : walked(h.engine)) {
+            if (o->get<Journal>()) out.push_back(o->name());
+        }
+        return out;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> toggles = {
+        {"a middle piece off", [&] { pieces[1]->set_active(false); }},
+        {"the first piece off", [&] { pieces[0]->set_active(false); }},
+        {"the middle piece on between its siblings", [&] { pieces[1]->set_active(true); }},
+        {"the last piece off", [&] { pieces[3]->set_active(false); }},
+        {"the first piece on before its siblings", [&] { pieces[0]->set_active(true); }},
+        {"the last piece on after its siblings", [&] { pieces[3]->set_active(true); }},
+        {"a piece's child off", [&] { pieces[2]->child("p2_child")->set_active(false); }},
+        {"the pool off", [&] { pool->set_active(false); }},
+        {"a piece off under the hidden pool", [&] { pieces[2]->set_active(false); }},
+        {"the pool on", [&] { pool->set_active(true); }},
+        {"the kept object off", [&] { kept->set_active(false); }},
+        {"the kept object on", [&] { kept->set_active(true); }},
+        {"two pieces off at once", [&] {
+             pieces[0]->set_active(false);
+             pieces[3]->set_active(false);
+         }},
+        {"both on again and the child", [&] {
+             pieces[3]->set_active(true);
+             pieces[0]->set_active(true);
+             pieces[2]->set_active(true);
+             pieces[2]->child("p2_child")->set_active(true);
+         }},
+    };
+    for (const auto& [toggle, apply] : toggles) {
+        apply();
+        expect_lists_of_the_tree(h.engine, toggle);
+        EXPECT_EQ(hook_order(), walked_order()) << "after " << toggle;
+    }
+    EXPECT_EQ(walked_order(), (std::vector<std::string>{"first", "p0", "p0_child", "p1", "p1_child", "p2", "p2_child", "p3",
+                                                        "p3_child", "last", "kept"}));
+}
+
+TEST(ActiveLists, AnObjectHiddenInAScreenBuiltAsideLeavesTheListsAlone) {
+    // A builder that looks the running game up (the lists drawn up) and then hides one of its
+    // own objects: a copy laid out aside is dropped with that object, and the lists must not go
+    // looking for it.
+    Harness h;
+    h.engine.register_screen("panel", [&h](Screen& s) {
+        s.add("title");
+        Object& hint = s.add("hint");
+        EXPECT_TRUE(h.engine.find_all_with_tag("Player").empty());
+        hint.set_active(false);
+    });
+    h.fixture([](Screen& s) { s.add("here"); });
+    ASSERT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"here"}));
+    EXPECT_NE(h.engine.build_laid_out("panel", Orientation::landscape), nullptr);
+    expect_lists_of_the_tree(h.engine, "a copy laid out aside and dropped");
+    EXPECT_EQ(names(h.engine.active_objects()), (std::vector<std::string>{"here"}));
 }
