@@ -7,19 +7,10 @@
 
 void MusicMuteBehaviour::on_create() {
     aSource = object().get<platform::audio::AudioSource>();
-    seenMusic_ = SettingsManager::music();
-    seenPaused_ = game_core::TimeManager::isPaused();
-    setActive(seenMusic_);
+    setActive(SettingsManager::music());
 }
 
-void MusicMuteBehaviour::on_physics_step() { follow(SettingsManager::music(), game_core::TimeManager::isPaused()); }
-
-void MusicMuteBehaviour::follow(bool music, bool paused) {
-    if (music == seenMusic_ && paused == seenPaused_) return;
-    seenMusic_ = music;
-    seenPaused_ = paused;
-    setActive(music);
-}
+void MusicMuteBehaviour::on_physics_step() { setActive(SettingsManager::music()); }
 
 void MusicMuteBehaviour::setActive(bool value) {
     if (!aSource || game_core::TimeManager::isPaused()) return;

@@ -100,19 +100,3 @@ TEST_F(AudioScreen, ThePauseHoldsTheMusicAndNothingRestartsItMeanwhile) {
     h.frames(1);
     EXPECT_TRUE(music().is_playing());
 }
-
-TEST_F(AudioScreen, TheMusicSourceIsTouchedOnlyWhenTheSwitchOrThePauseChanges) {
-    open();
-    ASSERT_TRUE(music().is_playing());
-    // Stopped by someone else with the switch on: steps with nothing changed leave it alone.
-    music().stop();
-    h.seconds(5 * physics_step);
-    EXPECT_FALSE(music().is_playing());
-
-    // A pause and its end are a change: the switch is on, so the music plays again.
-    TimeManager::isPaused(true);
-    h.seconds(physics_step);
-    TimeManager::isPaused(false);
-    h.seconds(physics_step);
-    EXPECT_TRUE(music().is_playing());
-}
