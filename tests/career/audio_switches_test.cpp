@@ -100,3 +100,20 @@ TEST_F(AudioScreen, ThePauseHoldsTheMusicAndNothingRestartsItMeanwhile) {
     h.frames(1);
     EXPECT_TRUE(music().is_playing());
 }
+
+// A start the backend refuses (here every voice is busy; on a device, a format the music cannot
+// stream in before it is whole) is tried again while the switch is on, so the music comes in.
+TEST_F(AudioScreen, AMusicStartThatWasRefusedIsTriedAgainWhileTheSwitchIsOn) {
+    auto& audio = platform::audio::Audio::of(h.engine);
+    const auto beep = std::make_shared<const platform::audio::Clip>(
+        platform::audio::Clip{.name = "beep", .sample_rate = 48000, .channels = 1, .samples = std::vector<std::int16_t>(480, 1000)});
+    std::vector<platform::audio::VoiceId> busy;
+    for (int v = 0; v < platform::audio::max_voices; ++v) busy.push_back(audio.start(beep, {.loop = true}));
+    open();
+    h.seconds(physics_step);
+    EXPECT_FALSE(music().is_playing()) << "no voice to play on";
+
+    for (const auto id : busy) audio.stop(id);
+    h.seconds(physics_step);
+    EXPECT_TRUE(music().is_playing());
+}
