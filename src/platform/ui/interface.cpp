@@ -8,7 +8,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/ui/back_control.hpp"
 #include "platform/ui/button.hpp"
-#include "platform/ui/canvas_walk.hpp"
+#include "platform/ui/pointer_elements.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/gui.hpp"
@@ -44,12 +44,9 @@ void Interface::on_input(engine::Engine& engine) {
     engine.collect_objects(live_);
     if (!focused_object_.get(live_)) focused_ = nullptr;
 
-    // The topmost element under the pointer: the last in layout order (its components are
-    // looked at only where the pointer is), and the last open list in hierarchy order.
-    Object* element = nullptr;
-    walk_canvas(engine, [&](Object& o, const Rect& rect) {
-        if (rect.contains(input.pointer()) && takes_pointer(o)) element = &o;
-    });
+    // The topmost element under the pointer: the last in layout order, and the last open list
+    // in hierarchy order.
+    Object* element = topmost_at(pointer_elements(engine), input.pointer());
     open_list_ = nullptr;
     for (Dropdown* list : engine.active_components<Dropdown>()) {
         if (list->expanded()) open_list_ = &list->object();

@@ -2,16 +2,30 @@
 
 #include <algorithm>
 
-#include "platform/ui/canvas_walk.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/ui/controls.hpp"
 
 namespace platform::ui {
 
 std::vector<PointerElement> pointer_elements(engine::Engine& engine) {
+    // Only an object holding a control or an image can stop the pointer, and the engine keeps
+    // those listed: they are looked at, not the whole tree (the pitch, the balls, every label).
+    // Hierarchy order is the canvas's drawing order, the screen's objects before the overlays'.
+    std::vector<engine::Object*> holders;
+    const auto add = [&holders](const auto& components) {
+        for (const auto* component : components) holders.push_back(&component->object());
+    };
+    add(engine.active_components<Button>());
+    add(engine.active_components<Dropdown>());
+    add(engine.active_components<TextInput>());
+    add(engine.active_components<Image>());
+    std::sort(holders.begin(), holders.end(), [](const engine::Object* a, const engine::Object* b) { return a->hierarchy_rank() < b->hierarchy_rank(); });
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());  // a button's own image
+
     std::vector<PointerElement> elements;
-    walk_canvas(engine, [&](engine::Object& o, const Rect& rect) {
-        if (takes_pointer(o)) elements.push_back({&o, rect});
-    });
+    for (engine::Object* o : holders) {
+        if (takes_pointer(*o)) elements.push_back({o, canvas_rect(*o)});
+    }
     return elements;
 }
 

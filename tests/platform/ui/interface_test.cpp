@@ -188,3 +188,40 @@ TEST(Interface, EscapeAnswersTheTopmostBackControl) {
     h.key("Escape");
     EXPECT_EQ(screen_back, 1);
 }
+
+// What lies on top is decided in drawing order over the screen and then the overlays above it,
+// whatever holds the parts: an overlay's image stops the pointer over the screen's button, one
+// that lets it through does not, and a button under an object with no layout of its own (laid
+// out on the canvas through it) is reached as any other.
+TEST(Interface, TheTopmostPartDecidesOverScreensOverlaysAndObjectsWithoutALayout) {
+    Harness h;
+    int under = 0, nested = 0;
+    h.fixture([&](Screen& s) {
+        auto& canvas = s.add("Canvas");
+        canvas.add<LayoutRect>(LayoutRect::fill());
+        counting_button(canvas, "Under", 100, 100, 300, 300, under);
+        Object& holder = s.add("Holder");  // no layout: its children lie on the canvas
+        counting_button(holder, "Nested", 100, 600, 300, 100, nested);
+    });
+    Object& overlay = h.engine.persistent().root().add_child("Overlay");
+    overlay.add<LayoutRect>(LayoutRect::at(100, 100, 150, 300));
+    Image& cover = overlay.add<Image>();
+    h.frames(1);
+
+    h.pointer(120, 150);  // under the overlay
+    h.input().queue_button(true);
+    h.frames(1);
+    h.input().queue_button(false);
+    h.frames(1);
+    EXPECT_EQ(under, 0) << "the overlay's image lies over the button";
+
+    cover.raycast_target = false;
+    h.input().queue_button(true);
+    h.frames(1);
+    h.input().queue_button(false);
+    h.frames(1);
+    EXPECT_EQ(under, 1) << "an image that lets the pointer through";
+
+    h.tap("Nested");
+    EXPECT_EQ(nested, 1);
+}
