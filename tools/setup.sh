@@ -76,11 +76,9 @@ build_release() {
 }
 
 # The browser build (the web preset): its packages, its libraries built once into
-# build/web-deps, then build/web. npm comes with Debian's nodejs as a package of its own, and
-# with other builds of node inside theirs.
+# build/web-deps, then build/web.
 build_web() {
     install_missing_packages tools/web/packages.txt
-    command -v npm > /dev/null || step "installing npm…" apt_install npm
     step "building the browser build's libraries (once: a few minutes)…" tools/web/build-deps.sh
     source tools/web/emscripten_env.sh
     build_preset web

@@ -1,4 +1,4 @@
-// The browser build in Debian's Chromium, headless, driven through puppeteer-core: a career's
+// The browser build in Debian's Chromium, headless, driven through its DevTools pipe: a career's
 // first steps played with the game's own script commands (the keeper kicked off by the mouse),
 // the page reloaded and the career found as it was (IndexedDB), the screens compared with the
 // desktop's headless screenshots of the same scripts, and a season of autoplay to its end. Any
@@ -11,7 +11,7 @@
 import { readFileSync, writeFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launch } from './chromium.mjs';
 
 const [pageUrl, referenceDir, outDir] = process.argv.slice(2);
 const here = new URL('.', import.meta.url).pathname;
@@ -29,12 +29,8 @@ const failures = [];
 const fail = (what) => { failures.push(what); console.error(`FAIL: ${what}`); };
 
 const profile = mkdtempSync(join(tmpdir(), 'parador-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
+const browser = await launch({
   userDataDir: profile,
-  // The page's own waits (a season of autoplay) outlast puppeteer's default for one call.
-  protocolTimeout: 900000,
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--window-size=720,1280',
          // Nothing of Chromium's own reaches out: no updates, sync, metrics or safe browsing.
          '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -49,16 +45,16 @@ async function newTab(context) {
   await page.setViewport({ width: 720, height: 1280 });
   const run = { name: '', lines: [], duringMatch: null };
   page.on('console', (message) => {
-    const text = message.text();
+    const text = message.text;
     run.lines.push(text);
-    if (message.type() === 'error' && !designedErrorLines.some((line) => line.test(text))) fail(`${run.name}: console error: ${text}`);
+    if (message.type === 'error' && !designedErrorLines.some((line) => line.test(text))) fail(`${run.name}: console error: ${text}`);
     if (run.duringMatch && text.includes('Screen "field" loaded')) run.duringMatch(page);
   });
-  page.on('pageerror', (error) => fail(`${run.name}: page error: ${error.message}`));
-  page.on('requestfailed', (request) => fail(`${run.name}: request failed: ${request.url()}`));
-  page.on('request', (request) => {
-    const host = new URL(request.url()).hostname;
-    if (!['127.0.0.1', 'localhost', '[::1]'].includes(host) && !request.url().startsWith('data:')) fail(`${run.name}: asked ${request.url()}`);
+  page.on('pageerror', (error) => fail(`${run.name}: page error: ${error}`));
+  page.on('requestfailed', (url) => fail(`${run.name}: request failed: ${url}`));
+  page.on('request', (url) => {
+    if (url.startsWith('data:') || url === 'about:blank') return;
+    if (!['127.0.0.1', 'localhost', '[::1]'].includes(new URL(url).hostname)) fail(`${run.name}: asked ${url}`);
   });
   return { page, run };
 }
@@ -71,7 +67,7 @@ async function play(tab, name, { args = [], script, duringMatch = null } = {}) {
   if (script !== undefined) query.set('script', script);
   const started = Date.now();
   const { page } = tab;
-  await page.goto(`${pageUrl}?${query}`, { waitUntil: 'load' });
+  await page.goto(`${pageUrl}?${query}`);
   await page.waitForFunction(() => window.Module && Module.exitStatus !== undefined, { timeout: 600000, polling: 200 });
   await page.waitForFunction(() => !Module.paradorKeeping(), { timeout: 30000 });
   const status = await page.evaluate(() => Module.exitStatus);

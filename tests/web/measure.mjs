@@ -8,12 +8,12 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launch } from './chromium.mjs';
 
 const [pageUrl] = process.argv.slice(2);
 const profile = mkdtempSync(join(tmpdir(), 'parador-measure-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, protocolTimeout: 600000,
+const browser = await launch({
+  userDataDir: profile,
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--window-size=720,1280', '--disable-background-networking',
          '--disable-component-update', '--no-first-run', '--disable-sync'],
 });
@@ -40,7 +40,7 @@ async function run(args, script) {
   const query = new URLSearchParams();
   for (const arg of args) query.append('arg', arg);
   if (script) query.set('script', script);
-  await page.goto(`${pageUrl}?${query}`, { waitUntil: 'load' });
+  await page.goto(`${pageUrl}?${query}`);
   await page.waitForFunction(() => window.Module && Module.exitStatus !== undefined, { timeout: 300000, polling: 100 });
   const record = await page.evaluate(() => ({ frames: window.frames_, marks: window.marks_, status: Module.exitStatus }));
   if (record.status !== 0) throw new Error(`the game ended with status ${record.status}`);

@@ -9,8 +9,6 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 out=$root/build/web-test
 if [[ -z ${PARADOR_WEB_TEST_NAMESPACE:-} ]]; then
-    # puppeteer-core, as pinned by package-lock.json, while the registry can be reached.
-    [[ -d tests/web/node_modules/puppeteer-core ]] || (cd tests/web && npm ci --no-audit --no-fund)
     rm -rf "$out"
     mkdir -p "$out"
     exec env PARADOR_WEB_TEST_NAMESPACE=1 unshare --user --map-root-user --net "$0" "$@"

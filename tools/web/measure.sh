@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [[ -z ${PARADOR_MEASURE_NAMESPACE:-} ]]; then
-    [[ -d tests/web/node_modules/puppeteer-core ]] || (cd tests/web && npm ci --no-audit --no-fund)
     exec env PARADOR_MEASURE_NAMESPACE=1 unshare --user --map-root-user --net "$0" "$@"
 fi
 ip link set lo up
